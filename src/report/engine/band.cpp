@@ -1,0 +1,152 @@
+#include "report/engine/band.h"
+
+#include "report/engine/drawing.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+
+namespace vlr16::report {
+
+QFont pixelFont(const QString& family, int pixelHeight, bool bold) {
+    QFont font(family);
+    font.setPixelSize(pixelHeight > 0 ? pixelHeight : 1);
+    font.setBold(bold);
+    return font;
+}
+
+QStringList wrapText(const QString& text, const QFont& font, qreal width) {
+    const QFontMetricsF metrics(font);
+    QStringList lines;
+    QString current;
+    bool lineStarted = false; // the current line holds at least one word (or leading blanks)
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype spaceStart = i;
+        while (i < n && text[i] == QLatin1Char(' '))
+            ++i;
+        const QString blanks = text.mid(spaceStart, i - spaceStart);
+        const qsizetype wordStart = i;
+        while (i < n && text[i] != QLatin1Char(' '))
+            ++i;
+        const QString word = text.mid(wordStart, i - wordStart);
+
+        if (!lineStarted) {
+            // The first line keeps the text's leading blanks; later lines start at a word.
+            current = lines.isEmpty() ? blanks + word : word;
+            lineStarted = true;
+            continue;
+        }
+        const QString candidate = current + blanks + word;
+        if (metrics.horizontalAdvance(candidate) <= width) {
+            current = candidate;
+            continue;
+        }
+        lines.append(current);
+        if (word.isEmpty()) { // trailing blanks that do not fit are dropped
+            lineStarted = false;
+            current.clear();
+            break;
+        }
+        current = word;
+    }
+    if (lineStarted)
+        lines.append(current);
+    return lines;
+}
+
+Label::Label(Design design) : d_(std::move(design)) {}
+
+void Label::setText(const QString& text) {
+    d_.text = text;
+    if (!d_.autosize || text.trimmed().isEmpty())
+        return;
+    const QFontMetricsF metrics(d_.font);
+    const int frameExtra = d_.frames != NoFrame ? 2 : 0;
+    d_.size = QSize(static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + frameExtra,
+                    static_cast<int>(std::ceil(metrics.height())) + frameExtra);
+}
+
+void Label::draw(PageDrawing& page, QPoint origin, const QRect& clip) const {
+    const QRect box = this->box().translated(origin);
+    const QRect visible = box & clip;
+    if (visible.isEmpty())
+        return;
+    const QColor ink = Qt::black;
+    page.fill(visible, Qt::white);
+
+    if (!d_.text.trimmed().isEmpty()) {
+        const QRect inner = d_.frames != NoFrame ? box.adjusted(1, 1, -1, -1) : box;
+        const QRect textClip = inner & clip;
+        const QFontMetricsF metrics(d_.font);
+        const QStringList lines =
+            d_.wordWrap ? wrapText(d_.text, d_.font, inner.width()) : QStringList{d_.text};
+        qreal top = inner.top();
+        for (const QString& line : lines) {
+            if (top >= inner.top() + inner.height())
+                break; // lines below the box are cut off
+            const int lineWidth = static_cast<int>(std::ceil(metrics.horizontalAdvance(line)));
+            const int left = lineWidth >= inner.width()
+                                 ? inner.left()
+                                 : inner.left() + (inner.width() - lineWidth) / 2;
+            page.text(QPointF(left, top + metrics.ascent()), line, d_.font, ink, textClip);
+            top += metrics.height();
+        }
+    }
+
+    if (d_.frames & FrameLeft)
+        page.fill(QRect(box.left(), box.top(), 1, box.height()) & clip, ink);
+    if (d_.frames & FrameTop)
+        page.fill(QRect(box.left(), box.top(), box.width(), 1) & clip, ink);
+    if (d_.frames & FrameRight)
+        page.fill(QRect(box.right(), box.top(), 1, box.height()) & clip, ink);
+    if (d_.frames & FrameBottom)
+        page.fill(QRect(box.left(), box.bottom(), box.width(), 1) & clip, ink);
+}
+
+void Picture::draw(PageDrawing& page, QPoint origin, const QRect& clip) const {
+    page.image(box_.translated(origin), image_, box_.translated(origin) & clip);
+}
+
+Label& Band::addLabel(Label::Design design) {
+    return std::get<Label>(elements_.emplace_back(Label(std::move(design))));
+}
+
+Picture& Band::addPicture(const QString& name, QPoint pos, QSize size) {
+    return std::get<Picture>(elements_.emplace_back(Picture(name, pos, size)));
+}
+
+Label* Band::label(const QString& name) {
+    for (auto& element : elements_)
+        if (auto* l = std::get_if<Label>(&element); l && l->name() == name)
+            return l;
+    return nullptr;
+}
+
+const Label* Band::label(const QString& name) const {
+    return const_cast<Band*>(this)->label(name);
+}
+
+Picture* Band::picture(const QString& name) {
+    for (auto& element : elements_)
+        if (auto* p = std::get_if<Picture>(&element); p && p->name() == name)
+            return p;
+    return nullptr;
+}
+
+std::vector<const Label*> Band::labels() const {
+    std::vector<const Label*> result;
+    for (const auto& element : elements_)
+        if (const auto* l = std::get_if<Label>(&element))
+            result.push_back(l);
+    return result;
+}
+
+void Band::draw(PageDrawing& page, QPoint topLeft, int width) const {
+    const QRect rect(topLeft, QSize(width, size_.height()));
+    page.fill(rect, Qt::white);
+    for (const auto& element : elements_)
+        std::visit([&](const auto& e) { e.draw(page, topLeft, rect); }, element);
+}
+
+} // namespace vlr16::report

@@ -1,0 +1,105 @@
+#pragma once
+// The document model: bands holding framed labels and stretched pictures at fixed places.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <variant>
+#include <vector>
+
+namespace vlr16::report {
+
+class PageDrawing;
+
+// The frame edges a label may draw.
+enum Frame : unsigned { NoFrame = 0, FrameLeft = 1, FrameTop = 2, FrameRight = 4, FrameBottom = 8 };
+
+// A font of a pixel character height.
+QFont pixelFont(const QString& family, int pixelHeight, bool bold);
+
+// Breaks text into lines no wider than width, between words; blanks at a break are dropped,
+// blanks at the start of the text are kept. A word longer than the width stays whole.
+QStringList wrapText(const QString& text, const QFont& font, qreal width);
+
+class Label {
+public:
+    struct Design {
+        QString name;
+        QPoint pos;
+        QSize size;
+        bool autosize = false;
+        bool wordWrap = false;
+        unsigned frames = NoFrame;
+        QFont font;
+        QString text;
+    };
+    explicit Label(Design design);
+
+    const QString& name() const { return d_.name; }
+    QRect box() const { return {d_.pos, d_.size}; }
+    const QString& text() const { return d_.text; }
+    const QFont& font() const { return d_.font; }
+    unsigned frames() const { return d_.frames; }
+    bool autosize() const { return d_.autosize; }
+    bool wordWrap() const { return d_.wordWrap; }
+
+    // Sets the text; an autosized label takes its text's size at once, keeping its left
+    // and top edges (a text of blanks only leaves the size as it was).
+    void setText(const QString& text);
+
+    // Draws the label at its box moved by origin, cut to clip (the band's rectangle).
+    void draw(PageDrawing& page, QPoint origin, const QRect& clip) const;
+
+private:
+    Design d_;
+};
+
+class Picture {
+public:
+    Picture(QString name, QPoint pos, QSize size) : name_(std::move(name)), box_(pos, size) {}
+    const QString& name() const { return name_; }
+    QRect box() const { return box_; }
+    const QImage& image() const { return image_; }
+    void setImage(QImage image) { image_ = std::move(image); }
+    // Draws the image stretched over the box exactly.
+    void draw(PageDrawing& page, QPoint origin, const QRect& clip) const;
+
+private:
+    QString name_;
+    QRect box_;
+    QImage image_;
+};
+
+class Band {
+public:
+    Band(QString name, QSize size) : name_(std::move(name)), size_(size) {}
+
+    const QString& name() const { return name_; }
+    QSize size() const { return size_; }
+    int height() const { return size_.height(); }
+
+    // Elements draw in the order they were added; later ones cover earlier ones.
+    Label& addLabel(Label::Design design);
+    Picture& addPicture(const QString& name, QPoint pos, QSize size);
+
+    Label* label(const QString& name);
+    const Label* label(const QString& name) const;
+    Picture* picture(const QString& name);
+    std::vector<const Label*> labels() const;
+
+    // White background, then the elements, nothing outside the band's rectangle.
+    void draw(PageDrawing& page, QPoint topLeft, int width) const;
+    void draw(PageDrawing& page, QPoint topLeft) const { draw(page, topLeft, size_.width()); }
+
+private:
+    QString name_;
+    QSize size_;
+    std::deque<std::variant<Label, Picture>> elements_; // stable references
+};
+
+} // namespace vlr16::report

@@ -1,0 +1,208 @@
+#include "report/engine/labreport.h"
+
+#include "report/engine/pagegeometry.h"
+#include "report/engine/pages.h"
+
+#include <stdexcept>
+
+namespace vlr16::report {
+
+const std::vector<LabelText>& labelTexts() {
+    static const std::vector<LabelText> texts{
+        {"NormalLabel1", u"Лабораторная работа № 16.", u"Зертханалыќ жўмыс №16"},
+        {"NormalLabel2", u"Снятие статистических зарядов с конденсатора.",
+         u"Статикалыќ зарядтарды конденсатордан алу"},
+        {"NormalLabel3", u"Лабораторную работу выполнил студент.",
+         u"Зертханалыќ жўмысты орындаєан студент"},
+        {"NormalLabel4", u"Группа", u"Топ"},
+        {"NormalLabel5", u"Фамилия   Имя", u"Студенттіѕ тегі, аты"},
+        {"NormalLabel6", u"ЦЕЛЬ РАБОТЫ.", u"Жўмыстыѕ маќсаты"},
+        {"NormalLabel7",
+         u"           Изучение причин, влияющих на сохранение остаточного зарядат эффективность "
+         u"действия различных цепей, устраняющих остаточные заряды на конденсаторах большой "
+         u"ёмкости.",
+         u"Ќалдыќ зарядтыѕ саќталуына, їлкен сыйымдылыќтаєы конденсаторларда ќалдыќ зарядтарды "
+         u"аластататын јртїрлі тізбектердіѕ іс-јрекеті тиімділігіне јсер ететін себептерді "
+         u"зерделеу."},
+        {"NormalLabel8",
+         u"           Рассчитать по формуле оптимальное сопротивление    разрядного резистора:     "
+         u"              ",
+         u"Формула бойынша разрядты резистордыѕ ыѕєайлы кедергісін есептеу:"},
+        {"NormalLabel9", u"Rраз=t/2.3*Cф*lg(Uост/Uдоп)", u"Rраз=t/2.3*Cф*lg(Uост/Uдоп)"},
+        {"NormalLabel10", u"Rраз=", u"Rраз="},
+        {"NormalLabel11", u"Таблица значений t разряда.", u"Разряд t-сы мјндерініѕ кестесі"},
+        {"NormalLabel12", u"Цепь разряда.", u"Разряд тізбегі"},
+        {"NormalLabel13", u"U ост KB", u"U ќал KB"},
+        {"NormalLabel14", u"t разряда", u"Разряд t-сы"},
+        {"NormalLabel15", u"П - фильтр", u"П - сїзгіші"},
+        {"NormalLabel16", u"Г - фильтр", u"Г - сїзгіші"},
+        {"NormalLabel17", u"U доп B", u"U ќос B"},
+        {"NormalLabel27",
+         u"График зависимости t разряда от положения переключателя S2      (Г - образный фильтр)",
+         u"Разряд t-сыныѕ S2 ауыстырып ќосќышы кїйіне байланысты тјуелділігініѕ кестесі"},
+        {"NormalLabel28",
+         u"График зависимости t разряда от положения переключателя S2      (П - образный фильтр)",
+         u"Разряд t-сыныѕ S2 ауыстырып ќосќышы кїйіне байланысты тјуелділігініѕ кестесі"},
+        {"NormalLabel29", u"Отчет по лабораторной работе.", u"Зертханалыќ жўмыс бойынша есеп-беру"},
+    };
+    return texts;
+}
+
+namespace {
+
+const QString timesNewRoman = QStringLiteral("Times New Roman");
+const QString arial = QStringLiteral("Arial");
+
+struct LabelRow {
+    const char* name;
+    int x, y, w, h;
+    bool autosize;
+    bool wrap;
+    unsigned frames;
+    const char16_t* text; // the design text
+};
+
+} // namespace
+
+LabReport::LabReport(int ppi) : ppi_(ppi > 0 ? ppi : 96) {
+    bands_.reserve(8);
+    const auto s = [this](int v) { return scaleToPpi(v, ppi_); };
+    const QFont labelFont = pixelFont(timesNewRoman, s(19), true);
+    const QFont bandFont = pixelFont(arial, s(13), false);
+
+    const auto addBand = [&](const char* name, int w, int h, std::initializer_list<LabelRow> rows) {
+        Band& band = bands_.emplace_back(QString::fromLatin1(name), QSize(s(w), s(h)));
+        for (const LabelRow& r : rows) {
+            Label::Design d;
+            d.name = QString::fromLatin1(r.name);
+            d.pos = QPoint(s(r.x), s(r.y));
+            d.size = QSize(s(r.w), s(r.h));
+            d.autosize = r.autosize;
+            d.wordWrap = r.wrap;
+            d.frames = r.frames;
+            d.font = labelFont;
+            d.text = QString::fromUtf16(r.text);
+            band.addLabel(std::move(d));
+        }
+        return &band;
+    };
+    constexpr unsigned L = FrameLeft, T = FrameTop, R = FrameRight, B = FrameBottom;
+
+    Band* data =
+        addBand("BandData", 593, 33, {{"NLData", 440, 4, 129, 25, true, false, 0, u"NLData"}});
+    Label& date = *data->label(QStringLiteral("NLData"));
+    date = Label({date.name(), date.box().topLeft(), date.box().size(), true, false, NoFrame,
+                  bandFont, date.text()});
+
+    addBand("BandLR", 609, 57,
+            {{"NormalLabel1", 112, 8, 242, 22, true, false, 0, u"NormalLabel1"},
+             {"NormalLabel2", 32, 32, 423, 22, true, false, 0, u"NormalLabel2"}});
+
+    Band* stud =
+        addBand("BandStud", 609, 457,
+                {{"NormalLabel3", 32, 8, 362, 22, true, false, 0, u"NormalLabel3"},
+                 {"NormalLabel4", 8, 32, 63, 22, true, false, 0, u"NormalLabel4"},
+                 {"NLGr", 96, 32, 63, 22, true, false, 0, u"NLGr"},
+                 {"NormalLabel5", 8, 56, 135, 22, true, false, 0, u"NormalLabel5"},
+                 {"NLFIOStud", 168, 56, 63, 22, true, false, 0, u"NLFIOStud"},
+                 {"NormalLabel6", 160, 80, 158, 24, true, false, 0, u"NormalLabel6"},
+                 {"NormalLabel7", 8, 112, 593, 65, false, true, 0, u"NormalLabel7"},
+                 {"NormalLabel8", 8, 178, 425, 47, false, true, 0, u"NormalLabel8"},
+                 {"NormalLabel9", 64, 232, 253, 22, true, false, 0, u"NormalLabel9"},
+                 {"NormalLabel10", 352, 232, 53, 22, true, false, 0, u"NormalLabel10"},
+                 {"NLRaz", 408, 232, 63, 22, true, false, 0, u"NLRaz"},
+                 {"NormalLabel11", 144, 256, 247, 22, true, false, 0, u"NormalLabel11"},
+                 // The table of discharge times.
+                 {"NormalLabel12", 32, 288, 153, 49, false, true, L | T, u"NormalLabel12"},
+                 {"NormalLabel13", 184, 288, 65, 49, false, true, L | T, u"NormalLabel13"},
+                 {"NormalLabel14", 312, 288, 209, 22, false, false, T | R, u"NormalLabel14"},
+                 {"NormalLabel15", 416, 310, 105, 26, false, false, L | T | R, u"NormalLabel15"},
+                 {"NormalLabel16", 312, 310, 103, 22, false, false, T, u"NormalLabel16"},
+                 {"NormalLabel17", 248, 288, 65, 49, false, true, L | T | R, u"NormalLabel17"},
+                 {"NormalLabel18", 32, 336, 153, 22, false, false, L | T, u"1"},
+                 {"NLUO", 184, 336, 65, 66, false, true, L | T | B, u""},
+                 {"NormalLabel20", 32, 358, 152, 22, false, false, L | T, u"2"},
+                 {"NormalLabel21", 32, 380, 152, 22, false, false, L | T | B, u"3"},
+                 {"NLUD", 248, 336, 65, 66, false, true, L | T | B, u""},
+                 {"NormalLabel19", 312, 336, 103, 22, false, false, L | T, u""},
+                 {"NormalLabel22", 416, 336, 105, 22, false, false, L | T | R, u""},
+                 {"NormalLabel23", 312, 358, 103, 22, false, false, L | T, u""},
+                 {"NormalLabel24", 416, 358, 105, 22, false, false, L | T | R, u""},
+                 {"NormalLabel25", 312, 380, 103, 22, false, false, L | T | B, u""},
+                 {"NormalLabel26", 416, 380, 105, 22, false, false, L | T | R | B, u""},
+                 {"NormalLabel27", 32, 408, 553, 49, false, true, 0, u"NormalLabel27"}});
+    Label& purposeHeading = *stud->label(QStringLiteral("NormalLabel6"));
+    purposeHeading =
+        Label({purposeHeading.name(), purposeHeading.box().topLeft(), purposeHeading.box().size(),
+               true, false, NoFrame, pixelFont(timesNewRoman, s(21), true), purposeHeading.text()});
+
+    addBand("BandG1", 601, 537, {})
+        ->addPicture(QStringLiteral("IG1"), QPoint(s(16), s(16)), QSize(s(569), s(505)));
+    addBand("BandZG2", 609, 65,
+            {{"NormalLabel28", 32, 16, 553, 49, false, true, 0, u"NormalLabel28"}});
+    addBand("BandG2", 601, 537, {})
+        ->addPicture(QStringLiteral("IG2"), QPoint(s(16), s(16)), QSize(s(569), s(505)));
+    addBand("BandOt", 609, 41,
+            {{"NormalLabel29", 72, 8, 441, 28, false, true, 0, u"NormalLabel29"}});
+    addBand("BandL", 609, 41,
+            {{"NormalLabel30", 24, 8, 561, 28, false, true, 0,
+              u"___________________________________________________"}});
+}
+
+Band& LabReport::band(const QString& name) {
+    for (Band& b : bands_)
+        if (b.name() == name)
+            return b;
+    throw std::out_of_range("no band " + name.toStdString());
+}
+
+const Band& LabReport::band(const QString& name) const {
+    return const_cast<LabReport*>(this)->band(name);
+}
+
+Label& LabReport::label(const QString& name) {
+    for (Band& b : bands_)
+        if (Label* l = b.label(name))
+            return *l;
+    throw std::out_of_range("no label " + name.toStdString());
+}
+
+Picture& LabReport::picture(const QString& name) {
+    for (Band& b : bands_)
+        if (Picture* p = b.picture(name))
+            return *p;
+    throw std::out_of_range("no picture " + name.toStdString());
+}
+
+void LabReport::setTexts(bool kazakh) {
+    for (const LabelText& t : labelTexts())
+        label(QString::fromLatin1(t.label))
+            .setText(QString::fromUtf16(kazakh ? t.kazakh : t.russian));
+}
+
+QString LabReport::surnameAndName(const QString& surname, const QString& name) {
+    return surname + QStringLiteral("    ") + name;
+}
+
+void LabReport::setData(const ReportData& data) {
+    label(QStringLiteral("NLData")).setText(data.date);
+    label(QStringLiteral("NLGr")).setText(data.group);
+    label(QStringLiteral("NLFIOStud")).setText(surnameAndName(data.surname, data.name));
+    label(QStringLiteral("NLRaz")).setText(data.resistance);
+}
+
+void LabReport::setCharts(const QImage& filterG, const QImage& filterP) {
+    picture(QStringLiteral("IG1")).setImage(filterG);
+    picture(QStringLiteral("IG2")).setImage(filterP);
+}
+
+void LabReport::placeBands(Pages& pages) const {
+    for (const char* name :
+         {"BandData", "BandLR", "BandStud", "BandG1", "BandZG2", "BandG2", "BandOt"})
+        pages.addBand(band(QString::fromLatin1(name)));
+    const Band& line = band(QStringLiteral("BandL"));
+    for (int i = 0; i < 10; ++i)
+        pages.addBand(line);
+}
+
+} // namespace vlr16::report

@@ -1,0 +1,60 @@
+#pragma once
+// The report of laboratory work No. 16: its eight bands with their labels and pictures,
+// the texts of both languages and the placing of the bands on pages.
+#include "report/engine/band.h"
+
+#include <QImage>
+#include <QString>
+#include <vector>
+
+namespace vlr16::report {
+
+class Pages;
+
+// One label's text in both languages.
+struct LabelText {
+    const char* label;
+    const char16_t* russian;
+    const char16_t* kazakh;
+};
+// The twenty labels the report sets on every build, in the order it sets them.
+const std::vector<LabelText>& labelTexts();
+
+// The values the report is filled with.
+struct ReportData {
+    QString date;
+    QString group;
+    QString surname;
+    QString name;
+    QString resistance;
+};
+
+class LabReport {
+public:
+    // Positions, sizes and font heights are the design's at 96 pixels per inch, scaled to ppi.
+    explicit LabReport(int ppi = 96);
+
+    int ppi() const { return ppi_; }
+    const std::vector<Band>& bands() const { return bands_; }
+    Band& band(const QString& name);
+    const Band& band(const QString& name) const;
+    Label& label(const QString& name);
+    Picture& picture(const QString& name);
+
+    // Sets the twenty language-dependent labels from the chosen column.
+    void setTexts(bool kazakh);
+    // Sets the date, the group, "surname    name" and the resistance.
+    void setData(const ReportData& data);
+    void setCharts(const QImage& filterG, const QImage& filterP);
+
+    // BandData, BandLR, BandStud, BandG1, BandZG2, BandG2, BandOt, then BandL ten times.
+    void placeBands(Pages& pages) const;
+
+    static QString surnameAndName(const QString& surname, const QString& name);
+
+private:
+    int ppi_;
+    std::vector<Band> bands_;
+};
+
+} // namespace vlr16::report
