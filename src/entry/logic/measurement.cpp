@@ -1,0 +1,358 @@
+#include "entry/logic/measurement.h"
+
+#include "core/failure.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#if defined(__GLIBC__)
+#include <clocale>
+#else
+#include <charconv>
+#endif
+
+namespace vlr16 {
+
+namespace {
+
+constexpr bool isDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// The exponent is read digit by digit; once its value reaches this, no digit may follow.
+constexpr int kExponentLimit = 500;
+
+// Converts a normalized "C" text ("-123.456e-78", zero-terminated) to the nearest
+// long double, independently of the process's locale. Beyond the range gives infinity;
+// below the smallest magnitude gives 0. `large` tells which of the two a result out of
+// range is, for libraries that do not say.
+long double convertNormalized(const char* text, std::size_t length, bool large) {
+#if defined(__GLIBC__)
+    (void)length;
+    (void)large;
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return strtold_l(text, nullptr, cLocale);
+#else
+    long double value = 0;
+    const auto [ptr, ec] = std::from_chars(text, text + length, value);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range)
+        value = large ? HUGE_VALL : 0.0L;
+    return *text == '-' ? -std::fabs(value) : value;
+#endif
+}
+
+#if !defined(__GLIBC__)
+// The decimal order of a nonzero digit string int.frac * 10^exponent: positive when its
+// magnitude is at least 1.
+long long decimalOrder(const char16_t* intBegin, const char16_t* intEnd, const char16_t* fracBegin,
+                       const char16_t* fracEnd, int exponent) {
+    for (const char16_t* p = intBegin; p != intEnd; ++p) {
+        if (*p != u'0')
+            return (intEnd - p) + exponent;
+    }
+    for (const char16_t* p = fracBegin; p != fracEnd; ++p) {
+        if (*p != u'0')
+            return -(p - fracBegin) + exponent;
+    }
+    return 0;
+}
+#endif
+
+// A stack buffer for the usual short texts, a heap string for long ones.
+class TextBuffer {
+public:
+    explicit TextBuffer(std::size_t capacity) {
+        if (capacity > sizeof(small_)) {
+            large_.resize(capacity);
+            data_ = large_.data();
+        }
+    }
+    char* data() { return data_; }
+
+private:
+    char small_[128];
+    std::string large_;
+    char* data_ = small_;
+};
+
+[[noreturn]] void fail(const char16_t* message) {
+    throw Failure(QString::fromUtf16(message));
+}
+
+long double readOrFail(const QString& text, QChar separator) {
+    const std::optional<long double> value = readNumber(text, separator);
+    if (!value)
+        throw Failure(notValidFloatMessage(text));
+    return *value;
+}
+
+long double checkedRange(long double value) {
+    if (std::isinf(value))
+        fail(kOverflowMessage);
+    return value;
+}
+
+} // namespace
+
+QChar systemDecimalSeparator() {
+    const QString point = QLocale::system().decimalPoint();
+    return point.isEmpty() ? QChar(u'.') : point.front();
+}
+
+std::optional<long double> readNumber(QStringView text, QChar separator) {
+    const char16_t* p = text.utf16();
+    const char16_t* const end = p + text.size();
+    const char16_t sep = separator.unicode();
+
+    while (p != end && *p == u' ')
+        ++p;
+    bool negative = false;
+    if (p != end && (*p == u'+' || *p == u'-')) {
+        negative = *p == u'-';
+        ++p;
+    }
+    const char16_t* const intBegin = p;
+    while (p != end && isDigit(*p))
+        ++p;
+    const char16_t* const intEnd = p;
+    const char16_t* fracBegin = p;
+    const char16_t* fracEnd = p;
+    bool hasSeparator = false;
+    if (p != end && *p == sep) {
+        hasSeparator = true;
+        fracBegin = ++p;
+        while (p != end && isDigit(*p))
+            ++p;
+        fracEnd = p;
+    }
+    if (intBegin == intEnd && !hasSeparator)
+        return std::nullopt;
+
+    int exponent = 0;
+    bool exponentNegative = false;
+    if (p != end && (*p == u'E' || *p == u'e')) {
+        ++p;
+        if (p != end && (*p == u'+' || *p == u'-')) {
+            exponentNegative = *p == u'-';
+            ++p;
+        }
+        if (p == end || !isDigit(*p))
+            return std::nullopt;
+        while (p != end && isDigit(*p)) {
+            if (exponent >= kExponentLimit)
+                return std::nullopt;
+            exponent = exponent * 10 + (*p - u'0');
+            ++p;
+        }
+    }
+    while (p != end && *p == u' ')
+        ++p;
+    if (p != end)
+        return std::nullopt;
+
+    // Normalized text: [-]digits[.digits][e[-]exponent]; the exponent has at most 4 digits.
+    const auto intCount = static_cast<std::size_t>(intEnd - intBegin);
+    const auto fracCount = static_cast<std::size_t>(fracEnd - fracBegin);
+    TextBuffer buffer(intCount + fracCount + 16);
+    char* out = buffer.data();
+    char* const start = out;
+    if (negative)
+        *out++ = '-';
+    if (intCount == 0 && fracCount == 0)
+        *out++ = '0';
+    for (const char16_t* q = intBegin; q != intEnd; ++q)
+        *out++ = static_cast<char>(*q);
+    if (fracCount != 0) {
+        *out++ = '.';
+        for (const char16_t* q = fracBegin; q != fracEnd; ++q)
+            *out++ = static_cast<char>(*q);
+    }
+    if (exponent != 0) {
+        *out++ = 'e';
+        if (exponentNegative)
+            *out++ = '-';
+        char digits[8];
+        int count = 0;
+        for (int e = exponent; e != 0; e /= 10)
+            digits[count++] = static_cast<char>('0' + e % 10);
+        while (count != 0)
+            *out++ = digits[--count];
+    }
+    *out = '\0';
+
+#if defined(__GLIBC__)
+    const bool large = false; // strtold_l says it by itself
+#else
+    const bool large = decimalOrder(intBegin, intEnd, fracBegin, fracEnd,
+                                    exponentNegative ? -exponent : exponent) > 0;
+#endif
+    const long double value =
+        convertNormalized(start, static_cast<std::size_t>(out - start), large);
+    if (std::isinf(value))
+        return std::nullopt;
+    return value;
+}
+
+QString printNumber(long double value, QChar separator) {
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (value == 0)
+        return QStringLiteral("0");
+
+    // 18 significant digits, exactly rounded half to even by the C library.
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17Le", value);
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    char digits[18];
+    int count = 0;
+    // The library writes the locale's decimal point after the first digit; skip whatever it is.
+    for (; *p != '\0' && *p != 'e' && count < 18; ++p) {
+        if (*p >= '0' && *p <= '9')
+            digits[count++] = *p;
+    }
+    while (*p != 'e' && *p != '\0')
+        ++p;
+    int exponent = 0; // value = d0.d1d2... * 10^exponent
+    if (*p == 'e') {
+        ++p;
+        const bool exponentNegative = *p == '-';
+        if (*p == '-' || *p == '+')
+            ++p;
+        for (; *p >= '0' && *p <= '9'; ++p)
+            exponent = exponent * 10 + (*p - '0');
+        if (exponentNegative)
+            exponent = -exponent;
+    }
+    while (count < 18)
+        digits[count++] = '0';
+
+    // Cut to 15 digits, rounding up on a 16th digit of 5 or more.
+    int length = 15;
+    if (digits[15] >= '5') {
+        int i = 14;
+        while (i >= 0 && digits[i] == '9')
+            digits[i--] = '0';
+        if (i >= 0) {
+            ++digits[i];
+        } else {
+            digits[0] = '1';
+            ++exponent;
+        }
+    }
+    while (length > 1 && digits[length - 1] == '0')
+        --length;
+
+    char16_t out[48];
+    int n = 0;
+    if (negative)
+        out[n++] = u'-';
+    const char16_t sep = separator.unicode();
+    const int e = exponent + 1; // value = 0.d0d1d2... * 10^e
+    if (e >= -3 && e <= 15) {
+        if (e >= 1) {
+            for (int i = 0; i < e; ++i)
+                out[n++] = i < length ? static_cast<char16_t>(digits[i]) : u'0';
+            if (length > e) {
+                out[n++] = sep;
+                for (int i = e; i < length; ++i)
+                    out[n++] = static_cast<char16_t>(digits[i]);
+            }
+        } else {
+            out[n++] = u'0';
+            out[n++] = sep;
+            for (int i = 0; i < -e; ++i)
+                out[n++] = u'0';
+            for (int i = 0; i < length; ++i)
+                out[n++] = static_cast<char16_t>(digits[i]);
+        }
+    } else {
+        out[n++] = static_cast<char16_t>(digits[0]);
+        if (length > 1) {
+            out[n++] = sep;
+            for (int i = 1; i < length; ++i)
+                out[n++] = static_cast<char16_t>(digits[i]);
+        }
+        out[n++] = u'E';
+        if (exponent < 0)
+            out[n++] = u'-';
+        char16_t expDigits[8];
+        int expCount = 0;
+        for (int x = exponent < 0 ? -exponent : exponent; x != 0 || expCount == 0; x /= 10)
+            expDigits[expCount++] = static_cast<char16_t>(u'0' + x % 10);
+        while (expCount != 0)
+            out[n++] = expDigits[--expCount];
+    }
+    return QString(reinterpret_cast<const QChar*>(out), n);
+}
+
+QString notValidFloatMessage(const QString& text) {
+    return u'\'' + text + QStringLiteral("' is not a valid floating point value");
+}
+
+long double dischargeResistor(const QString& uost, const QString& udop, const QString& t,
+                              const QString& c, QChar separator) {
+    // a = Uост in volts
+    const long double residual = readOrFail(uost, separator);
+    const long double a = checkedRange(residual * 1000.0L);
+    // q = a / Uдоп
+    const long double permissible = readOrFail(udop, separator);
+    if (permissible == 0)
+        fail(a == 0 ? kInvalidOperationMessage : kDivisionByZeroMessage);
+    const long double q = checkedRange(a / permissible);
+    // L = lg q
+    if (q == 0)
+        fail(kDivisionByZeroMessage);
+    if (q < 0)
+        fail(kInvalidOperationMessage);
+    const long double lg = std::log10(q);
+    const long double time = readOrFail(t, separator);
+    const long double capacitance = readOrFail(c, separator);
+    // d = 2.3 * Cф * L, R = t / d
+    const long double d = checkedRange(checkedRange(2.3L * capacitance) * lg);
+    if (d == 0)
+        fail(time == 0 ? kInvalidOperationMessage : kDivisionByZeroMessage);
+    return checkedRange(time / d);
+}
+
+std::optional<EnterOutcome> enterKey(int field, const EntryTexts& texts, QChar separator) {
+    if (field < 1 || field > kEntryFieldCount || field == kResistanceField)
+        return std::nullopt;
+    EnterOutcome outcome;
+    if (texts[static_cast<std::size_t>(field - 1)].isEmpty()) {
+        outcome.message = QString::fromUtf16(kEmptyValueMessage);
+        outcome.focus = field;
+        return outcome;
+    }
+    if (field == 4) {
+        const long double r = dischargeResistor(texts[0], texts[1], texts[2], texts[3], separator);
+        outcome.resistance = printNumber(r, separator);
+        outcome.focus = kFirstTimeField;
+        return outcome;
+    }
+    outcome.focus = field == kEntryFieldCount ? 0 : field + 1;
+    return outcome;
+}
+
+void clearAll(EntryTexts& texts) {
+    for (QString& text : texts)
+        text.clear();
+}
+
+std::array<QString, 6> dischargeTimes(const EntryTexts& texts) {
+    std::array<QString, 6> times;
+    for (std::size_t i = 0; i < times.size(); ++i)
+        times[i] = texts[kFirstTimeField - 1 + i];
+    return times;
+}
+
+} // namespace vlr16

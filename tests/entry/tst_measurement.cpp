@@ -1,0 +1,360 @@
+// The measurement entry without a window: the number rules, the discharge-resistor
+// formula with the order of its failures, and the Enter chain.
+#include "core/failure.h"
+#include "entry/logic/measurement.h"
+
+#include <QTest>
+
+#include <cfloat>
+#include <cmath>
+#include <functional>
+
+using namespace vlr16;
+
+namespace {
+
+// long double is no Qt meta type; a tiny wrapper carries it through the data tables.
+struct Extended {
+    long double value = 0;
+};
+
+const QChar kComma(u',');
+const QChar kPoint(u'.');
+
+QString messageOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Failure& e) {
+        return e.message();
+    }
+    return {};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Extended)
+
+class TestMeasurement : public QObject {
+    Q_OBJECT
+
+private slots:
+    void printing_data();
+    void printing();
+    void reading_data();
+    void reading();
+    void printedTextReadsBack_data();
+    void printedTextReadsBack();
+    void formula_data();
+    void formula();
+    void enterChain_data();
+    void enterChain();
+    void helpers();
+};
+
+void TestMeasurement::printing_data() {
+    QTest::addColumn<Extended>("value");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("expected");
+
+    auto row = [](const char* name, long double value, QChar separator, const QString& expected) {
+        QTest::newRow(name) << Extended{value} << separator << expected;
+    };
+    row("zero", 0.0L, kComma, "0");
+    row("negative zero", -0.0L, kComma, "0");
+    row("one", 1.0L, kComma, "1");
+    row("trailing zeros dropped", 27.6L, kComma, "27,6");
+    row("integer keeps its zeros", 1000.0L, kComma, "1000");
+    row("point separator", 0.326086956521739130L, kPoint, "0.326086956521739");
+    row("comma separator", 1.0L / 4.6L, kComma, "0,217391304347826");
+    row("negative fixed", -2.5L, kComma, "-2,5");
+    row("negative scientific", -1.38e-5L, kComma, "-1,38E-5");
+    row("smallest fixed 0.0001", 0.0001L, kComma, "0,0001");
+    row("fixed with leading zeros", 0.000123L, kComma, "0,000123");
+    row("just below 0.0001", 0.00009999L, kComma, "9,999E-5");
+    row("rounds up to 0.0001", 0.00009999999999999995L, kComma, "0,0001");
+    row("largest fixed", 999999999999999.0L, kComma, "999999999999999");
+    row("15 digits rounded", 123456789012345.6L, kComma, "123456789012346");
+    row("rounds up to 1E15", 999999999999999.95L, kComma, "1E15");
+    row("1E15 scientific", 1e15L, kComma, "1E15");
+    row("scientific with digits", 1.38e21L, kComma, "1,38E21");
+    row("carry through all digits", 9.999999999999995L, kComma, "10");
+    row("no carry below the half", 9.999999999999994L, kComma, "9,99999999999999");
+    row("negative carry", -9.999999999999995L, kPoint, "-10");
+    // 1000000000000004995 is exact: 18 digits (a tie, to even) give ...0500, whose 16th
+    // digit 5 rounds up, while a direct rounding to 15 digits would give 1E18.
+    row("double rounding", 1000000000000004995.0L, kComma, "1,00000000000001E18");
+    row("sixteenth digit stays 4", 1000000000000004994.0L, kComma, "1E18");
+    row("1/3", 1.0L / 3.0L, kComma, "0,333333333333333");
+    row("2/3", 2.0L / 3.0L, kComma, "0,666666666666667");
+    row("largest value", LDBL_MAX, kComma, "1,18973149535723E4932");
+    row("smallest subnormal", LDBL_TRUE_MIN, kComma, "3,64519953188247E-4951");
+    row("smallest normal", LDBL_MIN, kPoint, "3.36210314311209E-4932");
+    row("infinity", HUGE_VALL, kComma, "INF");
+    row("negative infinity", -HUGE_VALL, kComma, "-INF");
+}
+
+void TestMeasurement::printing() {
+    QFETCH(Extended, value);
+    QFETCH(QChar, separator);
+    QFETCH(QString, expected);
+    QCOMPARE(printNumber(value.value, separator), expected);
+}
+
+void TestMeasurement::reading_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<Extended>("value");
+
+    auto number = [](const char* name, const QString& text, QChar separator, long double value) {
+        QTest::newRow(name) << text << separator << true << Extended{value};
+    };
+    auto notNumber = [](const char* name, const QString& text, QChar separator) {
+        QTest::newRow(name) << text << separator << false << Extended{};
+    };
+    number("integer", "5", kComma, 5);
+    number("blanks around", "  5   ", kComma, 5);
+    number("plus sign", "+1,5", kComma, 1.5L);
+    number("minus sign", " -1,5", kComma, -1.5L);
+    number("point when point", "1.5", kPoint, 1.5L);
+    number("lone separator", ",", kComma, 0);
+    number("lone separator after sign", "-.", kPoint, 0);
+    number("leading separator", ",25", kComma, 0.25L);
+    number("trailing separator", "5,", kComma, 5);
+    number("exponent", "1,38E-5", kComma, 1.38e-5L);
+    number("small e and plus", "2e+3", kComma, 2000);
+    number("separator then exponent", ",E7", kComma, 0);
+    number("many digits round once", "1,0000000000000000000000000000000001", kComma, 1);
+    number("long exact integer", "18446744073709551615", kComma, 18446744073709551615.0L);
+    number("exponent 499", "1E499", kComma, 1e499L);
+    number("exponent leading zeros", "1E00000000000499", kComma, 1e499L);
+    number("exponent reaching 500", "1E500", kComma, 1e500L);
+    number("four-digit exponent", "0,0001E4935", kComma, 1e4931L);
+    number("four digits below 500 first", "1E-4950", kComma, 1e-4950L);
+    number("below smallest magnitude", "1E-4999", kComma, 0);
+    number("zero with huge exponent", "0E4999", kComma, 0);
+    number("largest printed value", "1,18973149535723E4932", kComma, 1.18973149535723e4932L);
+    number("subnormal", "3,64519953188247E-4951", kComma, LDBL_TRUE_MIN);
+
+    notNumber("empty", "", kComma);
+    notNumber("spaces only", "   ", kComma);
+    notNumber("lone plus", "+", kComma);
+    notNumber("lone minus", " - ", kComma);
+    notNumber("two signs", "+-5", kComma);
+    notNumber("blank after sign", "- 5", kComma);
+    notNumber("starts with E", "E5", kComma);
+    notNumber("exponent without digits", "5E", kComma);
+    notNumber("exponent sign without digits", "5E-", kComma);
+    notNumber("blank inside exponent", "5E 3", kComma);
+    notNumber("point when comma", "1.5", kComma);
+    notNumber("comma when point", "1,5", kPoint);
+    notNumber("two separators", "1,5,0", kComma);
+    notNumber("blank inside", "5 5", kComma);
+    notNumber("digit grouping", "1 000", kComma);
+    notNumber("tab", "\t5", kComma);
+    notNumber("no-break space", QString::fromUtf16(u"\u00a05"), kComma);
+    notNumber("full-width digit", QString::fromUtf16(u"\uff15"), kComma);
+    notNumber("letters", "abc", kComma);
+    notNumber("trailing letter", "5x", kComma);
+    notNumber("infinity word", "inf", kComma);
+    notNumber("hex", "0x10", kComma);
+    notNumber("digit after exponent reached 500", "1E5000", kComma);
+    notNumber("digit after 4990", "1E-49900", kComma);
+    notNumber("beyond the range", "1,2E4932", kComma);
+    notNumber("far beyond the range", "-1E4999", kComma);
+}
+
+void TestMeasurement::reading() {
+    QFETCH(QString, text);
+    QFETCH(QChar, separator);
+    QFETCH(bool, isNumber);
+    QFETCH(Extended, value);
+    const std::optional<long double> read = readNumber(text, separator);
+    QCOMPARE(read.has_value(), isNumber);
+    if (isNumber)
+        QVERIFY2(*read == value.value, qPrintable(printNumber(*read, kPoint)));
+}
+
+// Every printed text is a number again and prints the same.
+void TestMeasurement::printedTextReadsBack_data() {
+    QTest::addColumn<Extended>("value");
+    QTest::newRow("tiny fixed") << Extended{0.000123456789012345678L};
+    QTest::newRow("carry") << Extended{-9.999999999999995L};
+    QTest::newRow("largest") << Extended{LDBL_MAX};
+    QTest::newRow("subnormal") << Extended{LDBL_TRUE_MIN * 12345};
+    QTest::newRow("1E15 boundary") << Extended{999999999999999.5L};
+    QTest::newRow("pi") << Extended{3.14159265358979323846L};
+}
+
+void TestMeasurement::printedTextReadsBack() {
+    QFETCH(Extended, value);
+    for (const QChar separator : {kComma, kPoint}) {
+        const QString printed = printNumber(value.value, separator);
+        const std::optional<long double> read = readNumber(printed, separator);
+        QVERIFY2(read.has_value(), qPrintable(printed));
+        QCOMPARE(printNumber(*read, separator), printed);
+    }
+}
+
+void TestMeasurement::formula_data() {
+    QTest::addColumn<QString>("uost");
+    QTest::addColumn<QString>("udop");
+    QTest::addColumn<QString>("t");
+    QTest::addColumn<QString>("c");
+    QTest::addColumn<QString>("resistance"); // printed with a comma; empty when it fails
+    QTest::addColumn<QString>("message");    // the failure's message
+
+    const QString divZero = QString::fromUtf16(kDivisionByZeroMessage);
+    const QString invalid = QString::fromUtf16(kInvalidOperationMessage);
+    const QString overflow = QString::fromUtf16(kOverflowMessage);
+    auto ok = [](const char* name, const char* u, const char* ud, const char* t, const char* c,
+                 const char* r) {
+        QTest::newRow(name) << QString(u) << QString(ud) << QString(t) << QString(c) << QString(r)
+                            << QString();
+    };
+    auto fails = [](const char* name, const char* u, const char* ud, const char* t, const char* c,
+                    const QString& message) {
+        QTest::newRow(name) << QString(u) << QString(ud) << QString(t) << QString(c) << QString()
+                            << message;
+    };
+    ok("lg 100, t 3, C 2", "1", "10", "3", "2", "0,326086956521739");
+    ok("lg 100, t 1, C 1", "10", "100", "1", "1", "0,217391304347826");
+    ok("blanks and signs", " +1 ", "10,0", " 3", "2 ", "0,326086956521739");
+    ok("small capacitance", "1", "10", "3", "0,000001", "652173,913043478");
+    ok("negative time", "1", "10", "-3", "2", "-0,326086956521739");
+    ok("q below 1", "1", "10000", "3", "2", "-0,652173913043478");
+    ok("t zero", "1", "10", "0", "2", "0");
+    ok("result underflows to zero", "1", "10", "1E-4900", "1E4000", "0");
+
+    fails("point in Uост", "1.5", "10", "3", "2", notValidFloatMessage("1.5"));
+    fails("empty Uост before bad Cф", "", "10", "3", "x", notValidFloatMessage(""));
+    fails("bad Uдоп before bad t", "1", "1e", "x", "2", notValidFloatMessage("1e"));
+    fails("Uдоп 0 before bad t", "1", "0", "abc", "2", divZero);
+    fails("both voltages 0", "0", "0", "3", "2", invalid);
+    fails("Uост 0: lg 0", "0", "10", "3", "2", divZero);
+    fails("lone comma Uост: lg 0", ",", "10", "3", "2", divZero);
+    fails("negative zero Uост", "-0", "-10", "3", "2", divZero);
+    fails("negative quotient", "1", "-10", "3", "2", invalid);
+    fails("quotient underflows to 0", "1E-4000", "1E4000", "3", "2", divZero);
+    fails("bad t after the quotient", "1", "10", "t", "2", notValidFloatMessage("t"));
+    fails("spaces as t", "1", "10", "   ", "2", notValidFloatMessage("   "));
+    fails("bad Cф last", "1", "10", "3", "2.0", notValidFloatMessage("2.0"));
+    fails("lg q = 0, t not 0", "1", "1000", "3", "2", divZero);
+    fails("lg q = 0, t = 0", "1", "1000", "0", "2", invalid);
+    fails("Cф = 0, t not 0", "1", "10", "3", "0", divZero);
+    fails("Cф = 0, t = 0", "1", "10", "-0", ",", invalid);
+    fails("divisor underflows to 0", "1", "999,9999999", "3", "1E-4950", divZero);
+    fails("Uост in volts overflows", "1E4930", "x", "3", "2", overflow);
+    fails("quotient overflows", "1E4000", "1E-4000", "3", "2", overflow);
+    fails("2.3 Cф overflows", "1", "10", "3", "1E4932", overflow);
+    fails("divisor overflows", "1E4900", "1E-3", "3", "1E4929", overflow);
+    fails("R overflows", "1", "10", "1E4000", "1E-4000", overflow);
+}
+
+void TestMeasurement::formula() {
+    QFETCH(QString, uost);
+    QFETCH(QString, udop);
+    QFETCH(QString, t);
+    QFETCH(QString, c);
+    QFETCH(QString, resistance);
+    QFETCH(QString, message);
+
+    QString printed;
+    const QString failure = messageOf(
+        [&] { printed = printNumber(dischargeResistor(uost, udop, t, c, kComma), kComma); });
+    QCOMPARE(failure, message);
+    QCOMPARE(printed, resistance);
+    if (!failure.isEmpty()) {
+        // A failure leaves the floating-point state clean: the next computation works.
+        QCOMPARE(printNumber(dischargeResistor("1", "10", "3", "2", kComma), kComma),
+                 QString("0,326086956521739"));
+    }
+}
+
+void TestMeasurement::enterChain_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("handled");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("resistance"); // "-" = CHEdit5 not written
+    QTest::addColumn<int>("focus");
+    QTest::addColumn<QString>("failure");
+
+    const QStringList filled{"1", "10", "3", "2", "old", "1", "2", "3", "4", "5", "6"};
+    const QStringList empty(kEntryFieldCount);
+    const QString emptyMessage = QString::fromUtf16(kEmptyValueMessage);
+
+    for (int field = 1; field <= kEntryFieldCount; ++field) {
+        if (field == 4 || field == kResistanceField)
+            continue;
+        const int next = field == kEntryFieldCount ? 0 : field + 1;
+        QStringList onlyThis = empty;
+        onlyThis[field - 1] = "x";
+        QTest::addRow("CHEdit%d moves on", field)
+            << field << onlyThis << true << QString() << "-" << next << QString();
+        QTest::addRow("CHEdit%d empty", field)
+            << field << empty << true << emptyMessage << "-" << field << QString();
+    }
+    QStringList spaces = filled;
+    spaces[2] = " ";
+    QTest::newRow("spaces count as filled")
+        << 3 << spaces << true << QString() << "-" << 4 << QString();
+    QTest::newRow("CHEdit4 computes")
+        << 4 << filled << true << QString() << "0,326086956521739" << 6 << QString();
+    QStringList noInputs = empty;
+    noInputs[3] = "2";
+    QTest::newRow("CHEdit4 with empty inputs")
+        << 4 << noInputs << false << QString() << "-" << 4 << notValidFloatMessage("");
+    QStringList zeroUdop = filled;
+    zeroUdop[1] = "0";
+    QTest::newRow("CHEdit4 failing") << 4 << zeroUdop << false << QString() << "-" << 4
+                                     << QString::fromUtf16(kDivisionByZeroMessage);
+    QStringList emptyC = filled;
+    emptyC[3].clear();
+    QTest::newRow("CHEdit4 empty: no computation")
+        << 4 << emptyC << true << emptyMessage << "-" << 4 << QString();
+    QTest::newRow("CHEdit5 has no handler")
+        << 5 << filled << false << QString() << "-" << 5 << QString();
+    QTest::newRow("CHEdit5 empty has no handler")
+        << 5 << empty << false << QString() << "-" << 5 << QString();
+    QTest::newRow("no field 12") << 12 << filled << false << QString() << "-" << 12 << QString();
+}
+
+void TestMeasurement::enterChain() {
+    QFETCH(int, field);
+    QFETCH(QStringList, texts);
+    QFETCH(bool, handled);
+    QFETCH(QString, message);
+    QFETCH(QString, resistance);
+    QFETCH(int, focus);
+    QFETCH(QString, failure);
+
+    EntryTexts fields;
+    for (int i = 0; i < kEntryFieldCount; ++i)
+        fields[static_cast<std::size_t>(i)] = texts[i];
+
+    std::optional<EnterOutcome> outcome;
+    QCOMPARE(messageOf([&] { outcome = enterKey(field, fields, kComma); }), failure);
+    QCOMPARE(outcome.has_value(), handled);
+    if (!outcome)
+        return; // no handler, or a failure: the caller changes nothing and keeps the focus
+    QCOMPARE(outcome->message, message);
+    QCOMPARE(outcome->resistance.value_or("-"), resistance);
+    QCOMPARE(outcome->focus, focus);
+}
+
+void TestMeasurement::helpers() {
+    EntryTexts texts;
+    for (int i = 0; i < kEntryFieldCount; ++i)
+        texts[static_cast<std::size_t>(i)] = QString::number(i + 1);
+    QCOMPARE(resistanceText(texts), QString("5"));
+    const std::array<QString, 6> times = dischargeTimes(texts);
+    QCOMPARE(times.front(), QString("6"));
+    QCOMPARE(times.back(), QString("11"));
+    clearAll(texts);
+    for (const QString& text : texts)
+        QVERIFY(text.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestMeasurement)
+#include "tst_measurement.moc"
