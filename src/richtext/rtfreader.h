@@ -1,0 +1,76 @@
+#pragma once
+// The rich-text reader: a tokenizer and an explicit stack of group states (no
+// recursion) that turns RTF bytes into runs of UTF-16 text with their character
+// formats and paragraph ends with their paragraph formats, handed to a sink.
+// No toolkit is involved here; widgets build their documents in a sink of their own.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace vlr16::rtf {
+
+struct Colour {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    friend bool operator==(const Colour&, const Colour&) = default;
+};
+
+enum class Alignment { Left, Centre, Right, Justify };
+enum class VerticalPosition { Normal, Superscript, Subscript };
+
+// The character format of a run, resolved against the font and colour tables. A
+// property the file does not set for the run stays empty: the sink's own default applies.
+struct RunFormat {
+    std::u16string_view fontName; // empty: not set
+    int halfPoints = 0;           // font size in half-points; 0: not set
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    VerticalPosition position = VerticalPosition::Normal;
+    std::optional<Colour> foreground;
+    std::optional<Colour> background;
+};
+
+// Lengths are in twips (1/1440 inch). lineSpacing 0 means "not set".
+struct ParagraphFormat {
+    Alignment alignment = Alignment::Left;
+    int leftIndent = 0;
+    int rightIndent = 0;
+    int firstLineIndent = 0;
+    int spaceBefore = 0;
+    int spaceAfter = 0;
+    int lineSpacing = 0;       // \sl: > 0 at least, < 0 exactly, with lineMultiple a multiple
+    bool lineMultiple = false; // \slmult1: lineSpacing / 240 lines
+    friend bool operator==(const ParagraphFormat&, const ParagraphFormat&) = default;
+};
+
+class Sink {
+public:
+    virtual ~Sink() = default;
+    // A run of text (never empty) in one format; line breaks arrive as U+2028, tabs as U+0009.
+    virtual void text(std::u16string_view run, const RunFormat& format) = 0;
+    // Ends the current paragraph, which takes the given format.
+    virtual void paragraphEnd(const ParagraphFormat& format) = 0;
+    // The end of the document: the format in force for a last paragraph left open.
+    virtual void documentEnd(const ParagraphFormat& format) = 0;
+};
+
+// Limits that keep any input harmless.
+inline constexpr int maxGroupDepth = 200; // deeper groups are skipped with their content
+inline constexpr int maxControlWordLetters = 32;
+inline constexpr int maxTableEntries = 1024; // fonts and colours each
+
+// True when the bytes start (after white space) with the RTF signature "{\rtf".
+bool isRtf(std::string_view bytes);
+
+// Reads an RTF document into the sink. Returns false, without calling the sink, when
+// the bytes are not RTF. Any other input is read as far as it makes sense.
+bool read(std::string_view bytes, Sink& sink);
+
+// The code page tables of the reader: the character of a byte in Windows-1251 or
+// Windows-1252 (other code pages are read as 1252). Bytes below 0x80 are ASCII.
+char16_t decodeByte(unsigned char byte, int codePage);
+
+} // namespace vlr16::rtf
