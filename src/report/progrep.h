@@ -1,10 +1,13 @@
 #pragma once
 // The holder of the report document (never shown itself).
 #include <QObject>
+#include <memory>
 
 namespace vlr16 {
 
 class ScreenSet;
+class LabReportJob;
+class ReportComponent;
 
 class TFormRep : public QObject {
     Q_OBJECT
@@ -16,8 +19,14 @@ public:
     // preview closes or the build was cancelled; throws a Failure when the build failed.
     void previewModal();
 
+    // The report component (its print handler is NRepVLRPrint) and the document.
+    ReportComponent* NRepVLR;
+    LabReportJob& job() { return *job_; }
+    void NRepVLRPrint();
+
 private:
     ScreenSet& set_;
+    std::unique_ptr<LabReportJob> job_;
 };
 
 } // namespace vlr16

@@ -1,0 +1,51 @@
+#include "report/labreportjob.h"
+
+#include "core/datafolder.h"
+#include "core/failure.h"
+#include "core/files.h"
+#include "core/language.h"
+#include "report/reportcomponent.h"
+
+#include <QDate>
+#include <QLocale>
+
+namespace vlr16 {
+
+LabReportJob::LabReportJob(std::function<ScreenValues()> readScreens)
+    : readScreens_(std::move(readScreens)),
+      document_(std::make_unique<report::LabReport>(ReportComponent::screenPpi().height())),
+      component_(std::make_unique<ReportComponent>()) {
+    component_->documentName = QStringLiteral("Отчет о проделанной лабораторной работе");
+    component_->onPrint = [this](ReportComponent& report) { print(report); };
+}
+
+LabReportJob::~LabReportJob() = default;
+
+QImage LabReportJob::loadBitmap(const QString& path) {
+    const QByteArray bytes = readWholeFile(path);
+    QImage image;
+    if (!image.loadFromData(bytes, "BMP"))
+        throw Failure(cannotOpenMessage(path, QStringLiteral("Bitmap image is not valid")));
+    return image;
+}
+
+void LabReportJob::print(ReportComponent& report) {
+    const ScreenValues values = readScreens_ ? readScreens_() : ScreenValues{};
+    report::LabReport& doc = *document_;
+    doc.setTexts(isKazakh(values.languageFlag));
+    doc.setData({QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
+                 values.group, values.surname, values.name, values.resistance});
+    const QImage filterG = loadBitmap(dataFilePath(QStringLiteral("G1.bmp")));
+    doc.picture(QStringLiteral("IG1")).setImage(filterG);
+    const QImage filterP = loadBitmap(dataFilePath(QStringLiteral("P1.bmp")));
+    doc.picture(QStringLiteral("IG2")).setImage(filterP);
+
+    for (const char* name :
+         {"BandData", "BandLR", "BandStud", "BandG1", "BandZG2", "BandG2", "BandOt"})
+        report.addBand(doc.band(QString::fromLatin1(name)));
+    const report::Band& line = doc.band(QStringLiteral("BandL"));
+    for (int i = 0; i < 10; ++i)
+        report.addBand(line);
+}
+
+} // namespace vlr16

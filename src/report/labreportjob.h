@@ -1,0 +1,47 @@
+#pragma once
+// The lab report built from the other screens' values: the print handler that fills the
+// document and places its bands, and the report component that pages and previews it.
+#include "report/engine/labreport.h"
+
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace vlr16 {
+
+class ReportComponent;
+
+// The values the report reads from the other screens when it is built.
+struct ScreenValues {
+    QString languageFlag;
+    QString group;
+    QString surname;
+    QString name;
+    QString resistance;
+};
+
+class LabReportJob {
+public:
+    explicit LabReportJob(std::function<ScreenValues()> readScreens);
+    ~LabReportJob();
+    LabReportJob(const LabReportJob&) = delete;
+    LabReportJob& operator=(const LabReportJob&) = delete;
+
+    ReportComponent& component() { return *component_; }
+    report::LabReport& document() { return *document_; }
+
+    // The print handler: the language's texts, the date, the student's data, the
+    // resistance, both charts read anew (G1.bmp, then P1.bmp), then the seventeen placements.
+    void print(ReportComponent& report);
+
+    // Reads a Windows bitmap; a missing or unreadable one throws a Failure naming the file.
+    static QImage loadBitmap(const QString& path);
+
+private:
+    std::function<ScreenValues()> readScreens_;
+    std::unique_ptr<report::LabReport> document_;
+    std::unique_ptr<ReportComponent> component_;
+};
+
+} // namespace vlr16

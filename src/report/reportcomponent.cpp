@@ -1,0 +1,230 @@
+#include "report/reportcomponent.h"
+
+#include "core/failure.h"
+#include "core/files.h"
+#include "report/engine/pagegeometry.h"
+#include "report/previewwindow.h"
+#include "report/progresswindow.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrinter>
+#include <QScreen>
+#include <QTemporaryFile>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+namespace vlr16 {
+
+namespace {
+
+std::optional<QSize>& ppiOverride() {
+    static std::optional<QSize> value;
+    return value;
+}
+
+// Shows a progress window for the lifetime of the guard.
+class ProgressGuard {
+public:
+    ProgressGuard(ReportComponent& owner, ProgressWindow*& slot, bool show) : slot_(slot) {
+        if (!show)
+            return;
+        window_ = std::make_unique<ProgressWindow>();
+        slot_ = window_.get();
+        window_->show();
+        emit owner.progressShown(window_.get());
+    }
+    ~ProgressGuard() { slot_ = nullptr; }
+    ProgressGuard(const ProgressGuard&) = delete;
+    ProgressGuard& operator=(const ProgressGuard&) = delete;
+
+private:
+    ProgressWindow*& slot_;
+    std::unique_ptr<ProgressWindow> window_;
+};
+
+} // namespace
+
+ReportComponent::ReportComponent(QObject* parent)
+    : QObject(parent), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    printer_->setPageSize(QPageSize(QPageSize::A4));
+    printer_->setPageOrientation(QPageLayout::Portrait);
+    pages_.setNewPageHook([this](int pagesSoFar) {
+        if (!progress_)
+            return;
+        progress_->buildingPage(pagesSoFar);
+        ProgressWindow::letMessagesThrough();
+        if (progress_ && progress_->cancelRequested())
+            throw Cancelled{};
+    });
+}
+
+ReportComponent::~ReportComponent() = default;
+
+QSize ReportComponent::screenPpi() {
+    if (ppiOverride())
+        return *ppiOverride();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        return {static_cast<int>(std::lround(screen->logicalDotsPerInchX())),
+                static_cast<int>(std::lround(screen->logicalDotsPerInchY()))};
+    return {96, 96};
+}
+
+void ReportComponent::setScreenPpiOverride(std::optional<QSize> ppi) {
+    ppiOverride() = ppi;
+}
+
+QSize ReportComponent::pageSize() const {
+    const QSize ppi = screenPpi();
+    const bool landscape = printer_->pageLayout().orientation() == QPageLayout::Landscape;
+    return report::a4PageSize(ppi.width(), ppi.height(),
+                              landscape ? report::Orientation::Landscape
+                                        : report::Orientation::Portrait);
+}
+
+void ReportComponent::newPage() {
+    pages_.newPage();
+}
+
+void ReportComponent::addBand(const report::Band& band, report::BandAlignment alignment) {
+    pages_.addBand(band, alignment);
+}
+
+void ReportComponent::runHandler(int stage) {
+    pages_.reset(pageSize());
+    stage_ = stage;
+    if (onPrint)
+        onPrint(*this);
+}
+
+void ReportComponent::buildAll() {
+    runHandler(1);
+    if (pages_.count() > 0)
+        runHandler(2);
+}
+
+void ReportComponent::previewModal(QWidget* parent) {
+    {
+        ProgressGuard progress(*this, progress_, showProgress);
+        if (pages_.count() == 0) {
+            try {
+                runHandler(1);
+            } catch (const Cancelled&) {
+                pages_.clear();
+                return; // no preview; the caller goes on as after a closed preview
+            }
+        }
+    }
+    PreviewWindow preview(*this, parent);
+    preview_ = &preview;
+    emit previewShown(&preview);
+    preview.exec();
+    preview_ = nullptr;
+}
+
+bool ReportComponent::rebuild() {
+    report::Pages former = pages_;
+    ProgressGuard progress(*this, progress_, showProgress);
+    try {
+        buildAll();
+        return true;
+    } catch (const Cancelled&) {
+        pages_ = std::move(former);
+        return false;
+    } catch (...) {
+        pages_ = std::move(former);
+        throw;
+    }
+}
+
+bool ReportComponent::printPages(int first, int count) {
+    const int total = pages_.count();
+    if (total == 0 || count <= 0)
+        return true;
+    first = std::clamp(first, 0, total - 1);
+    const int last = std::min(first + count, total) - 1;
+    const int toPrint = last - first + 1;
+
+    QPrinter& printer = *printer_;
+    printer.setDocName(documentName);
+    printer.setCopyCount(1);
+
+    // A print to a file goes to a temporary file beside it, renamed over it when complete.
+    const QString target = printer.outputFileName();
+    QString partial;
+    if (!target.isEmpty()) {
+        QTemporaryFile reserve(target + QStringLiteral(".XXXXXX.part"));
+        reserve.setAutoRemove(false);
+        if (!reserve.open())
+            throw Failure(cannotCreateMessage(target, reserve.errorString()));
+        partial = reserve.fileName();
+        reserve.close();
+        printer.setOutputFileName(partial);
+    }
+    struct Restore {
+        QPrinter& printer;
+        QString target;
+        QString partial;
+        bool keep = false;
+        ~Restore() {
+            if (!partial.isEmpty()) {
+                if (!keep)
+                    QFile::remove(partial);
+                printer.setOutputFileName(target);
+            }
+        }
+    } restore{printer, target, partial};
+
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+
+    ProgressGuard progress(*this, progress_, showProgress);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw Failure(target.isEmpty()
+                          ? QStringLiteral("Printing could not be started")
+                          : cannotCreateMessage(target, QStringLiteral("The printer failed")));
+    const QRect printable = printer.pageRect(QPrinter::DevicePixel).toRect();
+    const QRectF area(0, 0, printable.width() - 1, printable.height() - 1);
+
+    bool cancelled = false;
+    for (int i = first; i <= last; ++i) {
+        if (i > first && !printer.newPage()) {
+            painter.end();
+            throw Failure(QStringLiteral("Printing failed"));
+        }
+        if (progress_)
+            progress_->printingPage(i - first + 1, toPrint);
+        pages_.page(i).replay(painter, area);
+        if (progress_) {
+            ProgressWindow::letMessagesThrough();
+            if (progress_ && progress_->cancelRequested() && i < last) {
+                cancelled = true;
+                break;
+            }
+        }
+    }
+    if (cancelled) {
+        printer.abort();
+        painter.end();
+        return false;
+    }
+    if (!painter.end())
+        throw Failure(target.isEmpty()
+                          ? QStringLiteral("Printing failed")
+                          : cannotCreateMessage(target, QStringLiteral("The printer failed")));
+    if (!partial.isEmpty()) {
+        std::error_code error;
+        std::filesystem::rename(std::filesystem::path(partial.toStdU16String()),
+                                std::filesystem::path(target.toStdU16String()), error);
+        if (error)
+            throw Failure(cannotCreateMessage(target, QString::fromStdString(error.message())));
+        restore.keep = true;
+    }
+    return true;
+}
+
+} // namespace vlr16

@@ -1,0 +1,85 @@
+#pragma once
+// The report component: builds the pages through its print handler, shows the progress
+// window while it builds or prints, shows the pages in the modal preview and prints them.
+#include "report/engine/pages.h"
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace vlr16 {
+
+class PreviewWindow;
+class ProgressWindow;
+
+class ReportComponent : public QObject {
+    Q_OBJECT
+public:
+    explicit ReportComponent(QObject* parent = nullptr);
+    ~ReportComponent() override;
+
+    // The handler that builds the document (OnPrint); called whenever pages are built.
+    std::function<void(ReportComponent&)> onPrint;
+    QString documentName; // the print job's title
+    bool showProgress = true;
+
+    // 1 before a first and 2 before a second call of the handler.
+    int stage() const { return stage_; }
+
+    // The page: A4 in the screen's pixels, in the printer's current orientation.
+    QSize pageSize() const;
+    // The screen's pixels per inch (tests may make the screen report another value).
+    static QSize screenPpi();
+    static void setScreenPpiOverride(std::optional<QSize> ppi);
+
+    QPrinter& printer() { return *printer_; }
+
+    // Paging, for the print handler.
+    void newPage();
+    void addBand(const report::Band& band,
+                 report::BandAlignment alignment = report::BandAlignment::Left);
+    int heightAvailable() const { return pages_.heightAvailable(); }
+    const report::Pages& pages() const { return pages_; }
+    int pageCount() const { return pages_.count(); }
+
+    // Builds the pages when there are none, then shows them in the modal preview at page 1.
+    // Returns normally when the preview closes or the build was cancelled; a failure of the
+    // handler removes the progress window and passes on, with no preview shown.
+    void previewModal(QWidget* parent = nullptr);
+
+    // Printer setup confirmed: builds anew (stage 1 and, when that made pages, stage 2).
+    // The former pages stay when the build fails or is cancelled; returns true when rebuilt.
+    bool rebuild();
+
+    // Prints count pages from first (counted from 0), at most to the last page, as one job.
+    // Each page is stretched over the printable area. A print to a file that is cancelled
+    // or fails leaves no file. Returns false when cancelled.
+    bool printPages(int first, int count);
+
+    // The windows while they are shown (tests drive them).
+    ProgressWindow* progressWindow() const { return progress_; }
+    PreviewWindow* previewWindow() const { return preview_; }
+
+signals:
+    void progressShown(vlr16::ProgressWindow* window);
+    void previewShown(vlr16::PreviewWindow* window);
+
+private:
+    struct Cancelled {};
+    void runHandler(int stage);
+    void buildAll(); // stages as for a rebuild; throws Cancelled or the handler's failure
+
+    std::unique_ptr<QPrinter> printer_;
+    report::Pages pages_;
+    int stage_ = 0;
+    ProgressWindow* progress_ = nullptr;
+    PreviewWindow* preview_ = nullptr;
+};
+
+} // namespace vlr16
