@@ -1,0 +1,184 @@
+#include "bench/benchdescription.h"
+
+#include "core/failure.h"
+#include "core/files.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+#include <algorithm>
+
+namespace vlr16::bench {
+
+namespace {
+
+QString prefix(const QString& fileName) {
+    return QStringLiteral("Bench description \"%1\": ").arg(QDir::toNativeSeparators(fileName));
+}
+
+[[noreturn]] void fail(const QString& fileName, const QString& reason) {
+    throw Failure(prefix(fileName) + reason);
+}
+
+QString number(double v) {
+    return QString::number(v, 'g', 10);
+}
+
+struct NumberKey {
+    const char* key;
+    double BenchDescription::*field;
+    double low;
+    double high;
+};
+
+const NumberKey kNumbers[] = {
+    {"supply_kV", &BenchDescription::supplyKilovolts, 0.1, 30.0},
+    {"permissible_V", &BenchDescription::permissibleVolts, 1.0, 1000.0},
+    {"required_time_s", &BenchDescription::requiredSeconds, 0.1, 60.0},
+    {"output_capacitor_uF", &BenchDescription::outputMicrofarads, 0.01, 1000.0},
+    {"input_capacitor_uF", &BenchDescription::inputMicrofarads, 0.01, 1000.0},
+    {"choke_H", &BenchDescription::chokeHenries, 0.001, 100.0},
+    {"choke_winding_ohm", &BenchDescription::chokeOhms, 0.0, 100000.0},
+    {"leak_time_constant_s", &BenchDescription::leakSeconds, 10.0, 1.0e7},
+};
+
+constexpr double kResistorLow = 0.1;
+constexpr double kResistorHigh = 10000.0;
+constexpr qsizetype kPlateMax = 40;
+
+double readNumber(const QJsonValue& v, const QString& key, double low, double high,
+                  const QString& fileName) {
+    const QString range =
+        QStringLiteral("\"%1\" must be a number from %2 to %3").arg(key, number(low), number(high));
+    if (!v.isDouble())
+        fail(fileName, range);
+    const double d = v.toDouble();
+    if (!(d >= low && d <= high)) // also refuses NaN
+        fail(fileName, range + QStringLiteral(" (it is %1)").arg(number(d)));
+    return d;
+}
+
+QString readPlate(const QJsonValue& v, const QString& key, const QString& fileName) {
+    const QString rule =
+        QStringLiteral("\"%1\" must be a text of 1 to %2 characters").arg(key).arg(kPlateMax);
+    if (!v.isString())
+        fail(fileName, rule);
+    const QString s = v.toString();
+    if (s.isEmpty() || s.size() > kPlateMax)
+        fail(fileName, rule);
+    for (const QChar c : s)
+        if (c.category() == QChar::Other_Control || c.isSurrogate())
+            fail(fileName, rule + QStringLiteral(" without control characters"));
+    return s;
+}
+
+void refuseUnknown(const QJsonObject& o, const QSet<QString>& known, const QString& where,
+                   const QString& fileName) {
+    for (auto it = o.begin(); it != o.end(); ++it)
+        if (!known.contains(it.key()))
+            fail(fileName, QStringLiteral("unknown key \"%1%2\"").arg(where, it.key()));
+}
+
+void require(const QJsonObject& o, const QString& key, const QString& fileName) {
+    if (!o.contains(key))
+        fail(fileName, QStringLiteral("the key \"%1\" is missing").arg(key));
+}
+
+// Line and column (both from 1) of a byte offset into UTF-8 text.
+std::pair<int, int> lineAndColumn(const QByteArray& text, qsizetype offset) {
+    offset = std::clamp<qsizetype>(offset, 0, text.size());
+    int line = 1;
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < offset; ++i)
+        if (text[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    const int column =
+        int(QString::fromUtf8(text.constData() + lineStart, offset - lineStart).size()) + 1;
+    return {line, column};
+}
+
+} // namespace
+
+QString descriptionFileName() {
+    return QStringLiteral("LR16ElRab.json");
+}
+
+BenchDescription parseBenchDescription(const QByteArray& json, const QString& fileName) {
+    if (json.size() > kMaxDescriptionBytes)
+        fail(fileName,
+             QStringLiteral("the file is larger than %1 bytes").arg(kMaxDescriptionBytes));
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError) {
+        const auto [line, column] = lineAndColumn(json, error.offset);
+        fail(fileName, QStringLiteral("malformed JSON at line %1, column %2: %3")
+                           .arg(line)
+                           .arg(column)
+                           .arg(error.errorString()));
+    }
+    if (!doc.isObject())
+        fail(fileName, QStringLiteral("the top level must be a JSON object"));
+    const QJsonObject root = doc.object();
+
+    QSet<QString> known{QStringLiteral("s2_resistors_kOhm"), QStringLiteral("plates"),
+                        QStringLiteral("comment")};
+    for (const NumberKey& k : kNumbers)
+        known.insert(QLatin1String(k.key));
+    refuseUnknown(root, known, {}, fileName);
+
+    BenchDescription d;
+    for (const NumberKey& k : kNumbers) {
+        const QString key = QLatin1String(k.key);
+        require(root, key, fileName);
+        d.*k.field = readNumber(root.value(key), key, k.low, k.high, fileName);
+    }
+    if (!(d.permissibleVolts < d.supplyKilovolts * 1000.0))
+        fail(fileName, QStringLiteral("\"permissible_V\" must be below the supply voltage "
+                                      "(%1 V)")
+                           .arg(number(d.supplyKilovolts * 1000.0)));
+
+    const QString rKey = QStringLiteral("s2_resistors_kOhm");
+    require(root, rKey, fileName);
+    const QJsonValue rv = root.value(rKey);
+    if (!rv.isArray() || rv.toArray().size() != 3)
+        fail(fileName, QStringLiteral("\"%1\" must be a list of 3 numbers from %2 to %3")
+                           .arg(rKey, number(kResistorLow), number(kResistorHigh)));
+    const QJsonArray ra = rv.toArray();
+    for (int i = 0; i < 3; ++i)
+        d.resistorKiloohms[std::size_t(i)] =
+            readNumber(ra.at(i), QStringLiteral("%1[%2]").arg(rKey).arg(i), kResistorLow,
+                       kResistorHigh, fileName);
+
+    const QString pKey = QStringLiteral("plates");
+    require(root, pKey, fileName);
+    if (!root.value(pKey).isObject())
+        fail(fileName, QStringLiteral("\"plates\" must be an object with the texts "
+                                      "\"capacitance\" and \"permissible\""));
+    const QJsonObject plates = root.value(pKey).toObject();
+    refuseUnknown(plates, {QStringLiteral("capacitance"), QStringLiteral("permissible")},
+                  QStringLiteral("plates."), fileName);
+    for (const char* k : {"capacitance", "permissible"})
+        if (!plates.contains(QLatin1String(k)))
+            fail(fileName,
+                 QStringLiteral("the key \"plates.%1\" is missing").arg(QLatin1String(k)));
+    d.capacitancePlate = readPlate(plates.value(QStringLiteral("capacitance")),
+                                   QStringLiteral("plates.capacitance"), fileName);
+    d.permissiblePlate = readPlate(plates.value(QStringLiteral("permissible")),
+                                   QStringLiteral("plates.permissible"), fileName);
+
+    const QJsonValue comment = root.value(QStringLiteral("comment"));
+    if (!comment.isUndefined() && !comment.isString())
+        fail(fileName, QStringLiteral("\"comment\" must be a text"));
+    return d;
+}
+
+BenchDescription loadBenchDescription(const QString& path) {
+    return parseBenchDescription(readWholeFile(path, kMaxDescriptionBytes), path);
+}
+
+} // namespace vlr16::bench

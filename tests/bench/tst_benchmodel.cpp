@@ -1,0 +1,398 @@
+// The bench model against closed forms and an independent integration, and the loader.
+#include "bench/benchdescription.h"
+#include "bench/benchmodel.h"
+#include "core/failure.h"
+
+#include <QFile>
+#include <QTest>
+#include <cmath>
+
+using namespace vlr16;
+using namespace vlr16::bench;
+
+namespace {
+
+// Charges the filter (S3 as given, S2 at the position), then latches СБРОС.
+BenchModel chargedAndDischarging(const BenchDescription& d, bool pi, int position) {
+    BenchModel m(d);
+    m.setMains1(true);
+    m.setMains2(true);
+    m.setS2(position);
+    m.setS3(pi);
+    m.setS1(true);
+    m.advance(2.0);
+    m.pressDischarge();
+    return m;
+}
+
+// The П filter (C1 - L with RL - C2 || R) by classical Runge-Kutta with a 1 µs step;
+// returns the first time the output voltage falls to the limit.
+double piCrossingByRungeKutta(const BenchDescription& d, double r) {
+    const double c1 = d.inputMicrofarads * 1e-6, c2 = d.outputMicrofarads * 1e-6;
+    const double l = d.chokeHenries, rl = d.chokeOhms, u0 = d.supplyKilovolts * 1000.0;
+    struct S {
+        double v1, i, v2;
+    };
+    auto f = [&](const S& s) {
+        return S{-s.i / c1, (s.v1 - s.v2 - rl * s.i) / l, s.i / c2 - s.v2 / (r * c2)};
+    };
+    auto add = [](const S& a, const S& b, double k) {
+        return S{a.v1 + k * b.v1, a.i + k * b.i, a.v2 + k * b.v2};
+    };
+    S s{u0, 0.0, u0};
+    const double h = 1e-6;
+    for (double t = 0.0; t < 60.0; t += h) {
+        const S k1 = f(s), k2 = f(add(s, k1, h / 2)), k3 = f(add(s, k2, h / 2)),
+                k4 = f(add(s, k3, h));
+        const S next{s.v1 + h / 6 * (k1.v1 + 2 * k2.v1 + 2 * k3.v1 + k4.v1),
+                     s.i + h / 6 * (k1.i + 2 * k2.i + 2 * k3.i + k4.i),
+                     s.v2 + h / 6 * (k1.v2 + 2 * k2.v2 + 2 * k3.v2 + k4.v2)};
+        if (next.v2 <= d.permissibleVolts)
+            return t + h * (s.v2 - d.permissibleVolts) / (s.v2 - next.v2);
+        s = next;
+    }
+    return -1.0;
+}
+
+QByteArray validJson() {
+    return QByteArrayLiteral(R"({
+  "supply_kV": 3.0,
+  "permissible_V": 42,
+  "required_time_s": 3,
+  "output_capacitor_uF": 10,
+  "input_capacitor_uF": 4.7,
+  "choke_H": 5,
+  "choke_winding_ohm": 100,
+  "s2_resistors_kOhm": [20, 33, 47],
+  "leak_time_constant_s": 36000,
+  "plates": {"capacitance": "Cф = 10 мкФ", "permissible": "Uдоп = 42 В"}
+})");
+}
+
+} // namespace
+
+class TestBenchModel : public QObject {
+    Q_OBJECT
+private slots:
+    void rcDischargeFollowsClosedForm_data();
+    void rcDischargeFollowsClosedForm();
+    void piDischargeMatchesIndependentSolution_data();
+    void piDischargeMatchesIndependentSolution();
+    void stopwatchReadingIndependentOfFrameRate_data();
+    void stopwatchReadingIndependentOfFrameRate();
+    void storedEnergyNeverRisesDuringDischarge_data();
+    void storedEnergyNeverRisesDuringDischarge();
+    void controlSequences_data();
+    void controlSequences();
+
+    void shippedDescriptionIsTheDefault();
+    void badDescriptionsAreRefusedWithReason_data();
+    void badDescriptionsAreRefusedWithReason();
+    void missingFileNamesTheFile();
+};
+
+void TestBenchModel::rcDischargeFollowsClosedForm_data() {
+    QTest::addColumn<double>("supplyKv");
+    QTest::addColumn<double>("permissibleV");
+    QTest::addColumn<double>("microfarads");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<double>("kiloohms");
+    QTest::newRow("default, position 1") << 3.0 << 42.0 << 10.0 << 1 << 20.0;
+    QTest::newRow("default, position 2") << 3.0 << 42.0 << 10.0 << 2 << 33.0;
+    QTest::newRow("default, position 3") << 3.0 << 42.0 << 10.0 << 3 << 47.0;
+    QTest::newRow("time constant far below a sub-step") << 3.0 << 42.0 << 1.0 << 1 << 0.1;
+    QTest::newRow("long discharge, high limit") << 20.0 << 900.0 << 500.0 << 2 << 60.0;
+}
+
+void TestBenchModel::rcDischargeFollowsClosedForm() {
+    QFETCH(double, supplyKv);
+    QFETCH(double, permissibleV);
+    QFETCH(double, microfarads);
+    QFETCH(int, position);
+    QFETCH(double, kiloohms);
+    BenchDescription d;
+    d.supplyKilovolts = supplyKv;
+    d.permissibleVolts = permissibleV;
+    d.outputMicrofarads = microfarads;
+    d.resistorKiloohms[std::size_t(position - 1)] = kiloohms;
+    BenchModel m = chargedAndDischarging(d, false, position);
+    const double u0 = supplyKv * 1000.0, rc = kiloohms * 1e3 * microfarads * 1e-6;
+    QCOMPARE(m.outputVolts(), u0);
+    QVERIFY(m.stopwatchRunning());
+
+    const double start = m.modelSeconds();
+    // u = U0 e^(-t/RC), t being the model time integrated so far (whole sub-steps); a
+    // voltage below the settling threshold reads 0.
+    m.advance(std::max(0.3 * rc, 1.5 * BenchModel::kSubStep));
+    const double done = m.modelSeconds() - start;
+    QVERIFY(done > 0.0);
+    const double expectedVolts = u0 * std::exp(-done / rc);
+    const double tolerance =
+        1e-9 * u0 + (expectedVolts < BenchModel::kSettledVolts ? BenchModel::kSettledVolts : 0.0);
+    QVERIFY(std::abs(m.outputVolts() - expectedVolts) <= tolerance);
+
+    m.advance(5.0 * rc * std::log(u0 / permissibleV) + 1.0);
+    QVERIFY(!m.stopwatchRunning());
+    const double expected = rc * std::log(u0 / permissibleV);
+    QVERIFY2(std::abs(m.stopwatchSeconds() - expected) < 1e-9,
+             qPrintable(QString::number(m.stopwatchSeconds(), 'g', 12)));
+}
+
+void TestBenchModel::piDischargeMatchesIndependentSolution_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<double>("windingOhms");
+    QTest::addColumn<double>("inputMicrofarads");
+    QTest::newRow("position 1") << 1 << 100.0 << 4.7;
+    QTest::newRow("position 2") << 2 << 100.0 << 4.7;
+    QTest::newRow("position 3") << 3 << 100.0 << 4.7;
+    QTest::newRow("lossless choke, large C1") << 2 << 0.0 << 22.0;
+}
+
+void TestBenchModel::piDischargeMatchesIndependentSolution() {
+    QFETCH(int, position);
+    QFETCH(double, windingOhms);
+    QFETCH(double, inputMicrofarads);
+    BenchDescription d;
+    d.chokeOhms = windingOhms;
+    d.inputMicrofarads = inputMicrofarads;
+    BenchModel m = chargedAndDischarging(d, true, position);
+    m.advance(30.0);
+    QVERIFY(!m.stopwatchRunning());
+    const double reference =
+        piCrossingByRungeKutta(d, d.resistorKiloohms[std::size_t(position - 1)] * 1e3);
+    QVERIFY2(std::abs(m.stopwatchSeconds() - reference) < 1e-3,
+             qPrintable(QStringLiteral("model %1 s, reference %2 s")
+                            .arg(m.stopwatchSeconds(), 0, 'f', 6)
+                            .arg(reference, 0, 'f', 6)));
+}
+
+void TestBenchModel::stopwatchReadingIndependentOfFrameRate_data() {
+    QTest::addColumn<bool>("pi");
+    QTest::addColumn<int>("position");
+    for (bool pi : {false, true})
+        for (int position : {1, 3})
+            QTest::addRow("%s, position %d", pi ? "П" : "Г", position) << pi << position;
+}
+
+void TestBenchModel::stopwatchReadingIndependentOfFrameRate() {
+    QFETCH(bool, pi);
+    QFETCH(int, position);
+    double readings[3];
+    QString texts[3];
+    const int rates[3] = {30, 60, 144};
+    for (int k = 0; k < 3; ++k) {
+        BenchModel m = chargedAndDischarging(BenchDescription{}, pi, position);
+        for (int frame = 0; frame < rates[k] * 6; ++frame)
+            m.advance(1.0 / rates[k]);
+        QVERIFY(!m.stopwatchRunning());
+        readings[k] = m.stopwatchSeconds();
+        texts[k] = m.stopwatchText();
+    }
+    QVERIFY2(std::abs(readings[0] - readings[1]) < 1e-9 &&
+                 std::abs(readings[0] - readings[2]) < 1e-9,
+             qPrintable(QStringLiteral("%1 %2 %3")
+                            .arg(readings[0], 0, 'g', 15)
+                            .arg(readings[1], 0, 'g', 15)
+                            .arg(readings[2], 0, 'g', 15)));
+    QCOMPARE(texts[1], texts[0]);
+    QCOMPARE(texts[2], texts[0]);
+}
+
+void TestBenchModel::storedEnergyNeverRisesDuringDischarge_data() {
+    stopwatchReadingIndependentOfFrameRate_data();
+}
+
+void TestBenchModel::storedEnergyNeverRisesDuringDischarge() {
+    QFETCH(bool, pi);
+    QFETCH(int, position);
+    BenchModel m = chargedAndDischarging(BenchDescription{}, pi, position);
+    double last = m.storedJoules();
+    QVERIFY(last > 0.0);
+    for (int i = 0; i < 12000; ++i) {
+        m.advance(BenchModel::kSubStep);
+        const double now = m.storedJoules();
+        QVERIFY2(now <= last * (1.0 + 1e-12), qPrintable(QStringLiteral("rose at %1 ms").arg(i)));
+        last = now;
+    }
+    QVERIFY(last < 1e-6);
+}
+
+// Operations: 1 СЕТЬ1, 2 СЕТЬ2, S S1, T S3, a/b/c S2 1/2/3, D СБРОС, 0 stopwatch reset,
+// digits after 'w' = seconds to wait.
+void TestBenchModel::controlSequences_data() {
+    QTest::addColumn<QString>("operations");
+    QTest::addColumn<QString>("stopwatch");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<QString>("voltmeter");
+    QTest::addColumn<int>("suggested");
+
+    const int none = int(Control::None), discharge = int(Control::Discharge);
+    QTest::newRow("nothing done") << ""
+                                  << "0.00" << false << "0.0 В" << int(Control::Mains1);
+    QTest::newRow("the ten steps up to the Г reading") << "1 0 2 a S w1 D w5"
+                                                       << "0.85" << false << "0.0 В" << discharge;
+    QTest::newRow("Г position 2") << "1 0 2 b S w1 D w5"
+                                  << "1.40" << false << "0.0 В" << discharge;
+    QTest::newRow("Г position 3") << "1 0 2 c S w1 D w5"
+                                  << "2.00" << false << "0.0 В" << discharge;
+    QTest::newRow("П position 1") << "1 0 2 a S T w1 D w9"
+                                  << "1.25" << false << "0.0 В" << discharge;
+    QTest::newRow("П position 3") << "1 0 2 c S T w1 D w9"
+                                  << "2.94" << false << "0.0 В" << discharge;
+    QTest::newRow("still discharging") << "1 2 S w1 D w0.5005"
+                                       << "0.50" << true << "246 В" << none;
+    QTest::newRow("just above the limit") << "1 2 S w1 D w0.8505"
+                                          << "0.85" << true << "42.8 В" << none;
+    QTest::newRow("without СЕТЬ1 the stopwatch stays dark")
+        << "2 S w1 D w5"
+        << "0.00" << false << "0.0 В" << int(Control::Mains1);
+    QTest::newRow("without S1 nothing charges") << "1 2 w1"
+                                                << "0.00" << false << "0.0 В" << int(Control::S1);
+    QTest::newRow("СЕТЬ2 off keeps the residual charge")
+        << "1 2 S w1 2 w30"
+        << "0.00" << false << "3.00 кВ" << discharge;
+    QTest::newRow("S1 off keeps the charge too") << "1 2 S w1 S w1"
+                                                 << "0.00" << false << "3.00 кВ" << discharge;
+    QTest::newRow("СБРОС again recharges")
+        << "1 2 S w1 D w5 D w1"
+        << "0.85" << false << "3.00 кВ" << int(Control::StopwatchReset);
+    QTest::newRow("recharged and stopwatch reset: ready")
+        << "1 2 S w1 D w5 D w1 0"
+        << "0.00" << false << "3.00 кВ" << discharge;
+    QTest::newRow("the stopwatch counts on from its reading")
+        << "1 2 S w1 D w5 D w1 D w5"
+        << "1.70" << false << "0.0 В" << discharge;
+    QTest::newRow("releasing СБРОС abandons the count")
+        << "1 2 S w1 D w0.3 D w0.3"
+        << "0.30" << false << "3.00 кВ" << int(Control::StopwatchReset);
+    QTest::newRow("stopwatch reset while counting") << "1 2 S w1 D w0.3 0 w5"
+                                                    << "0.00" << false << "0.0 В" << discharge;
+    QTest::newRow("СЕТЬ1 off forgets the reading")
+        << "1 2 S w1 D w5 1"
+        << "0.00" << false << "0.0 В" << int(Control::Mains1);
+    QTest::newRow("discharging an empty filter starts nothing")
+        << "1 D w1"
+        << "0.00" << false << "0.0 В" << discharge;
+    QTest::newRow("S2 changed during the discharge") << "1 2 a S w1 D w0.2 c w5"
+                                                     << "1.73" << false << "0.0 В" << discharge;
+    QTest::newRow("S3 on a charged Г filter shares the charge")
+        << "1 S 2 w1 2 T w3"
+        << "0.00" << false << "2.04 кВ" << discharge;
+}
+
+void TestBenchModel::controlSequences() {
+    QFETCH(QString, operations);
+    QFETCH(QString, stopwatch);
+    QFETCH(bool, running);
+    QFETCH(QString, voltmeter);
+    QFETCH(int, suggested);
+    BenchModel m;
+    for (const QString& op : operations.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (op.startsWith(QLatin1Char('w'))) {
+            m.advance(op.mid(1).toDouble());
+            continue;
+        }
+        static const QHash<QString, Control> controls{
+            {QStringLiteral("1"), Control::Mains1},
+            {QStringLiteral("2"), Control::Mains2},
+            {QStringLiteral("S"), Control::S1},
+            {QStringLiteral("T"), Control::S3},
+            {QStringLiteral("a"), Control::S2Position1},
+            {QStringLiteral("b"), Control::S2Position2},
+            {QStringLiteral("c"), Control::S2Position3},
+            {QStringLiteral("D"), Control::Discharge},
+            {QStringLiteral("0"), Control::StopwatchReset}};
+        QVERIFY2(controls.contains(op), qPrintable(op));
+        m.operate(controls.value(op));
+    }
+    QCOMPARE(m.stopwatchText(), stopwatch);
+    QCOMPARE(m.stopwatchRunning(), running);
+    QCOMPARE(m.voltmeterText(), voltmeter);
+    QCOMPARE(int(m.suggestedControl()), suggested);
+}
+
+void TestBenchModel::shippedDescriptionIsTheDefault() {
+    QFile f(QStringLiteral(VLR16_DATA_DIR "/LR16ElRab.json"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const BenchDescription d = parseBenchDescription(f.readAll(), f.fileName());
+    const BenchDescription def;
+    QCOMPARE(d.supplyKilovolts, def.supplyKilovolts);
+    QCOMPARE(d.permissibleVolts, def.permissibleVolts);
+    QCOMPARE(d.requiredSeconds, def.requiredSeconds);
+    QCOMPARE(d.outputMicrofarads, def.outputMicrofarads);
+    QCOMPARE(d.inputMicrofarads, def.inputMicrofarads);
+    QCOMPARE(d.chokeHenries, def.chokeHenries);
+    QCOMPARE(d.chokeOhms, def.chokeOhms);
+    QCOMPARE(d.resistorKiloohms, def.resistorKiloohms);
+    QCOMPARE(d.leakSeconds, def.leakSeconds);
+    QCOMPARE(d.capacitancePlate, def.capacitancePlate);
+    QCOMPARE(d.permissiblePlate, def.permissiblePlate);
+}
+
+void TestBenchModel::badDescriptionsAreRefusedWithReason_data() {
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing comma")
+        << QByteArray("\"required_time_s\": 3,") << QByteArray("\"required_time_s\": 3")
+        << "malformed JSON at line 5, column 4: unterminated object";
+    QTest::newRow("truncated") << QByteArray("}\n}") << QByteArray("}")
+                               << "malformed JSON at line 11, column 73";
+    QTest::newRow("top level list")
+        << validJson() << QByteArray("[1]") << "the top level must be a JSON object";
+    QTest::newRow("text for a number")
+        << QByteArray("\"supply_kV\": 3.0") << QByteArray("\"supply_kV\": \"3\"")
+        << "\"supply_kV\" must be a number from 0.1 to 30";
+    QTest::newRow("out of range") << QByteArray("\"choke_H\": 5") << QByteArray("\"choke_H\": 500")
+                                  << "\"choke_H\" must be a number from 0.001 to 100 (it is 500)";
+    QTest::newRow("huge number") << QByteArray("\"choke_H\": 5") << QByteArray("\"choke_H\": 1e999")
+                                 << "malformed JSON at line 7, column 19: illegal number";
+    QTest::newRow("missing key") << QByteArray("\"choke_H\": 5,") << QByteArray()
+                                 << "the key \"choke_H\" is missing";
+    QTest::newRow("unknown key") << QByteArray("\"choke_H\"") << QByteArray("\"choke_mH\"")
+                                 << "unknown key \"choke_mH\"";
+    QTest::newRow("limit above supply") << QByteArray("3.0,\n  \"permissible_V\": 42")
+                                        << QByteArray("0.1,\n  \"permissible_V\": 420")
+                                        << "\"permissible_V\" must be below the supply voltage";
+    QTest::newRow("two resistors") << QByteArray("[20, 33, 47]") << QByteArray("[20, 33]")
+                                   << "\"s2_resistors_kOhm\" must be a list of 3 numbers";
+    QTest::newRow("zero resistor") << QByteArray("[20, 33, 47]") << QByteArray("[20, 0, 47]")
+                                   << "\"s2_resistors_kOhm[1]\" must be a number from 0.1 to 10000";
+    QTest::newRow("empty plate") << QByteArray("\"Cф = 10 мкФ\"") << QByteArray("\"\"")
+                                 << "\"plates.capacitance\" must be a text of 1 to 40 characters";
+    QTest::newRow("control character in a plate")
+        << QByteArray("\"Uдоп = 42 В\"") << QByteArray("\"U\\u0007\"")
+        << "\"plates.permissible\" must be a text of 1 to 40 characters without control";
+    QTest::newRow("plates not an object")
+        << QByteArray("\"plates\": {") << QByteArray("\"plates\": [{") << "malformed JSON";
+}
+
+void TestBenchModel::badDescriptionsAreRefusedWithReason() {
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QString, reason);
+    QByteArray json = validJson();
+    QVERIFY(json.contains(from));
+    json.replace(from, to);
+    try {
+        parseBenchDescription(json, QStringLiteral("/data/LR16ElRab.json"));
+        QFAIL("accepted");
+    } catch (const Failure& e) {
+        QVERIFY2(
+            e.message().startsWith(QStringLiteral("Bench description \"/data/LR16ElRab.json\": ")),
+            qPrintable(e.message()));
+        QVERIFY2(e.message().contains(reason), qPrintable(e.message()));
+    }
+}
+
+void TestBenchModel::missingFileNamesTheFile() {
+    try {
+        loadBenchDescription(QStringLiteral("/nonexistent/LR16ElRab.json"));
+        QFAIL("accepted");
+    } catch (const Failure& e) {
+        QVERIFY2(e.message().contains(QStringLiteral("LR16ElRab.json")), qPrintable(e.message()));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestBenchModel)
+#include "tst_benchmodel.moc"
