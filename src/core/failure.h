@@ -1,0 +1,25 @@
+#pragma once
+// The program's one error type. A handler that fails throws a Failure (or lets a
+// std::exception escape); the central handler in widgets/dialogs.h catches it at the
+// boundary to Qt's event loop and shows the error box.
+#include <QString>
+#include <exception>
+
+namespace vlr16 {
+
+class Failure : public std::exception {
+public:
+    explicit Failure(QString message);
+    const QString& message() const noexcept { return message_; }
+    const char* what() const noexcept override { return utf8_.constData(); }
+
+private:
+    QString message_;
+    QByteArray utf8_;
+};
+
+// The error box's text: a full stop is appended when the message's last character
+// comes after '.' in the character table (a letter or a digit, for instance).
+QString withFullStop(const QString& message);
+
+} // namespace vlr16

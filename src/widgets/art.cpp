@@ -1,0 +1,62 @@
+#include "widgets/art.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+// The pictures are compiled into this static library; its resources must be registered
+// by hand, since nothing else refers to them.
+static void registerArtResources() { Q_INIT_RESOURCE(art); }
+
+namespace vlr16 {
+
+namespace {
+struct ArtInfo {
+    const char* file;
+    QSize size;
+    const char* description;
+};
+
+ArtInfo info(Art art) {
+    switch (art) {
+    case Art::FlagKazakhstan:
+        return {"flag_kazakhstan", {96, 57}, "Қазақша"};
+    case Art::FlagRussia:
+        return {"flag_russia", {96, 58}, "Русский"};
+    case Art::Emblem:
+        return {"emblem", {45, 45}, "Эмблема"};
+    case Art::BackArrow:
+        return {"back_arrow", {32, 32}, "Назад"};
+    case Art::ForwardArrow:
+        return {"forward_arrow", {32, 32}, "Далее"};
+    case Art::Exit:
+        return {"exit", {24, 24}, "Выход"};
+    case Art::About:
+        return {"about", {20, 20}, "О программе"};
+    }
+    return {"emblem", {45, 45}, ""};
+}
+} // namespace
+
+QString artResource(Art art) {
+    static const bool registered = (registerArtResources(), true);
+    Q_UNUSED(registered);
+    return QStringLiteral(":/art/%1.svg").arg(QLatin1String(info(art).file));
+}
+
+QSize artSize(Art art) { return info(art).size; }
+
+QString artDescription(Art art) { return QString::fromUtf8(info(art).description); }
+
+QPixmap renderArt(Art art, QSize size, qreal devicePixelRatio) {
+    QPixmap pixmap(size * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(artResource(art));
+    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+    return pixmap;
+}
+
+} // namespace vlr16

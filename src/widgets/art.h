@@ -1,0 +1,18 @@
+#pragma once
+// The program's own pictures, drawn as vector sources and rendered at the display's
+// pixel ratio so that they stay sharp on high-DPI displays.
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+namespace vlr16 {
+
+enum class Art { FlagKazakhstan, FlagRussia, Emblem, BackArrow, ForwardArrow, Exit, About };
+
+QString artResource(Art art); // ":/art/<name>.svg"
+QSize artSize(Art art);       // the layout size of a glyph (32 x 32 arrows, 24 x 24 exit, 20 x 20 about)
+QString artDescription(Art art);
+// The picture rendered at size (logical pixels) for a device pixel ratio, transparent around it.
+QPixmap renderArt(Art art, QSize size, qreal devicePixelRatio);
+
+} // namespace vlr16

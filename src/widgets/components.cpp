@@ -1,0 +1,358 @@
+#include "widgets/components.h"
+
+#include "widgets/dialogs.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace vlr16 {
+
+// ---- GradientBackground ---------------------------------------------------
+
+GradientBackground::GradientBackground(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("MG1"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QColor GradientBackground::rowColour(int y, int height) {
+    // Yellow at the bottom, lime at the top; only red changes:
+    // red = trunc(255 + (0 - 255) * t), t = (H - 1 - y) / (H - 1), which is 255 * y div (H - 1).
+    if (height <= 1)
+        return colours::lime;
+    const int red = static_cast<int>((255LL * y) / (height - 1));
+    return QColor(std::clamp(red, 0, 255), 255, 0);
+}
+
+void GradientBackground::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    const QRect area = event->rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        p.fillRect(area.left(), y, area.width(), 1, rowColour(y, height()));
+}
+
+// ---- HeaderLabel ----------------------------------------------------------
+
+QFont headerFont(int pixelHeight) {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setBold(true);
+    font.setPixelSize(pixelHeight);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+HeaderLabel::HeaderLabel(QWidget* parent, const QString& name, QPoint pos, int pixelHeight,
+                         const QColor& colour, const QString& caption)
+    : QLabel(parent) {
+    setObjectName(name);
+    setFont(headerFont(pixelHeight));
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, colour);
+    setPalette(pal);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+    move(pos);
+    setCaption(caption);
+}
+
+void HeaderLabel::setCaption(const QString& caption) {
+    setText(caption);
+    const QFontMetrics fm(font());
+    // The box is exactly the text: its advance and the font's full cell height.
+    resize(std::max(1, fm.horizontalAdvance(caption)), fm.height());
+    setAccessibleName(caption);
+}
+
+void HeaderLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(0, QFontMetrics(font()).ascent(), text());
+}
+
+// ---- FlatButton -----------------------------------------------------------
+
+FlatButton::FlatButton(QWidget* parent, const QString& name, Kind kind, QPoint pos)
+    : QAbstractButton(parent) {
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    shadow_ = colours::blue;
+    switch (kind) {
+    case Kind::Arrow:
+        setGeometry(pos.x(), pos.y(), 41, 30);
+        light_ = colours::yellow;
+        hot_ = colours::lime;
+        down_ = colours::yellow;
+        break;
+    case Kind::Corner:
+        setGeometry(pos.x(), pos.y(), 25, 23);
+        light_ = colours::yellow;
+        hot_ = colours::aqua;
+        down_ = colours::aqua;
+        break;
+    case Kind::Menu:
+        setGeometry(pos.x(), pos.y(), 473, 35);
+        light_ = colours::paleBlue;
+        hot_ = colours::aqua;
+        down_ = colours::aqua;
+        setFont(headerFont(19));
+        break;
+    }
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (action_)
+            guarded(action_, window());
+    });
+}
+
+void FlatButton::setGlyph(Art art) {
+    glyph_ = art;
+    update();
+}
+
+void FlatButton::setHint(const QString& hint) {
+    setToolTip(hint);
+    setAccessibleName(hint);
+}
+
+void FlatButton::setCaption(const QString& caption) {
+    setText(caption);
+    setAccessibleName(caption);
+    update();
+}
+
+void FlatButton::setAction(std::function<void()> action) { action_ = std::move(action); }
+
+FlatButton::Look FlatButton::look() const {
+    if (!isEnabled())
+        return Look::Disabled;
+    if (held_)
+        return Look::Pressed;
+    if (hover_)
+        return Look::Hot;
+    return Look::Normal;
+}
+
+namespace {
+
+QColor step(const QColor& from, const QColor& to, int i) {
+    auto channel = [i](int a, int b) { return a + (i * (b - a)) / 31; };
+    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
+                  channel(from.blue(), to.blue()));
+}
+
+// 32 bands over rows a..b-1, from one colour to the other; later bands cover earlier ones.
+void ramp(QPainter& p, int a, int b, int left, int right, const QColor& from, const QColor& to) {
+    if (b <= a)
+        return;
+    const int bandHeight = (b - a) / 31 + 1;
+    for (int i = 0; i < 32; ++i) {
+        const int top = a + (i * (b - a)) / 31;
+        const int bottom = std::min(top + bandHeight - 1, b - 1);
+        if (bottom < top)
+            continue;
+        p.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), step(from, to, i));
+    }
+}
+
+} // namespace
+
+void FlatButton::paintLook(QPainter& p, Look look) const {
+    const int w = width();
+    const int h = height();
+    const bool pressed = look == Look::Pressed;
+    const QColor own = palette().color(QPalette::Button);
+    const QColor face = look == Look::Hot ? hot_ : pressed ? down_ : own;
+    const int meet = h / 4 + (pressed ? 1 : 0);
+
+    p.setRenderHint(QPainter::Antialiasing, false);
+    ramp(p, 2, meet, 2, w - 3, light_, face);
+    ramp(p, meet, h - 1, 2, w - 3, face, light_);
+
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(pressed ? shadow_ : face, 0));
+    p.drawRect(QRect(1, 1, w - 3, h - 3));
+    p.setPen(QPen(shadow_, 0));
+    p.drawRoundedRect(QRect(0, 0, w - 1, h - 1), 3, 3);
+
+    const int shift = pressed ? 1 : 0;
+    p.save();
+    p.setClipRect(QRect(0, 0, w, h));
+    if (glyph_) {
+        const QSize g = artSize(*glyph_);
+        const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+        p.drawPixmap((w - g.width()) / 2 + shift, (h - g.height()) / 2 + shift,
+                     renderArt(*glyph_, g, dpr));
+    }
+    if (!text().isEmpty()) {
+        const QFontMetrics fm(font());
+        QString caption = text();
+        while (!caption.isEmpty() && fm.horizontalAdvance(caption) > w - 8)
+            caption.chop(1);
+        p.setFont(font());
+        p.setPen(look == Look::Disabled ? colours::gray : colours::red);
+        const int top = (h - fm.height()) / 2 + shift;
+        const int left = 4 + (w - 8 - fm.horizontalAdvance(caption)) / 2 + shift;
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.drawText(left, top + fm.ascent(), caption);
+    }
+    p.restore();
+}
+
+void FlatButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    paintLook(p, look());
+}
+
+void FlatButton::enterEvent(QEnterEvent* event) {
+    hover_ = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void FlatButton::leaveEvent(QEvent* event) {
+    hover_ = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void FlatButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !isEnabled()) {
+        event->ignore();
+        return;
+    }
+    held_ = true;
+    update();
+    event->accept();
+}
+
+void FlatButton::mouseMoveEvent(QMouseEvent* event) {
+    const bool inside = rect().contains(event->position().toPoint());
+    if (inside != hover_) {
+        hover_ = inside;
+        update();
+    }
+    event->accept();
+}
+
+void FlatButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !held_) {
+        event->ignore();
+        return;
+    }
+    const bool inside = rect().contains(event->position().toPoint());
+    event->accept();
+    if (inside)
+        click(); // the action runs while the button still shows pressed
+    held_ = false;
+    hover_ = inside && underMouse();
+    update();
+}
+
+void FlatButton::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
+        held_ = false;
+        hover_ = false;
+    }
+    QAbstractButton::changeEvent(event);
+    update();
+}
+
+// ---- TextField ------------------------------------------------------------
+
+TextField::TextField(QWidget* parent, const QString& name, const QRect& geometry)
+    : QLineEdit(parent) {
+    setObjectName(name);
+    setGeometry(geometry);
+    setFrame(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TextField::keyPressEvent(QKeyEvent* event) {
+    QChar ch;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        ch = QChar(13);
+    else if (event->key() == Qt::Key_Escape)
+        ch = QChar(27);
+    else if (!event->text().isEmpty())
+        ch = event->text().front();
+    if (ch.isNull()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QChar original = ch;
+    if (handler_)
+        guarded([&] { handler_(ch); }, window());
+    if (ch.isNull() || original == QChar(13) || original == QChar(27)) {
+        // Cancelled, or Enter and Esc, which mean nothing to the text box itself.
+        event->accept();
+        return;
+    }
+    if (ch != original) {
+        insert(QString(ch));
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextField::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    selectAll();
+}
+
+// ---- Panel ----------------------------------------------------------------
+
+Panel::Panel(QWidget* parent, const QString& name, const QRect& geometry, const QColor& colour)
+    : QWidget(parent), colour_(colour) {
+    setObjectName(name);
+    setGeometry(geometry);
+    setFocusPolicy(Qt::ClickFocus); // a focus target, never a tab stop
+    setAccessibleName(name);
+}
+
+void Panel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), colour_);
+}
+
+// ---- Picture --------------------------------------------------------------
+
+Picture::Picture(QWidget* parent, const QString& name, const QRect& geometry, Art art)
+    : QAbstractButton(parent), art_(art) {
+    setObjectName(name);
+    setGeometry(geometry);
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(artDescription(art));
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (action_)
+            guarded(action_, window());
+    });
+}
+
+void Picture::setAction(std::function<void()> action) {
+    action_ = std::move(action);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(0, 0, renderArt(art_, size(), devicePixelRatioF()));
+}
+
+// ---- Bevel ----------------------------------------------------------------
+
+Bevel::Bevel(QWidget* parent, const QRect& geometry, Shape shape) : QFrame(parent) {
+    setGeometry(geometry);
+    if (shape == Shape::EtchedFrame)
+        setFrameStyle(QFrame::Box | QFrame::Sunken);
+    else
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+} // namespace vlr16

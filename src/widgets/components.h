@@ -1,0 +1,150 @@
+#pragma once
+// The common look's components: gradient background, header label, flat button,
+// text field, lime panel, stretched picture and bevel.
+#include "widgets/art.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <functional>
+
+namespace vlr16 {
+
+// The colours of the form data.
+namespace colours {
+inline const QColor yellow{255, 255, 0};
+inline const QColor lime{0, 255, 0};
+inline const QColor aqua{0, 255, 255};
+inline const QColor blue{0, 0, 255};
+inline const QColor red{255, 0, 0};
+inline const QColor gray{128, 128, 128};
+inline const QColor paleBlue{240, 251, 255};
+} // namespace colours
+
+// Vertical gradient, lime at the top to yellow at the bottom, one colour per row.
+class GradientBackground : public QWidget {
+    Q_OBJECT
+public:
+    explicit GradientBackground(QWidget* parent);
+    static QColor rowColour(int y, int height);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// Times New Roman bold at a pixel character height, antialiased, transparent; its box
+// is exactly its text's size and keeps its left and top edges when the caption changes.
+class HeaderLabel : public QLabel {
+    Q_OBJECT
+public:
+    HeaderLabel(QWidget* parent, const QString& name, QPoint pos, int pixelHeight,
+                const QColor& colour, const QString& caption = {});
+    void setCaption(const QString& caption);
+    QString caption() const { return text(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// Times New Roman bold of a pixel character height.
+QFont headerFont(int pixelHeight);
+
+// The flat button: two colour ramps, inner line, rounded outline, glyph or caption.
+class FlatButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    enum class Kind { Arrow, Corner, Menu };
+    enum class Look { Normal, Hot, Pressed, Disabled };
+
+    FlatButton(QWidget* parent, const QString& name, Kind kind, QPoint pos);
+
+    void setGlyph(Art art);
+    void setHint(const QString& hint); // tooltip and accessible name
+    void setCaption(const QString& caption);
+    // The click action; runs under the central error handler.
+    void setAction(std::function<void()> action);
+
+    void setLightColour(const QColor& c) { light_ = c; update(); }
+    void setHotTrackColour(const QColor& c) { hot_ = c; update(); }
+    void setDownColour(const QColor& c) { down_ = c; update(); }
+    void setShadowColour(const QColor& c) { shadow_ = c; update(); }
+
+    Look look() const;
+    // Draws the button as it shows in the given look (also used for tests).
+    void paintLook(QPainter& p, Look look) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QColor light_, hot_, down_, shadow_;
+    std::optional<Art> glyph_;
+    std::function<void()> action_;
+    bool hover_ = false;
+    bool held_ = false;
+};
+
+// Single-line text field: whole text selected on focus, colour unchanged; every typed
+// character goes to the key-press handler first (Enter as 13, Esc as 27); a handler that
+// sets the character to 0 cancels it. Tab moves the focus without calling the handler.
+class TextField : public QLineEdit {
+    Q_OBJECT
+public:
+    TextField(QWidget* parent, const QString& name, const QRect& geometry);
+    // The handler runs under the central error handler.
+    void setKeyPressHandler(std::function<void(QChar&)> handler) { handler_ = std::move(handler); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    std::function<void(QChar&)> handler_;
+};
+
+// A flat lime strip (banner) or a hidden focus target; takes the focus only when told.
+class Panel : public QWidget {
+    Q_OBJECT
+public:
+    Panel(QWidget* parent, const QString& name, const QRect& geometry,
+          const QColor& colour = colours::lime);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor colour_;
+};
+
+// A picture stretched to its box, drawn from its vector source at the display's pixel ratio.
+// A picture with an action reacts to a click like a button (and is one for screen readers).
+class Picture : public QAbstractButton {
+    Q_OBJECT
+public:
+    Picture(QWidget* parent, const QString& name, const QRect& geometry, Art art);
+    void setAction(std::function<void()> action); // makes it react to a click
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Art art_;
+    std::function<void()> action_;
+};
+
+// The toolkit's lowered bevel: an etched frame or a sunken box.
+class Bevel : public QFrame {
+    Q_OBJECT
+public:
+    enum class Shape { EtchedFrame, SunkenBox };
+    Bevel(QWidget* parent, const QRect& geometry, Shape shape);
+};
+
+} // namespace vlr16

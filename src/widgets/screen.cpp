@@ -1,0 +1,63 @@
+#include "widgets/screen.h"
+
+#include "widgets/components.h"
+#include "widgets/dialogs.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace vlr16 {
+
+Screen::Screen(const QString& name, QSize clientSize, int borderWidth, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), border_(borderWidth) {
+    setObjectName(name);
+    setWindowTitle(applicationTitle());
+    setAccessibleName(name);
+    setFixedSize(clientSize + QSize(2 * border_, 2 * border_));
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setGeometry(border_, border_, clientSize.width(), clientSize.height());
+    background_ = new GradientBackground(client_);
+    background_->setGeometry(0, 0, clientSize.width(), clientSize.height());
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+}
+
+QSize Screen::clientSize() const { return client_->size(); }
+
+void Screen::showScreen() {
+    if (fixedPlace_) {
+        move(*fixedPlace_);
+    } else if (!placed_) {
+        // The desktop is the area spanning all monitors.
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect desktop = screen ? screen->virtualGeometry() : QRect(0, 0, 1024, 768);
+        const int x = std::max(0, (desktop.width() - width()) / 2);
+        const int y = std::max(0, (desktop.height() - height()) / 2);
+        move(desktop.left() + x, desktop.top() + y);
+    }
+    placed_ = true;
+    show();
+    raise();
+    activateWindow();
+}
+
+void Screen::hideScreen() { hide(); }
+
+void Screen::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        guarded([this] { onShow(); }, this);
+}
+
+void Screen::paintEvent(QPaintEvent*) {
+    if (border_ <= 0)
+        return;
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Button));
+}
+
+} // namespace vlr16

@@ -1,0 +1,46 @@
+#pragma once
+// Base of every screen: a borderless window of a fixed client size with a 1-pixel
+// frame in the window colour (0 on the theory screen), a gradient background over the
+// whole client area, placed at the desktop's centre on its first showing and kept there.
+#include <QPoint>
+#include <QWidget>
+#include <optional>
+
+namespace vlr16 {
+
+class GradientBackground;
+
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    Screen(const QString& name, QSize clientSize, int borderWidth = 1, QWidget* parent = nullptr);
+
+    // Controls are children of the client area, at their layout positions.
+    QWidget* client() const { return client_; }
+    GradientBackground* background() const { return background_; }
+    QSize clientSize() const;
+
+    // A screen with a fixed place (the theory screen) is always shown there.
+    void setFixedPlace(QPoint topLeft) { fixedPlace_ = topLeft; }
+
+    // Navigation: show runs onShow() every time the screen goes from hidden to shown.
+    void showScreen();
+    void hideScreen();
+    virtual void closeScreen() { hideScreen(); }
+
+protected:
+    // The screen's on-show handler; runs under the central error handler, and the
+    // screen is shown even when it fails.
+    virtual void onShow() {}
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* client_;
+    GradientBackground* background_;
+    int border_;
+    bool placed_ = false;
+    std::optional<QPoint> fixedPlace_;
+};
+
+} // namespace vlr16
