@@ -1,0 +1,81 @@
+#pragma once
+// The bench player: an interactive, animated bench in a fixed area of a screen. It is given
+// a zoom rectangle once and told on every showing to load the bench description; the
+// student works it with the mouse, or with the arrow keys and Space while it has the focus.
+// It takes neither Enter nor Esc. It animates only while something moves and it is visible.
+#include "bench/benchmodel.h"
+#include "bench/benchscene.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <vector>
+
+class QAbstractButton;
+
+namespace vlr16::bench {
+
+class BenchReadout;
+
+class BenchView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr double kMaxFrameGap = 0.1; // seconds of model time per frame at most
+    static constexpr int kFrameMilliseconds = 16;
+
+    BenchView(QWidget* parent, const QString& name, const QRect& geometry);
+
+    // Shows the stage rectangle (left, top, right, bottom) whole in the area (show-all).
+    void zoomToRect(int left, int top, int right, int bottom);
+    QRectF zoomRect() const { return zoom_; }
+    QTransform stageToWidget() const;
+
+    // Loads the bench description and starts the bench anew; a failure throws
+    // vlr16::Failure with the error text and leaves the bench as it was.
+    void loadMovie(const QString& path);
+
+    const BenchModel& model() const { return model_; }
+    void operate(Control control);
+
+    // The accessible child standing for a control or a readout (also used by tests).
+    QAbstractButton* controlButton(Control control) const;
+    QWidget* stopwatchReadout() const;
+    QWidget* voltmeterReadout() const;
+    Control focusedControl() const { return focused_; }
+
+    bool isAnimating() const { return timer_.isActive(); }
+    // Advances the bench by one frame of the given length (the timer's work; tests call it
+    // to run frames without waiting).
+    void frame(double seconds);
+
+    // Draws the current frame into a painter whose device is `size` big.
+    void render(QPainter& p, const QSize& size) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void tick();
+    void wake();
+    void startIfMoving();
+    void changed();
+    void placeChildren();
+
+    BenchModel model_;
+    QRectF zoom_ = kSceneFrame;
+    QTimer timer_;
+    QElapsedTimer frameClock_;
+    QElapsedTimer idleClock_;
+    Control focused_ = Control::Mains1;
+    std::vector<std::pair<Control, QAbstractButton*>> buttons_;
+    BenchReadout* stopwatch_;
+    BenchReadout* voltmeter_;
+};
+
+} // namespace vlr16::bench
