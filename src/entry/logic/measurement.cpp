@@ -4,9 +4,12 @@
 
 #include <QLocale>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #if defined(__GLIBC__)
@@ -25,6 +28,63 @@ constexpr bool isDigit(char16_t c) {
 
 // The exponent is read digit by digit; once its value reaches this, no digit may follow.
 constexpr int kExponentLimit = 500;
+
+// Exact conversion for the usual short texts: a digit string that fits the mantissa,
+// times or divided by a power of ten that is itself exact, is rounded once, correctly.
+constexpr int kMantissaBits = std::numeric_limits<long double>::digits;
+constexpr int kMaxExactPowerOfTen = [] {
+    // 10^k is exact while 5^k fits the mantissa.
+    int k = 0;
+    long double limit = 1;
+    for (int bit = 0; bit < kMantissaBits; ++bit)
+        limit *= 2;
+    long double five = 1;
+    while (five * 5 < limit && k < 60) {
+        five *= 5;
+        ++k;
+    }
+    return k;
+}();
+constexpr auto kPowersOfTen = [] {
+    std::array<long double, kMaxExactPowerOfTen + 1> powers{};
+    long double power = 1;
+    for (long double& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+// The most significant digits a 64-bit integer always holds (19), within the mantissa.
+constexpr int kMaxFastDigits = kMantissaBits >= 64 ? 19 : kMantissaBits * 3 / 10;
+
+std::optional<long double> convertFast(const char16_t* intBegin, const char16_t* intEnd,
+                                       const char16_t* fracBegin, const char16_t* fracEnd,
+                                       long long exponent, bool negative) {
+    std::uint64_t mantissa = 0;
+    int significant = 0;
+    auto take = [&](const char16_t* first, const char16_t* last) {
+        for (; first != last; ++first) {
+            if (significant == 0 && *first == u'0')
+                continue;
+            if (++significant > kMaxFastDigits)
+                return false;
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*first - u'0');
+        }
+        return true;
+    };
+    if (!take(intBegin, intEnd) || !take(fracBegin, fracEnd))
+        return std::nullopt;
+    const long long scale = exponent - (fracEnd - fracBegin);
+    long double value = 0;
+    if (mantissa != 0) {
+        if (scale > kMaxExactPowerOfTen || scale < -kMaxExactPowerOfTen)
+            return std::nullopt;
+        value = static_cast<long double>(mantissa);
+        value = scale >= 0 ? value * kPowersOfTen[static_cast<std::size_t>(scale)]
+                           : value / kPowersOfTen[static_cast<std::size_t>(-scale)];
+    }
+    return negative ? -value : value;
+}
 
 // Converts a normalized "C" text ("-123.456e-78", zero-terminated) to the nearest
 // long double, independently of the process's locale. Beyond the range gives infinity;
@@ -154,6 +214,11 @@ std::optional<long double> readNumber(QStringView text, QChar separator) {
         ++p;
     if (p != end)
         return std::nullopt;
+
+    if (const std::optional<long double> fast =
+            convertFast(intBegin, intEnd, fracBegin, fracEnd,
+                        exponentNegative ? -exponent : exponent, negative))
+        return fast;
 
     // Normalized text: [-]digits[.digits][e[-]exponent]; the exponent has at most 4 digits.
     const auto intCount = static_cast<std::size_t>(intEnd - intBegin);
