@@ -1,5 +1,6 @@
 #include "chart/chartaxis.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vlr16 {
@@ -18,15 +19,17 @@ double axisLabelStep(AxisRange range, double increment, double pixelLength, doub
     const double s = span(range);
     if (s == 0)
         return 1;
-    double base = std::isfinite(increment) && increment > 0 ? increment : s / maxLabels;
-    // Never more labels than a thousand, whatever the increment.
-    while (s / base > maxLabels)
-        base *= 10;
+    // Without a usable increment the steps start at a power of ten.
+    double base = std::isfinite(increment) && increment > 0
+                      ? increment
+                      : std::pow(10.0, std::floor(std::log10(s / maxLabels)));
     const double pixels = std::isfinite(pixelLength) && pixelLength > 0 ? pixelLength : 0;
     const double spacing = std::isfinite(minSpacing) && minSpacing > 0 ? minSpacing : 1;
     for (;;) {
         for (double m : multipliers) {
             const double step = base * m;
+            if (s / step > maxLabels) // never more than a thousand labels
+                continue;
             if (step / s * pixels >= spacing || step >= s)
                 return step;
         }
