@@ -21,7 +21,9 @@ QString dataFolder() {
 #endif
 }
 
-void setDataFolder(const QString& path) { overridden() = path; }
+void setDataFolder(const QString& path) {
+    overridden() = path;
+}
 
 QString dataFilePath(const QString& fileName) {
     return QDir::toNativeSeparators(QDir(dataFolder()).filePath(fileName));

@@ -10,7 +10,8 @@
 namespace vlr16 {
 
 QString cannotOpenMessage(const QString& path, const QString& reason) {
-    return QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason);
+    return QStringLiteral("Cannot open file \"%1\". %2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString cannotCreateMessage(const QString& path, const QString& reason) {

@@ -29,8 +29,7 @@ TFormStud::TFormStud(ScreenSet& set)
     BtnP = new FlatButton(c, QStringLiteral("BtnP"), FlatButton::Kind::Arrow, {440, 104});
     BtnP->setGlyph(Art::BackArrow);
     BtnP->setHint(QStringLiteral("Назад"));
-    CHL7 = new HeaderLabel(c, QStringLiteral("CHL7"), {192, 184}, 19, colours::blue,
-                           imprintLine());
+    CHL7 = new HeaderLabel(c, QStringLiteral("CHL7"), {192, 184}, 19, colours::blue, imprintLine());
     setTabOrder(CHEdit1, CHEdit2);
     setTabOrder(CHEdit2, CHEdit3);
     setCaptions(QStringLiteral("1"));
@@ -61,8 +60,7 @@ void TFormStud::setCaptions(const QString& flag) {
     CHEdit3->setAccessibleName(CHL5->caption());
 }
 
-void TFormStud::enterIn(TextField* field, const QString& emptyMessage, QWidget* next,
-                        QChar& key) {
+void TFormStud::enterIn(TextField* field, const QString& emptyMessage, QWidget* next, QChar& key) {
     if (key != QChar(13))
         return;
     key = QChar(0);

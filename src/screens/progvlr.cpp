@@ -25,8 +25,7 @@ TFormVLR::TFormVLR(ScreenSet& set) : Screen(QStringLiteral("FormVLR"), QSize(489
     BtnP = new FlatButton(c, QStringLiteral("BtnP"), FlatButton::Kind::Arrow, {440, 6});
     BtnP->setGlyph(Art::BackArrow);
     BtnP->setHint(QStringLiteral("Назад"));
-    CHL7 = new HeaderLabel(c, QStringLiteral("CHL7"), {184, 208}, 19, colours::blue,
-                           imprintLine());
+    CHL7 = new HeaderLabel(c, QStringLiteral("CHL7"), {184, 208}, 19, colours::blue, imprintLine());
     setCaptions(QStringLiteral("1"));
     BtnT->setAction([this] { BtnTClick(); });
     BtnPr->setAction([this] { BtnPrClick(); });
@@ -39,15 +38,15 @@ void TFormVLR::setCaptions(const QString& flag) {
                                 QStringLiteral("ВИРТУАЛДЫ ЗЕРТХАНАЛЫЌ ЖЎМЫСТАР")));
     CHLZ->setCaption(byLanguage(flag, QStringLiteral("ЭЛЕКТРОБЕЗОПАСНОСТЬ"),
                                 QStringLiteral("ЭЛЕКТРЌАУІПСІЗДІГІ")));
-    CHLK->setCaption(byLanguage(flag, QStringLiteral("Снятие статистических зарядов с конденсатора"),
+    CHLK->setCaption(byLanguage(flag,
+                                QStringLiteral("Снятие статистических зарядов с конденсатора"),
                                 QStringLiteral("Статикалыќ зарядтарды конденсатордан алу")));
     BtnT->setCaption(byLanguage(flag, QStringLiteral("Теоретическая часть лабораторной работы"),
                                 QStringLiteral("Зертханалыќ жўмыстыѕ теориялыќ бґлімі")));
     BtnPr->setCaption(byLanguage(flag, QStringLiteral("Практическая часть лабораторной работы"),
                                  QStringLiteral("Зертханалыќ жўмыстыѕ тјжірибелік бґлімі")));
-    BtnR->setCaption(
-        byLanguage(flag, QStringLiteral("Отчет о проделанной лабораторной работе"),
-                   QStringLiteral("Жасалынєан зертханалыќ жўмыс туралы есеп-беру")));
+    BtnR->setCaption(byLanguage(flag, QStringLiteral("Отчет о проделанной лабораторной работе"),
+                                QStringLiteral("Жасалынєан зертханалыќ жўмыс туралы есеп-беру")));
 }
 
 void TFormVLR::BtnTClick() {

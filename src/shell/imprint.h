@@ -4,6 +4,8 @@
 namespace vlr16 {
 
 // The imprint line at the bottom of the start, student and lab-menu screens.
-inline QString imprintLine() { return QStringLiteral("Алматы  2026"); }
+inline QString imprintLine() {
+    return QStringLiteral("Алматы  2026");
+}
 
 } // namespace vlr16

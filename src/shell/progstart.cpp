@@ -1,8 +1,8 @@
 #include "shell/progstart.h"
 
 #include "entry/progstud.h"
-#include "shell/progabout.h"
 #include "shell/imprint.h"
+#include "shell/progabout.h"
 #include "shell/screenset.h"
 #include "widgets/components.h"
 
@@ -65,7 +65,9 @@ void TFormStart::BtnHlpClick() {
     hideScreen();
 }
 
-void TFormStart::BtnCloseClick() { closeScreen(); }
+void TFormStart::BtnCloseClick() {
+    closeScreen();
+}
 
 void TFormStart::closeScreen() {
     hideScreen();

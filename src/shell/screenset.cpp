@@ -35,7 +35,9 @@ ScreenSet::~ScreenSet() {
     delete FormStart;
 }
 
-QString ScreenSet::languageFlag() const { return FormStart->LLang->text(); }
+QString ScreenSet::languageFlag() const {
+    return FormStart->LLang->text();
+}
 
 void ScreenSet::renewReport() {
     delete FormRep;

@@ -15,6 +15,8 @@ void configureApplication(QApplication& app) {
     app.setQuitOnLastWindowClosed(false);
 }
 
-void showStartScreen(ScreenSet& screens) { screens.FormStart->showScreen(); }
+void showStartScreen(ScreenSet& screens) {
+    screens.FormStart->showScreen();
+}
 
 } // namespace vlr16

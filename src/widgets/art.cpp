@@ -1,11 +1,14 @@
 #include "widgets/art.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 // The pictures are compiled into this static library; its resources must be registered
 // by hand, since nothing else refers to them.
-static void registerArtResources() { Q_INIT_RESOURCE(art); }
+static void registerArtResources() {
+    Q_INIT_RESOURCE(art);
+}
 
 namespace vlr16 {
 
@@ -43,11 +46,23 @@ QString artResource(Art art) {
     return QStringLiteral(":/art/%1.svg").arg(QLatin1String(info(art).file));
 }
 
-QSize artSize(Art art) { return info(art).size; }
+QSize artSize(Art art) {
+    return info(art).size;
+}
 
-QString artDescription(Art art) { return QString::fromUtf8(info(art).description); }
+QString artDescription(Art art) {
+    return QString::fromUtf8(info(art).description);
+}
 
 QPixmap renderArt(Art art, QSize size, qreal devicePixelRatio) {
+    const QString key = QStringLiteral("vlr16-art:%1:%2x%3@%4")
+                            .arg(static_cast<int>(art))
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(devicePixelRatio);
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return cached;
     QPixmap pixmap(size * devicePixelRatio);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
@@ -56,6 +71,8 @@ QPixmap renderArt(Art art, QSize size, qreal devicePixelRatio) {
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+    p.end();
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 

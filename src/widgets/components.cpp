@@ -7,6 +7,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace vlr16 {
 
 // ---- GradientBackground ---------------------------------------------------
@@ -58,9 +60,11 @@ HeaderLabel::HeaderLabel(QWidget* parent, const QString& name, QPoint pos, int p
 
 void HeaderLabel::setCaption(const QString& caption) {
     setText(caption);
-    const QFontMetrics fm(font());
-    // The box is exactly the text: its advance and the font's full cell height.
-    resize(std::max(1, fm.horizontalAdvance(caption)), fm.height());
+    // The box is exactly the text: its advance and the font's full cell height
+    // (ascent plus descent, rounded up as the system's text metrics do).
+    const QFontMetricsF fm(font());
+    resize(std::max(1, static_cast<int>(std::ceil(fm.horizontalAdvance(caption)))),
+           static_cast<int>(std::ceil(fm.ascent() + fm.descent())));
     setAccessibleName(caption);
 }
 
@@ -123,7 +127,9 @@ void FlatButton::setCaption(const QString& caption) {
     update();
 }
 
-void FlatButton::setAction(std::function<void()> action) { action_ = std::move(action); }
+void FlatButton::setAction(std::function<void()> action) {
+    action_ = std::move(action);
+}
 
 FlatButton::Look FlatButton::look() const {
     if (!isEnabled())
@@ -159,6 +165,18 @@ void ramp(QPainter& p, int a, int b, int left, int right, const QColor& from, co
 
 } // namespace
 
+QPoint FlatButton::glyphOrigin(QSize button, QSize glyph, bool pressed) {
+    const int shift = pressed ? 1 : 0;
+    return {(button.width() - glyph.width()) / 2 + shift,
+            (button.height() - glyph.height()) / 2 + shift};
+}
+
+QString FlatButton::fittedCaption(const QFontMetrics& metrics, QString caption, int buttonWidth) {
+    while (!caption.isEmpty() && metrics.horizontalAdvance(caption) > buttonWidth - 8)
+        caption.chop(1);
+    return caption;
+}
+
 void FlatButton::paintLook(QPainter& p, Look look) const {
     const int w = width();
     const int h = height();
@@ -183,14 +201,11 @@ void FlatButton::paintLook(QPainter& p, Look look) const {
     if (glyph_) {
         const QSize g = artSize(*glyph_);
         const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-        p.drawPixmap((w - g.width()) / 2 + shift, (h - g.height()) / 2 + shift,
-                     renderArt(*glyph_, g, dpr));
+        p.drawPixmap(glyphOrigin(size(), g, pressed), renderArt(*glyph_, g, dpr));
     }
     if (!text().isEmpty()) {
         const QFontMetrics fm(font());
-        QString caption = text();
-        while (!caption.isEmpty() && fm.horizontalAdvance(caption) > w - 8)
-            caption.chop(1);
+        const QString caption = fittedCaption(fm, text(), w);
         p.setFont(font());
         p.setPen(look == Look::Disabled ? colours::gray : colours::red);
         const int top = (h - fm.height()) / 2 + shift;

@@ -65,12 +65,28 @@ public:
     // The click action; runs under the central error handler.
     void setAction(std::function<void()> action);
 
-    void setLightColour(const QColor& c) { light_ = c; update(); }
-    void setHotTrackColour(const QColor& c) { hot_ = c; update(); }
-    void setDownColour(const QColor& c) { down_ = c; update(); }
-    void setShadowColour(const QColor& c) { shadow_ = c; update(); }
+    void setLightColour(const QColor& c) {
+        light_ = c;
+        update();
+    }
+    void setHotTrackColour(const QColor& c) {
+        hot_ = c;
+        update();
+    }
+    void setDownColour(const QColor& c) {
+        down_ = c;
+        update();
+    }
+    void setShadowColour(const QColor& c) {
+        shadow_ = c;
+        update();
+    }
 
     Look look() const;
+    // Where a glyph of the given size stands: (W - w) div 2, (H - h) div 2, one more when pressed.
+    static QPoint glyphOrigin(QSize button, QSize glyph, bool pressed);
+    // A caption shortened at its end until it fits the strip from x = 4 to x = W - 4.
+    static QString fittedCaption(const QFontMetrics& metrics, QString caption, int buttonWidth);
     // Draws the button as it shows in the given look (also used for tests).
     void paintLook(QPainter& p, Look look) const;
 

@@ -46,9 +46,13 @@ Dialogs& dialogs() {
     return replacement() ? *replacement() : system;
 }
 
-void setDialogs(Dialogs* dialogs) { replacement() = dialogs; }
+void setDialogs(Dialogs* dialogs) {
+    replacement() = dialogs;
+}
 
-QString applicationTitle() { return QStringLiteral("Виртуальная лабораторная работа № 16"); }
+QString applicationTitle() {
+    return QStringLiteral("Виртуальная лабораторная работа № 16");
+}
 
 void reportError(const QString& message, QWidget* parent) noexcept {
     try {

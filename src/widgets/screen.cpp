@@ -26,7 +26,9 @@ Screen::Screen(const QString& name, QSize clientSize, int borderWidth, QWidget* 
     setFont(font);
 }
 
-QSize Screen::clientSize() const { return client_->size(); }
+QSize Screen::clientSize() const {
+    return client_->size();
+}
 
 void Screen::showScreen() {
     if (fixedPlace_) {
@@ -45,7 +47,9 @@ void Screen::showScreen() {
     activateWindow();
 }
 
-void Screen::hideScreen() { hide(); }
+void Screen::hideScreen() {
+    hide();
+}
 
 void Screen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each one briefly on its seed corpus.
+# Usage: scripts/fuzz.sh [seconds-per-target]   (default: 20)
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-20}
+build="$here/build-fuzz"
+CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+   -DVLR16_FUZZERS=ON -DVLR16_BENCHMARKS=OFF -DBUILD_TESTING=OFF
+targets=$(grep -rhoE 'vlr16_add_fuzzer\(\s*[A-Za-z0-9_]+' "$here/fuzz" --include=CMakeLists.txt \
+          | sed -E 's/vlr16_add_fuzzer\(\s*//' | sort -u)
+[ -n "$targets" ] || { echo "no fuzz targets"; exit 0; }
+cmake --build "$build" -j"$(nproc)" --target $targets
+export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+for t in $targets; do
+  exe=$(find "$build/fuzz" -type f -name "$t" -perm -u+x | head -n 1)
+  area=$(basename "$(dirname "$exe")")
+  work=$(mktemp -d)
+  seeds="$here/fuzz/$area/corpus"
+  echo "== $t ($seconds s)"
+  if [ -d "$seeds" ]; then
+    "$exe" -max_total_time="$seconds" -rss_limit_mb=4096 "$work" "$seeds"
+  else
+    "$exe" -max_total_time="$seconds" -rss_limit_mb=4096 "$work"
+  fi
+  rm -rf "$work"
+done

@@ -1,0 +1,42 @@
+#pragma once
+// Replaces the program's dialogs for one test: records every message and error box and
+// answers the print dialogs as told.
+#include "widgets/dialogs.h"
+
+#include <QPrinter>
+#include <QStringList>
+#include <functional>
+
+namespace vlr16::testing {
+
+class DialogRecorder : public Dialogs {
+public:
+    DialogRecorder() { setDialogs(this); }
+    ~DialogRecorder() override { setDialogs(nullptr); }
+
+    void message(QWidget*, const QString& text) override { messages << text; }
+    void error(QWidget*, const QString& text) override { errors << text; }
+    bool printerSetup(QWidget*, QPrinter& printer) override {
+        ++printerSetups;
+        if (onPrinterSetup)
+            return onPrinterSetup(printer);
+        return false;
+    }
+    bool print(QWidget*, QPrinter& printer, int pageCount) override {
+        ++prints;
+        lastPageCount = pageCount;
+        if (onPrint)
+            return onPrint(printer);
+        return false;
+    }
+
+    QStringList messages;
+    QStringList errors;
+    int printerSetups = 0;
+    int prints = 0;
+    int lastPageCount = 0;
+    std::function<bool(QPrinter&)> onPrinterSetup;
+    std::function<bool(QPrinter&)> onPrint;
+};
+
+} // namespace vlr16::testing
