@@ -1,0 +1,462 @@
+// The report engine without any window: page size, paging, the drawing rules of labels,
+// bands and pictures, the lab report's texts and its framed table.
+#include "report/engine/band.h"
+#include "report/engine/drawing.h"
+#include "report/engine/labreport.h"
+#include "report/engine/pagegeometry.h"
+#include "report/engine/pages.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+using namespace vlr16::report;
+
+Q_DECLARE_METATYPE(Orientation)
+
+namespace {
+
+using PlacementList = QList<QPair<QString, QPoint>>; // band, (page, top)
+
+// The page drawn at its own size on white.
+QImage render(const PageDrawing& page, double scale = 1.0) {
+    QImage image(QSize(qRound(page.size().width() * scale), qRound(page.size().height() * scale)),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    page.replay(painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+    return image;
+}
+
+bool isDark(const QImage& image, int x, int y) {
+    return qGray(image.pixel(x, y)) < 96;
+}
+
+PageDrawing drawBand(const Band& band) {
+    PageDrawing page(band.size());
+    band.draw(page, QPoint(0, 0));
+    return page;
+}
+
+std::vector<TextCommand> texts(const PageDrawing& page) {
+    std::vector<TextCommand> result;
+    for (const DrawCommand& c : page.commands())
+        if (const auto* t = std::get_if<TextCommand>(&c))
+            result.push_back(*t);
+    return result;
+}
+
+Label::Design design(QPoint pos, QSize size, unsigned frames, const QString& text,
+                     bool wrap = false, bool autosize = false) {
+    return {QStringLiteral("L"),
+            pos,
+            size,
+            autosize,
+            wrap,
+            frames,
+            pixelFont(QStringLiteral("Times New Roman"), 19, true),
+            text};
+}
+
+} // namespace
+
+class TestReportEngine : public QObject {
+    Q_OBJECT
+private slots:
+    void a4Size_data();
+    void a4Size();
+    void paging_data();
+    void paging();
+    void bandThatExactlyFillsThePageStays_data();
+    void bandThatExactlyFillsThePageStays();
+    void tableLines_data();
+    void tableLines();
+    void labelOfBlanksDrawsOnlyItsFrame_data();
+    void labelOfBlanksDrawsOnlyItsFrame();
+    void oneLineTextPlacement_data();
+    void oneLineTextPlacement();
+    void wrapping_data();
+    void wrapping();
+    void wrappedLinesBelowTheBoxAreCut();
+    void autosizeKeepsLeftAndTop();
+    void laterElementCoversEarlierAndNothingLeavesTheBand();
+    void pictureIsStretchedOverItsBox();
+    void textsOfBothLanguages_data();
+    void textsOfBothLanguages();
+    void replayScalesThePage();
+};
+
+void TestReportEngine::a4Size_data() {
+    QTest::addColumn<int>("ppiX");
+    QTest::addColumn<int>("ppiY");
+    QTest::addColumn<Orientation>("orientation");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("96 portrait") << 96 << 96 << Orientation::Portrait << QSize(794, 1123);
+    QTest::newRow("96 landscape") << 96 << 96 << Orientation::Landscape << QSize(1123, 794);
+    QTest::newRow("120 portrait") << 120 << 120 << Orientation::Portrait << QSize(992, 1403);
+    QTest::newRow("144 portrait") << 144 << 144 << Orientation::Portrait << QSize(1191, 1684);
+    QTest::newRow("x and y differ") << 96 << 120 << Orientation::Portrait << QSize(794, 1403);
+    // 200 x 297 x 0.03937 = 2338.58, 200 x 210 x 0.03937 = 1653.54
+    QTest::newRow("200 landscape") << 200 << 200 << Orientation::Landscape << QSize(2339, 1654);
+}
+
+void TestReportEngine::a4Size() {
+    QFETCH(int, ppiX);
+    QFETCH(int, ppiY);
+    QFETCH(Orientation, orientation);
+    QFETCH(QSize, size);
+    QCOMPARE(a4PageSize(ppiX, ppiY, orientation), size);
+    // Halves go to the even neighbour.
+    QCOMPARE(roundHalfEven(0.5), 0);
+    QCOMPARE(roundHalfEven(1.5), 2);
+    QCOMPARE(roundHalfEven(2.5), 2);
+    QCOMPARE(roundHalfEven(2.5000001), 3);
+}
+
+void TestReportEngine::paging_data() {
+    QTest::addColumn<int>("ppi");
+    QTest::addColumn<Orientation>("orientation");
+    QTest::addColumn<PlacementList>("expected");
+
+    const auto lines = [](int page, int firstTop, int count, int step) {
+        PlacementList list;
+        for (int i = 0; i < count; ++i)
+            list.append({QStringLiteral("BandL"), QPoint(page, firstTop + i * step)});
+        return list;
+    };
+    const auto p = [](const char* band, int page, int top) {
+        return QPair<QString, QPoint>(QString::fromLatin1(band), QPoint(page, top));
+    };
+
+    QTest::newRow("portrait at 96: two pages")
+        << 96 << Orientation::Portrait
+        << (PlacementList{p("BandData", 0, 0), p("BandLR", 0, 33), p("BandStud", 0, 90),
+                          p("BandG1", 0, 547), p("BandZG2", 1, 0), p("BandG2", 1, 65),
+                          p("BandOt", 1, 602)}
+            << lines(1, 643, 10, 41));
+    QTest::newRow("landscape at 96: four pages")
+        << 96 << Orientation::Landscape
+        << (PlacementList{p("BandData", 0, 0), p("BandLR", 0, 33), p("BandStud", 0, 90),
+                          p("BandG1", 1, 0), p("BandZG2", 1, 537), p("BandG2", 2, 0),
+                          p("BandOt", 2, 537)}
+            << lines(2, 578, 5, 41) << lines(3, 0, 5, 41));
+    // At 120 the design is scaled by 120/96: 41, 71, 571, 671, 81, 671, 51, 51 on 992 x 1403.
+    QTest::newRow("portrait at 120: still two pages")
+        << 120 << Orientation::Portrait
+        << (PlacementList{p("BandData", 0, 0), p("BandLR", 0, 41), p("BandStud", 0, 112),
+                          p("BandG1", 0, 683), p("BandZG2", 1, 0), p("BandG2", 1, 81),
+                          p("BandOt", 1, 752)}
+            << lines(1, 803, 10, 51));
+}
+
+void TestReportEngine::paging() {
+    QFETCH(int, ppi);
+    QFETCH(Orientation, orientation);
+    QFETCH(PlacementList, expected);
+
+    const LabReport report(ppi);
+    Pages pages(a4PageSize(ppi, ppi, orientation));
+    int hookCalls = 0;
+    pages.setNewPageHook([&](int pagesSoFar) { QCOMPARE(pagesSoFar, ++hookCalls); });
+    report.placeBands(pages);
+
+    PlacementList actual;
+    for (const Placement& placement : pages.placements())
+        actual.append({placement.band, QPoint(placement.page, placement.top)});
+    QCOMPARE(actual, expected);
+    QCOMPARE(pages.count(), expected.last().second.x() + 1);
+    QCOMPARE(hookCalls, pages.count());
+    for (const PageDrawing& page : pages.pages())
+        QCOMPARE(page.size(), a4PageSize(ppi, ppi, orientation));
+}
+
+void TestReportEngine::bandThatExactlyFillsThePageStays_data() {
+    QTest::addColumn<QList<int>>("heights");
+    QTest::addColumn<QList<QPoint>>("pageAndTop");
+    QTest::newRow("exact fill stays") << QList<int>{60, 40} << QList<QPoint>{{0, 0}, {0, 60}};
+    QTest::newRow("one pixel more moves") << QList<int>{60, 41} << QList<QPoint>{{0, 0}, {1, 0}};
+    QTest::newRow("band taller than a page gets a page of its own")
+        << QList<int>{10, 150, 10} << QList<QPoint>{{0, 0}, {1, 0}, {2, 0}};
+    QTest::newRow("after a full page a new one")
+        << QList<int>{100, 1} << QList<QPoint>{{0, 0}, {1, 0}};
+}
+
+void TestReportEngine::bandThatExactlyFillsThePageStays() {
+    QFETCH(QList<int>, heights);
+    QFETCH(QList<QPoint>, pageAndTop);
+    std::vector<Band> bands;
+    for (int h : heights)
+        bands.emplace_back(QStringLiteral("B"), QSize(50, h));
+    Pages pages(QSize(80, 100));
+    for (const Band& band : bands)
+        pages.addBand(band);
+    QList<QPoint> actual;
+    for (const Placement& placement : pages.placements())
+        actual.append(QPoint(placement.page, placement.top));
+    QCOMPARE(actual, pageAndTop);
+}
+
+void TestReportEngine::tableLines_data() {
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<bool>("dark");
+    // Horizontal lines: 288 (top), 310 (time columns only), 336, 358, 380, 401 (bottom).
+    for (int y : {288, 336, 358, 380, 401})
+        QTest::addRow("horizontal %d at x 100", y) << QPoint(100, y) << true;
+    for (int y : {288, 336, 358, 380, 401}) // the voltage cells span all three rows
+        QTest::addRow("horizontal %d at x 216", y) << QPoint(216, y) << (y != 358 && y != 380);
+    for (int y : {288, 310, 336, 358, 380, 401})
+        QTest::addRow("horizontal %d at x 470", y) << QPoint(470, y) << true;
+    QTest::newRow("no line at 310 over the voltage") << QPoint(216, 310) << false;
+    // Vertical lines: 32, 184, 248, 312, 416 (from 310 down) and 520.
+    for (int x : {32, 184, 248, 312, 520})
+        QTest::addRow("vertical %d at y 299", x) << QPoint(x, 299) << true;
+    QTest::newRow("vertical 416 below the time caption") << QPoint(416, 347) << true;
+    QTest::newRow("no vertical 416 in the time caption") << QPoint(416, 292) << false;
+    QTest::newRow("row 2 has its top line in the number column") << QPoint(100, 358) << true;
+    QTest::newRow("empty time cell is white") << QPoint(360, 347) << false;
+    QTest::newRow("empty voltage cell is white") << QPoint(216, 370) << false;
+    QTest::newRow("right of the table is white") << QPoint(530, 347) << false;
+    QTest::newRow("below the table is white") << QPoint(300, 404) << false;
+    QTest::newRow("bottom right corner closed") << QPoint(520, 401) << true;
+}
+
+void TestReportEngine::tableLines() {
+    QFETCH(QPoint, point);
+    QFETCH(bool, dark);
+    LabReport report;
+    report.setTexts(false);
+    const QImage image = render(drawBand(report.band(QStringLiteral("BandStud"))));
+    QCOMPARE(isDark(image, point.x(), point.y()), dark);
+}
+
+void TestReportEngine::labelOfBlanksDrawsOnlyItsFrame_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<unsigned>("frames");
+    QTest::newRow("empty, all edges")
+        << QString() << unsigned(FrameLeft | FrameTop | FrameRight | FrameBottom);
+    QTest::newRow("blanks, left and bottom")
+        << QStringLiteral("     ") << unsigned(FrameLeft | FrameBottom);
+    QTest::newRow("blanks, no edge") << QStringLiteral("  ") << unsigned(NoFrame);
+}
+
+void TestReportEngine::labelOfBlanksDrawsOnlyItsFrame() {
+    QFETCH(QString, text);
+    QFETCH(unsigned, frames);
+    Band band(QStringLiteral("B"), QSize(60, 40));
+    band.addLabel(design(QPoint(10, 10), QSize(30, 20), frames, text));
+    const PageDrawing page = drawBand(band);
+    QVERIFY(texts(page).empty());
+    const QImage image = render(page);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const bool onEdge =
+                x >= 10 && x < 40 && y >= 10 && y < 30 &&
+                (((frames & FrameLeft) && x == 10) || ((frames & FrameRight) && x == 39) ||
+                 ((frames & FrameTop) && y == 10) || ((frames & FrameBottom) && y == 29));
+            if (isDark(image, x, y) != onEdge)
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+        }
+}
+
+void TestReportEngine::oneLineTextPlacement_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("boxWidth");
+    QTest::addColumn<unsigned>("frames");
+    QTest::addColumn<bool>("fromLeftEdge");
+    QTest::newRow("narrow text is centred")
+        << QStringLiteral("1") << 153 << unsigned(NoFrame) << false;
+    QTest::newRow("wide text from the left edge")
+        << QStringLiteral("Лабораторную работу выполнил") << 60 << unsigned(NoFrame) << true;
+    QTest::newRow("framed: shrunk box, from its left edge")
+        << QStringLiteral("Лабораторную работу выполнил") << 60 << unsigned(FrameLeft) << true;
+}
+
+void TestReportEngine::oneLineTextPlacement() {
+    QFETCH(QString, text);
+    QFETCH(int, boxWidth);
+    QFETCH(unsigned, frames);
+    QFETCH(bool, fromLeftEdge);
+    Band band(QStringLiteral("B"), QSize(300, 40));
+    const Label& label = band.addLabel(design(QPoint(20, 5), QSize(boxWidth, 22), frames, text));
+    const auto drawn = texts(drawBand(band));
+    QCOMPARE(drawn.size(), size_t(1));
+    const QFontMetricsF metrics(label.font());
+    const int inset = frames != NoFrame ? 1 : 0;
+    const QRect inner = label.box().adjusted(inset, inset, -inset, -inset);
+    QCOMPARE(drawn[0].clip, inner);
+    QCOMPARE(drawn[0].baseline.y(), inner.top() + metrics.ascent());
+    if (fromLeftEdge) {
+        QCOMPARE(drawn[0].baseline.x(), qreal(inner.left()));
+    } else {
+        const double centre = drawn[0].baseline.x() + metrics.horizontalAdvance(text) / 2;
+        QVERIFY(qAbs(centre - (inner.left() + inner.width() / 2.0)) <= 1.0);
+    }
+}
+
+void TestReportEngine::wrapping_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("fitsOnALine"); // the width is that of this text
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("breaks between words")
+        << QStringLiteral("aaa bbb ccc") << QStringLiteral("aaa bbb")
+        << QStringList{QStringLiteral("aaa bbb"), QStringLiteral("ccc")};
+    QTest::newRow("leading blanks stay, blanks at a break go")
+        << QStringLiteral("   aaa    bbb") << QStringLiteral("   aaa ")
+        << QStringList{QStringLiteral("   aaa"), QStringLiteral("bbb")};
+    QTest::newRow("trailing blanks that do not fit go")
+        << QStringLiteral("aaa bbb          ") << QStringLiteral("aaa bbb ")
+        << QStringList{QStringLiteral("aaa bbb")};
+    QTest::newRow("a word longer than the line stays whole")
+        << QStringLiteral("aaaaaaaaaa b") << QStringLiteral("aaa")
+        << QStringList{QStringLiteral("aaaaaaaaaa"), QStringLiteral("b")};
+    QTest::newRow("everything fits") << QStringLiteral("aaa bbb") << QStringLiteral("aaa bbb ccc")
+                                     << QStringList{QStringLiteral("aaa bbb")};
+}
+
+void TestReportEngine::wrapping() {
+    QFETCH(QString, text);
+    QFETCH(QString, fitsOnALine);
+    QFETCH(QStringList, lines);
+    const QFont font = pixelFont(QStringLiteral("Times New Roman"), 19, true);
+    QCOMPARE(wrapText(text, font, QFontMetricsF(font).horizontalAdvance(fitsOnALine)), lines);
+}
+
+void TestReportEngine::wrappedLinesBelowTheBoxAreCut() {
+    // The Russian purpose of the work needs more lines than its 65-pixel box holds.
+    LabReport report;
+    report.setTexts(false);
+    const Label& purpose = report.label(QStringLiteral("NormalLabel7"));
+    const QStringList all = wrapText(purpose.text(), purpose.font(), purpose.box().width());
+    const auto drawn = texts(drawBand(report.band(QStringLiteral("BandStud"))));
+    std::vector<TextCommand> inBox;
+    for (const TextCommand& t : drawn)
+        if (t.clip == purpose.box())
+            inBox.push_back(t);
+    const qreal lineHeight = QFontMetricsF(purpose.font()).height();
+    const auto fitting = static_cast<size_t>(std::ceil(purpose.box().height() / lineHeight));
+    QVERIFY(all.size() > 1);
+    QCOMPARE(inBox.size(), std::min(fitting, static_cast<size_t>(all.size())));
+    QVERIFY(inBox.front().text.startsWith(QStringLiteral("           Изучение")));
+    for (size_t i = 0; i < inBox.size(); ++i)
+        QCOMPARE(inBox[i].text, all[static_cast<qsizetype>(i)]);
+}
+
+void TestReportEngine::autosizeKeepsLeftAndTop() {
+    LabReport report;
+    Label& surname = report.label(QStringLiteral("NLFIOStud"));
+    const QRect design = surname.box();
+    surname.setText(QStringLiteral("Иванов    Пётр"));
+    const QRect shortBox = surname.box();
+    surname.setText(QStringLiteral("Константинопольский    Александр"));
+    const QRect longBox = surname.box();
+    surname.setText(QStringLiteral("   "));
+    QCOMPARE(surname.box(), longBox); // blanks leave the size
+    QCOMPARE(shortBox.topLeft(), design.topLeft());
+    QCOMPARE(longBox.topLeft(), design.topLeft());
+    QVERIFY(longBox.width() > shortBox.width());
+    QCOMPARE(shortBox.height(), qCeil(QFontMetricsF(surname.font()).height()));
+    // Kazakh title: shorter than the Russian one, still from x 112.
+    report.setTexts(true);
+    const QRect kazakh = report.label(QStringLiteral("NormalLabel1")).box();
+    report.setTexts(false);
+    const QRect russian = report.label(QStringLiteral("NormalLabel1")).box();
+    QCOMPARE(kazakh.left(), 112);
+    QCOMPARE(russian.left(), 112);
+    QVERIFY(kazakh.width() < russian.width());
+}
+
+void TestReportEngine::laterElementCoversEarlierAndNothingLeavesTheBand() {
+    Band band(QStringLiteral("B"), QSize(100, 40));
+    band.addLabel(design(QPoint(0, 0), QSize(60, 30), FrameRight | FrameBottom, QString()));
+    band.addLabel(design(QPoint(40, 20), QSize(100, 40), FrameLeft | FrameRight, QString()));
+    const QImage image = [&] {
+        PageDrawing page(QSize(200, 80));
+        band.draw(page, QPoint(0, 0));
+        return render(page);
+    }();
+    QVERIFY(isDark(image, 59, 10));   // first label's right edge, uncovered
+    QVERIFY(!isDark(image, 59, 25));  // covered by the second label's white box
+    QVERIFY(!isDark(image, 50, 29));  // its bottom edge, covered as well
+    QVERIFY(isDark(image, 40, 30));   // second label's left edge
+    QVERIFY(!isDark(image, 139, 30)); // its right edge lies outside the band: not drawn
+    QVERIFY(!isDark(image, 120, 50)); // nothing below the band
+}
+
+void TestReportEngine::pictureIsStretchedOverItsBox() {
+    QImage chart(10, 4, QImage::Format_RGB32);
+    chart.fill(Qt::red);
+    chart.setPixel(0, 0, qRgb(0, 0, 255));
+    LabReport report;
+    report.setCharts(chart, chart);
+    const QImage image = render(drawBand(report.band(QStringLiteral("BandG1"))));
+    QCOMPARE(image.size(), QSize(601, 537));
+    QCOMPARE(image.pixel(16, 16), qRgb(0, 0, 255));   // top-left pixel of the image
+    QCOMPARE(image.pixel(584, 520), qRgb(255, 0, 0)); // bottom-right corner of the box
+    QCOMPARE(image.pixel(300, 270), qRgb(255, 0, 0));
+    QCOMPARE(image.pixel(15, 300), qRgb(255, 255, 255)); // just outside the 569 x 505 box
+    QCOMPARE(image.pixel(585, 300), qRgb(255, 255, 255));
+    QCOMPARE(image.pixel(300, 521), qRgb(255, 255, 255));
+}
+
+void TestReportEngine::textsOfBothLanguages_data() {
+    QTest::addColumn<bool>("kazakh");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ru title") << false << "NormalLabel1"
+                              << QStringLiteral("Лабораторная работа № 16.");
+    QTest::newRow("kz title") << true << "NormalLabel1" << QStringLiteral("Зертханалыќ жўмыс №16");
+    QTest::newRow("ru surname caption, three blanks")
+        << false << "NormalLabel5" << QStringLiteral("Фамилия   Имя");
+    QTest::newRow("kz second chart caption")
+        << true << "NormalLabel28"
+        << QStringLiteral(
+               "Разряд t-сыныѕ S2 ауыстырып ќосќышы кїйіне байланысты тјуелділігініѕ кестесі");
+    QTest::newRow("ru second chart caption")
+        << false << "NormalLabel28"
+        << QStringLiteral("График зависимости t разряда от положения переключателя S2      (П - "
+                          "образный фильтр)");
+    QTest::newRow("ru task, blanks kept")
+        << false << "NormalLabel8"
+        << QStringLiteral("           Рассчитать по формуле оптимальное сопротивление    "
+                          "разрядного резистора:                   ");
+    QTest::newRow("formula, Latin letters")
+        << true << "NormalLabel9"
+        << QString::fromUtf8(
+               "R\u0440\u0430\u0437=t/2.3*C\u0444*lg(U\u043e\u0441\u0442/U\u0434\u043e\u043f)");
+    QTest::newRow("kz permissible voltage, Latin B")
+        << true << "NormalLabel17" << QStringLiteral("U ќос B");
+    QTest::newRow("line of underscores, both")
+        << true << "NormalLabel30" << QString(51, QLatin1Char('_'));
+    QTest::newRow("row number from the design") << true << "NormalLabel21" << QStringLiteral("3");
+}
+
+void TestReportEngine::textsOfBothLanguages() {
+    QFETCH(bool, kazakh);
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    LabReport report;
+    report.setTexts(!kazakh);
+    report.setTexts(kazakh); // switching back and forth leaves no trace
+    QCOMPARE(report.label(label).text(), text);
+    QCOMPARE(labelTexts().size(), size_t(20));
+}
+
+void TestReportEngine::replayScalesThePage() {
+    LabReport report;
+    report.setTexts(false);
+    Pages pages(a4PageSize(96, 96, Orientation::Portrait));
+    report.placeBands(pages);
+    const QImage half = render(pages.page(0), 0.5);
+    const QImage twice = render(pages.page(0), 2.0);
+    // The table's left edge at x 32 and its top line at 90 + 288 = 378.
+    QVERIFY(isDark(twice, 64, 2 * 400) && isDark(twice, 65, 2 * 400));
+    QVERIFY(!isDark(twice, 66, 2 * 400));
+    QVERIFY(isDark(twice, 2 * 100, 756));
+    // Shown small, a frame line keeps at least one pixel.
+    QVERIFY(isDark(half, 16, 200));
+    QVERIFY(isDark(half, 50, 189));
+}
+
+QTEST_MAIN(TestReportEngine)
+#include "tst_reportengine.moc"
