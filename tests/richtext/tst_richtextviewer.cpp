@@ -1,0 +1,192 @@
+// The viewer widget and the document it builds from RTF.
+#include "richtext/documentsink.h"
+#include "richtext/richtextviewer.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QtTest>
+
+using namespace vlr16;
+
+namespace {
+
+QByteArray sample() {
+    return QByteArray(R"({\rtf1\ansi\ansicpg1251\deff0{\fonttbl{\f0\fcharset204 Times New Roman;})"
+                      R"({\f1\fcharset204 Arial;}}{\colortbl;\red192\green0\blue0;})"
+                      R"(\pard\qc\f1\fs28\b\cf1 \'d2\'e5\'ee\'f0\'e8\'ff\par)"
+                      R"(\pard\plain body {\i slanted}\par)"
+                      R"(\pard\qj\li567\fi-283\sb120\sa60\sl360\slmult1 spaced\par})");
+}
+
+QColor blue() {
+    return QColor(0, 0, 255);
+}
+
+// Pixels close to pure blue, and to white, in an image.
+int countNear(const QImage& image, QColor colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) < 40 &&
+                std::abs(c.green() - colour.green()) < 40 &&
+                std::abs(c.blue() - colour.blue()) < 40)
+                ++n;
+        }
+    return n;
+}
+
+} // namespace
+
+class TestRichTextViewer : public QObject {
+    Q_OBJECT
+private slots:
+    void emptyViewerLook();
+    void fileFormatsReachTheDocument();
+    void paragraphs_data();
+    void paragraphs();
+    void notRtfKeepsTheText();
+    void selectAndCopyButNoEditing();
+    void drawsBlueTextAndBlueSelection();
+};
+
+void TestRichTextViewer::emptyViewerLook() {
+    RichTextViewer v(nullptr, QStringLiteral("CHRE1"), {8, 104, 473, 753});
+    QCOMPARE(v.objectName(), QStringLiteral("CHRE1"));
+    QCOMPARE(v.geometry(), QRect(8, 104, 473, 753));
+    QVERIFY(v.isReadOnly());
+    QCOMPARE(v.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    const QFont f = v.document()->defaultFont();
+    QCOMPARE(f.family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(f.pixelSize(), 13);
+    QVERIFY(!f.bold());
+    QCOMPARE(v.palette().color(QPalette::Text), blue());
+    QCOMPARE(v.palette().color(QPalette::Highlight), blue());
+    QCOMPARE(v.document()->documentMargin(), 0.0);
+    const QTextBlockFormat b = v.document()->firstBlock().blockFormat();
+    QCOMPARE(b.lineHeightType(), int(QTextBlockFormat::ProportionalHeight));
+    QCOMPARE(b.lineHeight(), 200.0);
+}
+
+void TestRichTextViewer::fileFormatsReachTheDocument() {
+    RichTextViewer v(nullptr, QStringLiteral("CHRE1"), {0, 0, 473, 400});
+    QVERIFY(v.loadRtf(sample()));
+    QTextDocument* d = v.document();
+    QCOMPARE(d->blockCount(), 3);
+
+    const QTextBlock title = d->firstBlock();
+    QCOMPARE(title.text(), QStringLiteral("Теория"));
+    QCOMPARE(title.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    const QTextCharFormat tf = title.begin().fragment().charFormat();
+    QCOMPARE(tf.fontWeight(), int(QFont::Bold));
+    QCOMPARE(tf.fontFamilies().toStringList(), QStringList{QStringLiteral("Arial")});
+    QCOMPARE(tf.fontPointSize(), 14.0);
+    QCOMPARE(tf.foreground().color(), QColor(192, 0, 0));
+
+    // Text that carries no size or colour of its own shows in the viewer's; \\plain gives the default font.
+    const QTextBlock body = title.next();
+    QCOMPARE(body.text(), QStringLiteral("body slanted"));
+    const QTextCharFormat plain = body.begin().fragment().charFormat();
+    QCOMPARE(plain.fontWeight() == QFont::Bold, false);
+    QCOMPARE(plain.fontFamilies().toStringList(), QStringList{QStringLiteral("Times New Roman")});
+    QVERIFY(!plain.hasProperty(QTextFormat::FontPointSize));
+    QVERIFY(!plain.hasProperty(QTextFormat::ForegroundBrush));
+    QCOMPARE(QFontInfo(plain.font()).pixelSize(), 13);
+    QVERIFY(!plain.fontItalic());
+    QVERIFY((++body.begin()).fragment().charFormat().fontItalic());
+    QCOMPARE(body.blockFormat().lineHeight(), 200.0); // no spacing in the file: double
+
+    const QTextBlockFormat spaced = body.next().blockFormat();
+    QCOMPARE(spaced.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
+    QCOMPARE(spaced.leftMargin(), 567 / 15.0);
+    QCOMPARE(spaced.textIndent(), -283 / 15.0);
+    QCOMPARE(spaced.topMargin(), 8.0);
+    QCOMPARE(spaced.bottomMargin(), 4.0);
+    QCOMPARE(spaced.lineHeightType(), int(QTextBlockFormat::ProportionalHeight));
+    QCOMPARE(spaced.lineHeight(), 150.0);
+}
+
+void TestRichTextViewer::paragraphs_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QStringList>("blocks");
+    QTest::newRow("empty") << QByteArray(R"({\rtf1})") << QStringList{""};
+    QTest::newRow("one without par") << QByteArray(R"({\rtf1 a})") << QStringList{"a"};
+    QTest::newRow("closing par adds no empty paragraph")
+        << QByteArray(R"({\rtf1 a\par})") << QStringList{"a"};
+    QTest::newRow("empty paragraphs count")
+        << QByteArray(R"({\rtf1\par a\par\par})") << QStringList{"", "a", ""};
+    QTest::newRow("line break stays in the paragraph")
+        << QByteArray(R"({\rtf1 a\line b\par c})")
+        << QStringList{QString::fromUtf16(u"a\u2028b"), "c"};
+}
+
+void TestRichTextViewer::paragraphs() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(QStringList, blocks);
+    QTextDocument d;
+    d.setPlainText(QStringLiteral("old\nthings"));
+    QVERIFY(readRtf(d, rtf));
+    QStringList texts;
+    for (QTextBlock b = d.firstBlock(); b.isValid(); b = b.next())
+        texts << b.text();
+    QCOMPARE(texts, blocks);
+}
+
+void TestRichTextViewer::notRtfKeepsTheText() {
+    RichTextViewer v(nullptr, QStringLiteral("CHRE1"), {0, 0, 473, 400});
+    QVERIFY(v.loadRtf(QByteArray(R"({\rtf1 kept})")));
+    QVERIFY(!v.loadRtf(QByteArray("plain text, not rich text")));
+    QVERIFY(!v.loadRtf(QByteArray()));
+    QCOMPARE(v.toPlainText(), QStringLiteral("kept"));
+}
+
+void TestRichTextViewer::selectAndCopyButNoEditing() {
+    RichTextViewer v(nullptr, QStringLiteral("CHRE1"), {0, 0, 473, 400});
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    QVERIFY(v.loadRtf(sample()));
+    const QString text = v.toPlainText();
+    v.setFocus();
+    QTest::keyClicks(v.viewport(), QStringLiteral("xyz"));
+    QTest::keyClick(v.viewport(), Qt::Key_Delete);
+    QTest::keyClick(v.viewport(), Qt::Key_Backspace);
+    QTest::keyClick(v.viewport(), Qt::Key_Return);
+    QCOMPARE(v.toPlainText(), text);
+
+    QApplication::clipboard()->clear();
+    QTest::keyClick(v.viewport(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(v.textCursor().selectedText().size(), text.size());
+    QTest::keyClick(v.viewport(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), text);
+
+    // Selecting with the mouse: a drag over the first line.
+    v.setTextCursor(QTextCursor(v.document()));
+    const QRect first = v.cursorRect(QTextCursor(v.document()));
+    QTest::mousePress(v.viewport(), Qt::LeftButton, {}, first.center() + QPoint(2, 0));
+    QTest::mouseMove(v.viewport(), first.center() + QPoint(300, 0));
+    QTest::mouseRelease(v.viewport(), Qt::LeftButton, {}, first.center() + QPoint(300, 0));
+    QVERIFY(v.textCursor().hasSelection());
+}
+
+void TestRichTextViewer::drawsBlueTextAndBlueSelection() {
+    RichTextViewer v(nullptr, QStringLiteral("CHRE1"), {0, 0, 300, 120});
+    QVERIFY(v.loadRtf(QByteArray(R"({\rtf1 MMMMMMMMMMMMMMMMMMMM})")));
+    QImage before(v.size(), QImage::Format_RGB32);
+    v.render(&before);
+    const int blueText = countNear(before, blue());
+    QVERIFY2(blueText > 100, qPrintable(QString::number(blueText)));
+
+    v.selectAll();
+    QImage selected(v.size(), QImage::Format_RGB32);
+    v.render(&selected);
+    // The selected line is a blue band: far more blue than the letters alone.
+    QVERIFY(countNear(selected, blue()) > 2 * blueText);
+    const int bandTop = v.cursorRect(QTextCursor(v.document())).top();
+    QCOMPARE(bandTop, 0); // no margins: the text starts at the top of the text area
+}
+
+QTEST_MAIN(TestRichTextViewer)
+#include "tst_richtextviewer.moc"
