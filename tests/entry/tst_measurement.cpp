@@ -6,8 +6,10 @@
 #include <QTest>
 
 #include <cfloat>
+#include <clocale>
 #include <cmath>
 #include <functional>
+#include <string>
 
 using namespace vlr16;
 
@@ -48,6 +50,7 @@ private slots:
     void formula();
     void enterChain_data();
     void enterChain();
+    void processLocaleIgnored();
     void helpers();
 };
 
@@ -220,6 +223,9 @@ void TestMeasurement::formula_data() {
     ok("lg 100, t 3, C 2", "1", "10", "3", "2", "0,326086956521739");
     ok("lg 100, t 1, C 1", "10", "100", "1", "1", "0,217391304347826");
     ok("blanks and signs", " +1 ", "10,0", " 3", "2 ", "0,326086956521739");
+    ok("endless expansion", "6", "42", "3", "0,0001", "6052,93349909796");
+    ok("fixed with leading zeros", "6", "42", "3", "1000", "0,000605293349909796");
+    ok("scientific", "6", "42", "3", "1E20", "6,05293349909796E-21");
     ok("small capacitance", "1", "10", "3", "0,000001", "652173,913043478");
     ok("negative time", "1", "10", "-3", "2", "-0,326086956521739");
     ok("q below 1", "1", "10000", "3", "2", "-0,652173913043478");
@@ -341,6 +347,22 @@ void TestMeasurement::enterChain() {
     QCOMPARE(outcome->message, message);
     QCOMPARE(outcome->resistance.value_or("-"), resistance);
     QCOMPARE(outcome->focus, focus);
+}
+
+// A desktop program runs under the user's C locale (Qt sets it from the environment);
+// its decimal point must not leak into either rule.
+void TestMeasurement::processLocaleIgnored() {
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    bool changed = false;
+    for (const char* name : {"ru_RU.UTF-8", "kk_KZ.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"})
+        changed = changed || std::setlocale(LC_NUMERIC, name) != nullptr;
+    if (!changed)
+        QSKIP("no locale with a decimal comma installed");
+    const QString printed = printNumber(1.0L / 3.0L, kPoint);
+    const std::optional<long double> read = readNumber(u"1.00000000000000000000001E-30", kPoint);
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    QCOMPARE(printed, QString("0.333333333333333"));
+    QVERIFY(read && *read == 1e-30L);
 }
 
 void TestMeasurement::helpers() {
