@@ -30,7 +30,8 @@ constexpr bool isDigit(char16_t c) {
 constexpr int kExponentLimit = 500;
 
 // Exact conversion for the usual short texts: a digit string that fits the mantissa,
-// times or divided by a power of ten that is itself exact, is rounded once, correctly.
+// times or divided by a power of ten that is itself exact, is rounded once, correctly
+// (with the x87 unit at its default 64-bit precision, as on every x86 desktop system).
 constexpr int kMantissaBits = std::numeric_limits<long double>::digits;
 constexpr int kMaxExactPowerOfTen = [] {
     // 10^k is exact while 5^k fits the mantissa.
@@ -132,6 +133,8 @@ public:
             data_ = large_.data();
         }
     }
+    TextBuffer(const TextBuffer&) = delete;
+    TextBuffer& operator=(const TextBuffer&) = delete;
     char* data() { return data_; }
 
 private:
