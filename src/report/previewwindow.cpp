@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -142,8 +143,6 @@ PreviewWindow::PreviewWindow(ReportComponent& report, QWidget* parent)
     connect(actPrintPage, &QAction::triggered, this, [this] { printPageClick(); });
 
     resize(761, 620);
-    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
     updateControls();
     refit();
 }
@@ -235,6 +234,18 @@ void PreviewWindow::refit() {
     }
     }
     fitting_ = false;
+}
+
+void PreviewWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (centred_)
+        return;
+    centred_ = true; // centred on the desktop, frame included, when first shown
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
 }
 
 bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -78,6 +78,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void refit();
@@ -88,6 +89,7 @@ private:
     int current_ = 0;
     Zoom zoom_ = Zoom::ByHeight;
     bool fitting_ = false;
+    bool centred_ = false;
 };
 
 } // namespace vlr16

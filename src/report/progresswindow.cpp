@@ -31,9 +31,18 @@ ProgressWindow::ProgressWindow()
     cancelButton_ = new QPushButton(QStringLiteral("Отменить"), this);
     cancelButton_->setGeometry(344, 60, 97, 28);
     connect(cancelButton_, &QPushButton::clicked, this, [this] { cancel_ = true; });
+}
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+void ProgressWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (centred_)
+        return;
+    centred_ = true; // centred on the desktop, frame included, when first shown
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
 }
 
 int ProgressWindow::swing(int position) {

@@ -33,7 +33,11 @@ public:
 public slots:
     void reject() override {} // no closing by Esc; only "Отменить" stops the work
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    bool centred_ = false;
     QProgressBar* bar_;
     QLabel* label_;
     QPushButton* cancelButton_;

@@ -1,0 +1,623 @@
+// The report component with its real windows: building from the screens' values and the
+// chart files, cancelling, the preview's controls and zooms, printer setup, and printing
+// to PDF files checked with poppler's tools.
+#include "core/datafolder.h"
+#include "core/failure.h"
+#include "report/engine/pagegeometry.h"
+#include "report/labreportjob.h"
+#include "report/previewwindow.h"
+#include "report/progresswindow.h"
+#include "report/reportcomponent.h"
+#include "support/dialogrecorder.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+
+using namespace vlr16;
+
+namespace {
+
+const ScreenValues student{QStringLiteral("1"), QStringLiteral("ЭБ-21"), QStringLiteral("Иванов"),
+                           QStringLiteral("Пётр"), QStringLiteral("12.5")};
+
+void writeChart(const QString& path, QColor colour) {
+    QImage chart(489, 428, QImage::Format_RGB32);
+    chart.fill(colour);
+    QVERIFY(chart.save(path, "BMP"));
+}
+
+// Runs the modal preview; act drives it from inside its event loop and the preview is
+// closed afterwards if act left it open. Returns whether a preview was shown.
+bool runPreview(ReportComponent& report, const std::function<void(PreviewWindow&)>& act) {
+    bool shown = false;
+    const auto connection = QObject::connect(&report, &ReportComponent::previewShown, &report,
+                                             [&](PreviewWindow* window) {
+                                                 shown = true;
+                                                 QMetaObject::invokeMethod(
+                                                     window,
+                                                     [&, window] {
+                                                         act(*window);
+                                                         if (window->isVisible())
+                                                             window->reject();
+                                                     },
+                                                     Qt::QueuedConnection);
+                                             });
+    report.previewModal();
+    QObject::disconnect(connection);
+    return shown;
+}
+
+// Presses "Отменить" as soon as the next progress window lets messages through.
+QMetaObject::Connection cancelAtNextProgress(ReportComponent& report) {
+    return QObject::connect(
+        &report, &ReportComponent::progressShown, &report, [](ProgressWindow* window) {
+            QMetaObject::invokeMethod(
+                window, [window] { QTest::mouseClick(window->cancelButton(), Qt::LeftButton); },
+                Qt::QueuedConnection);
+        });
+}
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QStringLiteral("<%1 failed>").arg(program);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pdfPageCount(const QString& pdf) {
+    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                           .match(run(QStringLiteral("pdfinfo"), {pdf}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QString pdfText(const QString& pdf, int page) {
+    return run(QStringLiteral("pdftotext"),
+               {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                QString::number(page), pdf, QStringLiteral("-")});
+}
+
+QImage pdfPageAt96(const QString& pdf, int page, const QString& stem) {
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-gray"), QStringLiteral("-f"),
+         QString::number(page), QStringLiteral("-l"), QString::number(page),
+         QStringLiteral("-singlefile"), pdf, stem});
+    return QImage(stem + QStringLiteral(".pgm"));
+}
+
+bool darkNear(const QImage& image, int x, int y, int slack = 1) {
+    for (int dy = -slack; dy <= slack; ++dy)
+        for (int dx = -slack; dx <= slack; ++dx)
+            if (image.valid(x + dx, y + dy) && qGray(image.pixel(x + dx, y + dy)) < 128)
+                return true;
+    return false;
+}
+
+void printToPdf(QPrinter& printer, const QString& path) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+}
+
+} // namespace
+
+class TestReportWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void previewOpensAtPageOneOfTwo();
+    void leafing_data();
+    void leafing();
+    void toolbarIsAccessibleByHints_data();
+    void toolbarIsAccessibleByHints();
+    void zooms_data();
+    void zooms();
+    void stretchButtonFillsTheWorkAreaHeight();
+    void kazakhCaptionOverTheSecondChart();
+    void brokenChartStopsTheBuild_data();
+    void brokenChartStopsTheBuild();
+    void cancelWhileBuildingShowsNoPreview();
+    void progressWindow();
+    void progressBarSwings();
+    void printerSetupRebuildsInLandscape_data();
+    void printerSetupRebuildsInLandscape();
+    void printPagesTwoToTwoToPdf();
+    void printPageFromTheContextMenu();
+    void wholeReportToPdf_data();
+    void wholeReportToPdf();
+    void cancelledPrintToFileLeavesNoFile();
+    void secondReportIsBuiltAfresh();
+
+private:
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<testing::DialogRecorder> dialogs_;
+    std::unique_ptr<LabReportJob> job_;
+    ScreenValues values_;
+    int reads_ = 0;
+    void makeJob();
+};
+
+void TestReportWindows::init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    setDataFolder(folder_->path());
+    writeChart(folder_->filePath(QStringLiteral("G1.bmp")), QColor(200, 0, 0));
+    writeChart(folder_->filePath(QStringLiteral("P1.bmp")), QColor(0, 0, 200));
+    dialogs_ = std::make_unique<testing::DialogRecorder>();
+    values_ = student;
+    reads_ = 0;
+    ReportComponent::setScreenPpiOverride(QSize(96, 96));
+    makeJob();
+}
+
+void TestReportWindows::makeJob() {
+    job_ = std::make_unique<LabReportJob>([this] {
+        ++reads_;
+        return values_;
+    });
+}
+
+void TestReportWindows::cleanup() {
+    job_.reset();
+    dialogs_.reset();
+    setDataFolder(QString());
+    ReportComponent::setScreenPpiOverride(std::nullopt);
+    folder_.reset();
+    QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+}
+
+void TestReportWindows::previewOpensAtPageOneOfTwo() {
+    ReportComponent& report = job_->component();
+    const bool shown = runPreview(report, [&](PreviewWindow& preview) {
+        QVERIFY(preview.isVisible());
+        QVERIFY(preview.isModal());
+        QCOMPARE(preview.windowTitle(), QStringLiteral("Preview"));
+        QCOMPARE(preview.size(), QSize(761, 620));
+        QCOMPARE(preview.frameGeometry().center(), preview.screen()->availableGeometry().center());
+        QCOMPARE(preview.pageLabel->text(), QStringLiteral("Page 1 from 2   "));
+        QCOMPARE(preview.zoom(), PreviewWindow::Zoom::ByHeight);
+        QCOMPARE(report.progressWindow(), nullptr); // hidden before the preview
+        // Page 1 on view: the table's top line (y 378 of 1123) at the fitted height.
+        const QImage shot = preview.view->grab().toImage();
+        const QRect page = preview.view->pageRect();
+        const double scale = double(page.height()) / 1123;
+        QVERIFY(qGray(shot.pixel(page.left() + qRound(60 * scale),
+                                 page.top() + qRound(378 * scale))) < 160);
+        QCOMPARE(shot.pixel(page.left() + qRound(360 * scale), page.top() + qRound(437 * scale)),
+                 qRgb(255, 255, 255));
+        QTest::mouseClick(preview.btnExit, Qt::LeftButton);
+        QVERIFY(!preview.isVisible());
+    });
+    QVERIFY(shown);
+    QCOMPARE(report.pageCount(), 2);
+    QCOMPARE(reads_, 1);
+}
+
+void TestReportWindows::leafing_data() {
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("backEnabled");
+    QTest::addColumn<bool>("onEnabled");
+    QTest::newRow("start") << QStringList{} << "Page 1 from 2   " << false << true;
+    QTest::newRow("next") << QStringList{"btnNext"} << "Page 2 from 2   " << true << false;
+    QTest::newRow("next, prior") << QStringList{"btnNext", "btnPrior"} << "Page 1 from 2   "
+                                 << false << true;
+    QTest::newRow("last") << QStringList{"btnLast"} << "Page 2 from 2   " << true << false;
+    QTest::newRow("last, first") << QStringList{"btnLast", "btnFirst"} << "Page 1 from 2   "
+                                 << false << true;
+    QTest::newRow("next at the end stays")
+        << QStringList{"btnNext", "btnNext"} << "Page 2 from 2   " << true << false;
+}
+
+void TestReportWindows::leafing() {
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, label);
+    QFETCH(bool, backEnabled);
+    QFETCH(bool, onEnabled);
+    runPreview(job_->component(), [&](PreviewWindow& preview) {
+        for (const QString& name : clicks)
+            QTest::mouseClick(preview.findChild<QToolButton*>(name), Qt::LeftButton);
+        QCOMPARE(preview.pageLabel->text(), label);
+        QCOMPARE(preview.btnFirst->isEnabled(), backEnabled);
+        QCOMPARE(preview.btnPrior->isEnabled(), backEnabled);
+        QCOMPARE(preview.btnNext->isEnabled(), onEnabled);
+        QCOMPARE(preview.btnLast->isEnabled(), onEnabled);
+        QCOMPARE(preview.btnZoom->isEnabled(), true);
+    });
+}
+
+void TestReportWindows::toolbarIsAccessibleByHints_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("first") << "btnFirst" << QStringLiteral("На первый лист");
+    QTest::newRow("prior") << "btnPrior" << QStringLiteral("На предыдущий лист");
+    QTest::newRow("next") << "btnNext" << QStringLiteral("На следующий лист");
+    QTest::newRow("last") << "btnLast" << QStringLiteral("На последний лист");
+    QTest::newRow("zoom") << "btnZoom" << QStringLiteral("Масштабирование");
+    QTest::newRow("setup") << "btnSetup" << QStringLiteral("Настройка печати");
+    QTest::newRow("print") << "btnPrint" << QStringLiteral("Печатать все");
+    QTest::newRow("exit") << "btnExit" << QStringLiteral("Выход");
+    QTest::newRow("stretch") << "btnStretch" << QStringLiteral("Распахнуть окно по вертикали");
+}
+
+void TestReportWindows::toolbarIsAccessibleByHints() {
+    QFETCH(QString, name);
+    QFETCH(QString, hint);
+    runPreview(job_->component(), [&](PreviewWindow& preview) {
+        auto* button = preview.findChild<QToolButton*>(name);
+        QVERIFY(button);
+        QCOMPARE(button->toolTip(), hint);
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(access);
+        QCOMPARE(access->text(QAccessible::Name), hint);
+        QVERIFY(access->role() == QAccessible::Button || access->role() == QAccessible::ButtonMenu);
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(preview.pageLabel);
+        QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Page 1 from 2   "));
+    });
+}
+
+void TestReportWindows::zooms_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("by height") << "By &Height" << int(PreviewWindow::Zoom::ByHeight);
+    QTest::newRow("by width") << "By &Width" << int(PreviewWindow::Zoom::ByWidth);
+    QTest::newRow("as is") << "&As Is" << int(PreviewWindow::Zoom::AsIs);
+}
+
+void TestReportWindows::zooms() {
+    QFETCH(QString, action);
+    QFETCH(int, zoom);
+    runPreview(job_->component(), [&](PreviewWindow& preview) {
+        QCOMPARE(preview.btnZoom->menu(), preview.zoomMenu);
+        QCOMPARE(preview.btnZoom->popupMode(), QToolButton::InstantPopup);
+        QAction* chosen = nullptr;
+        for (QAction* a : preview.zoomMenu->actions())
+            if (a->text() == action)
+                chosen = a;
+        QVERIFY(chosen);
+        chosen->trigger();
+        int checked = 0;
+        for (QAction* a : preview.zoomMenu->actions())
+            checked += a->isChecked() ? 1 : 0;
+        QCOMPARE(checked, 1);
+        QVERIFY(chosen->isChecked());
+        QCOMPARE(int(preview.zoom()), zoom);
+
+        for (const QSize size : {QSize(761, 620), QSize(980, 500), QSize(500, 900)}) {
+            preview.resize(size);
+            QApplication::processEvents();
+            const QSize client = preview.area->viewport()->size();
+            const QRect page = preview.view->pageRect();
+            switch (PreviewWindow::Zoom(zoom)) {
+            case PreviewWindow::Zoom::ByHeight:
+                QCOMPARE(page.height(), client.height());
+                QCOMPARE(page.width(), int(std::lround(client.height() * 794.0 / 1123)));
+                QCOMPARE(preview.view->surround(), QColor(Qt::gray));
+                break;
+            case PreviewWindow::Zoom::ByWidth:
+                QCOMPARE(page.width(), client.width());
+                QCOMPARE(page.height(), int(std::lround(client.width() / (794.0 / 1123))));
+                QCOMPARE(preview.view->height(),
+                         page.height() + preview.style()->pixelMetric(QStyle::PM_ScrollBarExtent,
+                                                                      nullptr, preview.area));
+                QCOMPARE(preview.view->surround(), QColor(Qt::white));
+                break;
+            case PreviewWindow::Zoom::AsIs:
+                QCOMPARE(page.size(), QSize(794, 1123));
+                QCOMPARE(preview.view->surround(), QColor(Qt::gray));
+                break;
+            }
+        }
+    });
+}
+
+void TestReportWindows::stretchButtonFillsTheWorkAreaHeight() {
+    runPreview(job_->component(), [&](PreviewWindow& preview) {
+        const QRect work = preview.screen()->availableGeometry();
+        const int width = preview.width();
+        QTest::mouseClick(preview.btnStretch, Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(preview.frameGeometry().top(), work.top());
+        QCOMPARE(preview.frameGeometry().height(), work.height());
+        QCOMPARE(preview.width(), width);
+        QCOMPARE(preview.view->pageRect().height(), preview.area->viewport()->height());
+    });
+}
+
+void TestReportWindows::kazakhCaptionOverTheSecondChart() {
+    values_.languageFlag = QStringLiteral("0");
+    ReportComponent& report = job_->component();
+    runPreview(report, [](PreviewWindow&) {});
+    QCOMPARE(report.pageCount(), 2);
+    QCOMPARE(report.pages().placements().at(4).band, QStringLiteral("BandZG2"));
+    QCOMPARE(report.pages().placements().at(4).page, 1);
+    // The first text drawn on page 2 is the caption, wrapped inside its box at 32, 16.
+    QString caption;
+    for (const auto& command : report.pages().page(1).commands())
+        if (const auto* text = std::get_if<report::TextCommand>(&command);
+            text && text->clip == QRect(32, 16, 553, 49))
+            caption += (caption.isEmpty() ? QString() : QStringLiteral(" ")) + text->text;
+    const QString kazakh = QStringLiteral("Разряд t-сыныѕ S2 ауыстырып ќосќышы кїйіне "
+                                          "байланысты тјуелділігініѕ кестесі");
+    QCOMPARE(caption, kazakh);
+    QCOMPARE(job_->document().label(QStringLiteral("NormalLabel27")).text(), kazakh);
+}
+
+void TestReportWindows::brokenChartStopsTheBuild_data() {
+    QTest::addColumn<QByteArray>("g1"); // "" = missing
+    QTest::addColumn<QByteArray>("p1");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+    const QByteArray good = "good";
+    QTest::newRow("both missing: G1 first") << QByteArray() << QByteArray() << "G1.bmp"
+                                            << "No such file or directory";
+    QTest::newRow("G1 missing") << QByteArray() << good << "G1.bmp"
+                                << "No such file or directory";
+    QTest::newRow("G1 not a bitmap, P1 missing")
+        << QByteArray("GIF89a....") << QByteArray() << "G1.bmp"
+        << "Bitmap image is not valid";
+    QTest::newRow("P1 missing") << good << QByteArray() << "P1.bmp"
+                                << "No such file or directory";
+    QTest::newRow("P1 truncated") << good << QByteArray("BM\x10\0\0\0", 6) << "P1.bmp"
+                                  << "Bitmap image is not valid";
+}
+
+void TestReportWindows::brokenChartStopsTheBuild() {
+    QFETCH(QByteArray, g1);
+    QFETCH(QByteArray, p1);
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    for (const auto& [name, content] :
+         {std::pair{QStringLiteral("G1.bmp"), g1}, std::pair{QStringLiteral("P1.bmp"), p1}}) {
+        const QString path = folder_->filePath(name);
+        if (content.isEmpty()) {
+            QFile::remove(path);
+        } else if (content != "good") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+    }
+    ReportComponent& report = job_->component();
+    bool shown = false;
+    try {
+        shown = runPreview(report, [](PreviewWindow&) {});
+        QFAIL("the build did not fail");
+    } catch (const Failure& failure) {
+        QVERIFY2(failure.message().contains(dataFilePath(file)), qPrintable(failure.message()));
+        QVERIFY2(failure.message().contains(reason), qPrintable(failure.message()));
+        const QString other =
+            file == QLatin1String("G1.bmp") ? QStringLiteral("P1.bmp") : QStringLiteral("G1.bmp");
+        QVERIFY(!failure.message().contains(other));
+    }
+    QVERIFY(!shown);
+    QCOMPARE(report.progressWindow(), nullptr); // the progress window is gone
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestReportWindows::cancelWhileBuildingShowsNoPreview() {
+    ReportComponent& report = job_->component();
+    cancelAtNextProgress(report);
+    const bool shown = runPreview(report, [](PreviewWindow&) {});
+    QVERIFY(!shown);
+    QCOMPARE(report.pageCount(), 0);
+    QCOMPARE(reads_, 1);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestReportWindows::progressWindow() {
+    ReportComponent& report = job_->component();
+    QStringList seen;
+    QObject::connect(&report, &ReportComponent::progressShown, &report, [&](ProgressWindow* w) {
+        QCOMPARE(w->windowTitle(), QStringLiteral("Идет подготовка страниц, подождите пожалуйста"));
+        QCOMPARE(w->size(), QSize(449, 96));
+        QCOMPARE(w->windowModality(), Qt::ApplicationModal); // no other window reacts
+        QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(w->label()->text(), QStringLiteral("Страница: "));
+        QCOMPARE(w->cancelButton()->text(), QStringLiteral("Отменить"));
+        QMetaObject::invokeMethod(
+            w,
+            [&, w] {
+                seen << w->label()->text() << QString::number(w->bar()->value());
+                QCOMPARE(w->frameGeometry().center(), w->screen()->availableGeometry().center());
+                QCOMPARE(QApplication::activeModalWidget(), w);
+            },
+            Qt::QueuedConnection);
+    });
+    runPreview(report, [](PreviewWindow&) {});
+    // Messages were let through when page 1 started.
+    QCOMPARE(seen, (QStringList{QStringLiteral("Page 1"), QStringLiteral("10")}));
+}
+
+void TestReportWindows::progressBarSwings() {
+    ProgressWindow window;
+    QList<int> positions;
+    for (int page = 1; page <= 13; ++page) {
+        window.buildingPage(page);
+        positions << window.bar()->value();
+    }
+    QCOMPARE(positions, (QList<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 99, 89, 79, 69}));
+    QCOMPARE(ProgressWindow::swing(9), 0);
+    QCOMPARE(ProgressWindow::swing(0), 10);
+    window.printingPage(1, 3);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Printing is in progress, please wait"));
+    QCOMPARE(window.label()->text(), QStringLiteral("Page 1 from 3"));
+    QCOMPARE(window.bar()->value(), 33);
+}
+
+void TestReportWindows::printerSetupRebuildsInLandscape_data() {
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("reads");
+    QTest::newRow("confirmed landscape: rebuilt twice, four pages") << true << 4 << 3;
+    QTest::newRow("cancelled: nothing changes") << false << 2 << 1;
+}
+
+void TestReportWindows::printerSetupRebuildsInLandscape() {
+    QFETCH(bool, confirmed);
+    QFETCH(int, pages);
+    QFETCH(int, reads);
+    dialogs_->onPrinterSetup = [&](QPrinter& printer) {
+        printer.setPageOrientation(QPageLayout::Landscape);
+        return confirmed;
+    };
+    ReportComponent& report = job_->component();
+    runPreview(report, [&](PreviewWindow& preview) {
+        QTest::mouseClick(preview.btnNext, Qt::LeftButton);
+        QTest::mouseClick(preview.btnSetup, Qt::LeftButton);
+        QCOMPARE(dialogs_->printerSetups, 1);
+        QCOMPARE(report.pageCount(), pages);
+        if (confirmed) {
+            QCOMPARE(preview.pageLabel->text(), QStringLiteral("Page 1 from 4   "));
+            QCOMPARE(report.pages().pageSize(), QSize(1123, 794));
+            QCOMPARE(report.stage(), 2);
+            QStringList bands;
+            for (const auto& p : report.pages().placements())
+                bands << QStringLiteral("%1@%2").arg(p.band).arg(p.page);
+            QCOMPARE(bands.mid(0, 7).join(u' '),
+                     QStringLiteral("BandData@0 BandLR@0 BandStud@0 BandG1@1 BandZG2@1 BandG2@2 "
+                                    "BandOt@2"));
+            QCOMPARE(bands.count(QStringLiteral("BandL@2")), 5);
+            QCOMPARE(bands.count(QStringLiteral("BandL@3")), 5);
+        } else {
+            QCOMPARE(preview.pageLabel->text(), QStringLiteral("Page 2 from 2   "));
+        }
+    });
+    QCOMPARE(reads_, reads);
+}
+
+void TestReportWindows::printPagesTwoToTwoToPdf() {
+    const QString pdf = folder_->filePath(QStringLiteral("pages.pdf"));
+    dialogs_->onPrint = [&](QPrinter& printer) {
+        printToPdf(printer, pdf);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 2);
+        return true;
+    };
+    bool closed = false;
+    runPreview(job_->component(), [&](PreviewWindow& preview) {
+        QTest::mouseClick(preview.btnPrint, Qt::LeftButton);
+        closed = !preview.isVisible();
+    });
+    QVERIFY(closed);
+    QCOMPARE(dialogs_->lastPageCount, 2);
+    QCOMPARE(pdfPageCount(pdf), 1);
+    const QString text = pdfText(pdf, 1);
+    QVERIFY2(text.contains(QStringLiteral("Отчет по лабораторной работе")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("Иванов")));
+}
+
+void TestReportWindows::printPageFromTheContextMenu() {
+    const QString pdf = folder_->filePath(QStringLiteral("page.pdf"));
+    runPreview(job_->component(), [&](PreviewWindow& preview) {
+        printToPdf(job_->component().printer(), pdf);
+        QTest::mouseClick(preview.btnNext, Qt::LeftButton);
+        QCOMPARE(preview.view->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(preview.view->actions().value(0), preview.actPrintPage);
+        QCOMPARE(preview.actPrintPage->text(), QStringLiteral("&Print Page"));
+        preview.actPrintPage->trigger();
+        QVERIFY(preview.isVisible());
+        QCOMPARE(preview.pageLabel->text(), QStringLiteral("Page 2 from 2   "));
+    });
+    QCOMPARE(dialogs_->prints, 0); // no dialog
+    QCOMPARE(pdfPageCount(pdf), 1);
+    QVERIFY(pdfText(pdf, 1).contains(QStringLiteral("Отчет по лабораторной работе")));
+}
+
+void TestReportWindows::wholeReportToPdf_data() {
+    QTest::addColumn<int>("ppi");
+    QTest::newRow("screen at 96") << 96;
+    QTest::newRow("screen at 120") << 120;
+}
+
+void TestReportWindows::wholeReportToPdf() {
+    QFETCH(int, ppi);
+    ReportComponent::setScreenPpiOverride(QSize(ppi, ppi));
+    makeJob();
+    const QString pdf = folder_->filePath(QStringLiteral("report.pdf"));
+    dialogs_->onPrint = [&](QPrinter& printer) {
+        printToPdf(printer, pdf);
+        return true;
+    };
+    ReportComponent& report = job_->component();
+    runPreview(report, [&](PreviewWindow& preview) {
+        QCOMPARE(report.pages().pageSize(),
+                 report::a4PageSize(ppi, ppi, report::Orientation::Portrait));
+        QTest::mouseClick(preview.btnPrint, Qt::LeftButton);
+    });
+    QCOMPARE(pdfPageCount(pdf), 2);
+    QVERIFY(run(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("(A4)")));
+    const QString text = pdfText(pdf, 1);
+    for (const QString& expected :
+         {QStringLiteral("ЭБ-21"), QStringLiteral("Иванов"), QStringLiteral("Пётр"),
+          QStringLiteral("12.5"), QStringLiteral("Лабораторная работа № 16.")})
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));
+    QVERIFY(pdfText(pdf, 2).contains(QStringLiteral("(П - образный фильтр)")));
+
+    const QImage page = pdfPageAt96(pdf, 1, folder_->filePath(QStringLiteral("page1")));
+    QCOMPARE(page.size(), QSize(794, 1123));
+    // The table inside BandStud (top 90): horizontal lines ...
+    for (int y : {378, 426, 448, 470, 491})
+        QVERIFY2(darkNear(page, 60, y), qPrintable(QStringLiteral("line at y %1").arg(y)));
+    QVERIFY(darkNear(page, 470, 400));
+    QVERIFY(!darkNear(page, 216, 400, 0)); // no line at 310 over the voltage columns
+    // ... vertical lines, and empty cells.
+    for (int x : {32, 184, 248, 312, 416, 520})
+        QVERIFY2(darkNear(page, x, 437), qPrintable(QStringLiteral("line at x %1").arg(x)));
+    QVERIFY(!darkNear(page, 360, 437, 3));
+    QVERIFY(!darkNear(page, 216, 460, 3));
+    QVERIFY(!darkNear(page, 560, 437, 3));
+    // The first chart fills 569 x 505 from 16, 547 + 16.
+    QVERIFY(qGray(page.pixel(300, 800)) < 100);
+    QVERIFY(qGray(page.pixel(10, 800)) > 240);
+}
+
+void TestReportWindows::cancelledPrintToFileLeavesNoFile() {
+    const QString pdf = folder_->filePath(QStringLiteral("cancelled.pdf"));
+    dialogs_->onPrint = [&](QPrinter& printer) {
+        printToPdf(printer, pdf);
+        return true;
+    };
+    ReportComponent& report = job_->component();
+    bool closed = false;
+    runPreview(report, [&](PreviewWindow& preview) {
+        cancelAtNextProgress(report);
+        QTest::mouseClick(preview.btnPrint, Qt::LeftButton);
+        closed = !preview.isVisible();
+    });
+    QVERIFY(closed); // after "Печатать все" the preview closes all the same
+    QVERIFY(!QFile::exists(pdf));
+    QCOMPARE(QDir(folder_->path()).entryList({QStringLiteral("*.pdf*")}), QStringList());
+}
+
+void TestReportWindows::secondReportIsBuiltAfresh() {
+    runPreview(job_->component(), [](PreviewWindow&) {});
+    values_.surname = QStringLiteral("Петров");
+    makeJob(); // a fresh report screen for the next request
+    runPreview(job_->component(), [](PreviewWindow&) {});
+    QCOMPARE(reads_, 2);
+    QCOMPARE(job_->document().label(QStringLiteral("NLFIOStud")).text(),
+             QStringLiteral("Петров    Пётр"));
+}
+
+QTEST_MAIN(TestReportWindows)
+#include "tst_reportwindows.moc"
