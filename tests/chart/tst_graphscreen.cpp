@@ -1,0 +1,366 @@
+// The graph screen driven through its real controls: the practical screen's six time
+// fields and back button lead to it, its own back button writes the two images.
+#include "chart/chartwidget.h"
+#include "core/datafolder.h"
+#include "core/failure.h"
+#include "entry/logic/measurement.h"
+#include "screens/progpr.h"
+#include "screens/progvlr.h"
+#include "screens/progvlrgr.h"
+#include "shell/progstart.h"
+#include "shell/screenset.h"
+#include "widgets/components.h"
+#include "widgets/dialogs.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using namespace vlr16;
+
+namespace {
+
+class Recorder final : public Dialogs {
+public:
+    QStringList errors;
+    QStringList messages;
+    void message(QWidget*, const QString& text) override { messages << text; }
+    void error(QWidget*, const QString& text) override { errors << text; }
+    bool printerSetup(QWidget*, QPrinter&) override { return false; }
+    bool print(QWidget*, QPrinter&, int) override { return false; }
+};
+
+using Values = QList<double>;
+
+QString describe(const LineSeries& s) {
+    QStringList out;
+    for (const ChartPoint& p : s.points())
+        out << QStringLiteral("(%1, %2, \"%3\")").arg(p.x).arg(p.y, 0, 'g', 17).arg(p.label);
+    return out.join(u' ');
+}
+
+// Exactly three points at X = 1, 2, 3 labelled "1", "2", "3" with exactly these values.
+bool holds(const LineSeries& s, const Values& ys) {
+    if (s.count() != 3 || ys.size() != 3)
+        return false;
+    for (int i = 0; i < 3; ++i) {
+        const ChartPoint& p = s.at(i);
+        if (p.x != i + 1 || p.label != QString::number(i + 1) || p.y != ys[i] ||
+            p.colour != QColor(0, 0, 255))
+            return false;
+    }
+    return true;
+}
+
+bool isLine(QRgb c) {
+    return c == qRgb(0, 0, 255);
+}
+
+} // namespace
+
+class TestGraphScreen : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<ScreenSet> set_;
+    Recorder recorder_;
+
+    TFormGr& gr() { return *set_->FormGr; }
+
+    // Types the six times on the practical screen and presses its back button.
+    void visit(const QStringList& times, const QString& flag = QStringLiteral("1")) {
+        set_->FormStart->LLang->setText(flag);
+        set_->FormVLRP->showScreen();
+        const std::array<TextField*, 6> fields{set_->FormVLRP->CHEdit6,  set_->FormVLRP->CHEdit7,
+                                               set_->FormVLRP->CHEdit8,  set_->FormVLRP->CHEdit9,
+                                               set_->FormVLRP->CHEdit10, set_->FormVLRP->CHEdit11};
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            fields[i]->clear();
+            QTest::keyClicks(fields[i], times.value(static_cast<int>(i)));
+            QCOMPARE(fields[i]->text(), times.value(static_cast<int>(i)));
+        }
+        recorder_.errors.clear();
+        QTest::mouseClick(set_->FormVLRP->BtnP, Qt::LeftButton);
+        QVERIFY(gr().isVisible());
+        QVERIFY(!set_->FormVLRP->isVisible());
+    }
+
+    QStringList folderEntries() const {
+        return QDir(dataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        setDataFolder(dir_->path());
+        setDialogs(&recorder_);
+        recorder_.errors.clear();
+        recorder_.messages.clear();
+        set_ = std::make_unique<ScreenSet>();
+    }
+    void cleanup() {
+        set_.reset();
+        setDialogs(nullptr);
+        setDataFolder(QString());
+        if (dir_)
+            QFile::setPermissions(dir_->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner);
+        dir_.reset();
+    }
+
+    void showingReadsTheSixTimes_data() {
+        QTest::addColumn<QStringList>("times");
+        QTest::addColumn<Values>("lt");
+        QTest::addColumn<Values>("pt");
+        QTest::addColumn<QString>("error");
+        const QString none;
+        QTest::newRow("all empty lie at 0")
+            << QStringList{"", "", "", "", "", ""} << Values{0, 0, 0} << Values{0, 0, 0} << none;
+        QTest::newRow("typical times") << QStringList{"1.5", "1.2", "0.9", "2.5", "2", "1.1"}
+                                       << Values{1.5, 1.2, 0.9} << Values{2.5, 2, 1.1} << none;
+        QTest::newRow("blanks around, sign, exponent")
+            << QStringList{" 1.5 ", "+2", "1e-5", "-0.5", "2E0", ""} << Values{1.5, 2, 1e-5}
+            << Values{-0.5, 2, 0} << none;
+        QTest::newRow("17 digits keep 15")
+            << QStringList{"0.12345678901234567", "", "", "", "", "2.00000000000000044"}
+            << Values{0.123456789012346, 0, 0} << Values{0, 0, 2} << none;
+        QTest::newRow("bad text in the last field")
+            << QStringList{"1", "2", "3", "1", "2", "x"} << Values{} << Values{}
+            << notValidFloatMessage(QStringLiteral("x"));
+        QTest::newRow("bad text in the first field")
+            << QStringList{"1,5", "2", "3", "1", "2", "3"} << Values{} << Values{}
+            << notValidFloatMessage(QStringLiteral("1,5"));
+        QTest::newRow("blanks only are not empty")
+            << QStringList{"", "", "", "  ", "", ""} << Values{} << Values{}
+            << notValidFloatMessage(QStringLiteral("  "));
+        QTest::newRow("too large for a double")
+            << QStringList{"1", "1e400", "", "", "", ""} << Values{} << Values{}
+            << QString::fromUtf16(kOverflowMessage);
+        QTest::newRow("too large for any number")
+            << QStringList{"1e99999", "", "", "", "", ""} << Values{} << Values{}
+            << notValidFloatMessage(QStringLiteral("1e99999"));
+    }
+    void showingReadsTheSixTimes() {
+        QFETCH(QStringList, times);
+        QFETCH(Values, lt);
+        QFETCH(Values, pt);
+        QFETCH(QString, error);
+        visit(times);
+        if (error.isEmpty()) {
+            QVERIFY(recorder_.errors.isEmpty());
+            QVERIFY2(holds(*gr().FastLineSeries2, lt), qPrintable(describe(*gr().FastLineSeries2)));
+            QVERIFY2(holds(*gr().FastLineSeries3, pt), qPrintable(describe(*gr().FastLineSeries3)));
+        } else {
+            QCOMPARE(recorder_.errors, QStringList{withFullStop(error)});
+            QCOMPARE(gr().FastLineSeries2->count(), 0);
+            QCOMPARE(gr().FastLineSeries3->count(), 0);
+            QCOMPARE(gr().CHLT->caption(),
+                     QStringLiteral("Практическая часть лабораторной работы"));
+        }
+        QVERIFY(&gr().ChartLT->series() == gr().FastLineSeries2);
+        QVERIFY(&gr().ChartPT->series() == gr().FastLineSeries3);
+    }
+
+    void secondVisitShowsOnlyTheLatest_data() {
+        QTest::addColumn<QStringList>("second");
+        QTest::addColumn<Values>("lt");
+        QTest::newRow("new times")
+            << QStringList{"0.3", "0.2", "0.1", "1", "1", "1"} << Values{0.3, 0.2, 0.1};
+        QTest::newRow("bad text empties both")
+            << QStringList{"0.3", "?", "", "", "", ""} << Values{};
+    }
+    void secondVisitShowsOnlyTheLatest() {
+        QFETCH(QStringList, second);
+        QFETCH(Values, lt);
+        visit({"1", "2", "3", "2", "2", "2"});
+        QVERIFY(holds(*gr().FastLineSeries2, {1, 2, 3}));
+        gr().hideScreen();
+        visit(second);
+        if (lt.isEmpty()) {
+            QCOMPARE(gr().FastLineSeries2->count(), 0);
+            QCOMPARE(gr().FastLineSeries3->count(), 0);
+        } else {
+            QVERIFY2(holds(*gr().FastLineSeries2, lt), qPrintable(describe(*gr().FastLineSeries2)));
+            QVERIFY(holds(*gr().FastLineSeries3, {1, 1, 1}));
+        }
+    }
+
+    void textsFollowTheLanguage_data() {
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<QStringList>("texts");
+        const QStringList russian{"ВИРТУАЛЬНЫЕ ЛАБОРАТОРНЫЕ РАБОТЫ",
+                                  "ЭЛЕКТРОБЕЗОПАСНОСТЬ",
+                                  "Снятие статистических зарядов с конденсатора",
+                                  "Практическая часть лабораторной работы",
+                                  "Г-фильтр",
+                                  "П-фильтр"};
+        QTest::newRow("Kazakh") << "0"
+                                << QStringList{"ВИРТУАЛДЫ ЗЕРТХАНАЛЫЌ ЖЎМЫСТАР",
+                                               "ЭЛЕКТРЌАУІПСІЗДІГІ",
+                                               "Статикалыќ зарядтарды конденсатордан алу",
+                                               "Зертханалыќ жўмыстыѕ тјжірибелік бґлімі",
+                                               "Г-сїзгі",
+                                               "П-сїзгі"};
+        QTest::newRow("Russian") << "1" << russian;
+        QTest::newRow("design caption") << "LLang" << russian;
+    }
+    void textsFollowTheLanguage() {
+        QFETCH(QString, flag);
+        QFETCH(QStringList, texts);
+        visit({}, flag);
+        const QStringList shown{gr().CHL1->caption(),          gr().CHLZ->caption(),
+                                gr().CHLK->caption(),          gr().CHLT->caption(),
+                                gr().ChartLT->chart().title(), gr().ChartPT->chart().title()};
+        QCOMPARE(shown, texts);
+        // Screen readers get the chart's title as its name.
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(gr().ChartPT);
+        QVERIFY(a);
+        QCOMPARE(a->role(), QAccessible::Chart);
+        QCOMPARE(a->text(QAccessible::Name), texts.last());
+    }
+
+    void chartsStandWhereLaidOut() {
+        visit({"1", "2", "3", "1", "2", "3"});
+        QCOMPARE(gr().ChartLT->geometry(), QRect(8, 116, 489, 428));
+        QCOMPARE(gr().ChartPT->geometry(), QRect(504, 116, 489, 428));
+        QVERIFY(gr().ChartLT->isVisible() && gr().ChartPT->isVisible());
+        QCOMPARE(gr().ChartLT->chart().leftIncrement(), 0.001);
+        QCOMPARE(gr().ChartPT->chart().leftIncrement(), 0.01);
+    }
+
+    void aTimeOf4IsClippedAtTheTopOnScreen() {
+        visit({"0", "4", "0", "", "", ""});
+        QVERIFY(holds(*gr().FastLineSeries2, {0, 4, 0}));
+        const QImage img = gr().ChartLT->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(img.size(), QSize(489, 428));
+        const ChartGeometry g = gr().ChartLT->chart().geometry(img.size());
+        int above = 0, onTop = 0;
+        for (int x = 0; x < img.width(); ++x) {
+            for (int y = 0; y < g.plot.top(); ++y)
+                above += isLine(img.pixel(x, y)) ? 1 : 0;
+            onTop += isLine(img.pixel(x, g.plot.top())) ? 1 : 0;
+        }
+        QCOMPARE(above, 0);
+        QVERIFY(onTop > 0);
+        QCOMPARE(g.leftTexts.back(), QStringLiteral("3"));
+        // The П chart, all zero, lies on its bottom axis.
+        const QImage pt = gr().ChartPT->grab().toImage();
+        const ChartGeometry gp = gr().ChartPT->chart().geometry(pt.size());
+        const QPointF mid = gp.map(2, 0);
+        QVERIFY(isLine(pt.pixel(static_cast<int>(mid.x()), gp.plot.bottom())));
+    }
+
+    void backWritesBothImagesAndUnlocksTheReport() {
+        visit({"1.5", "1.2", "0.9", "2.5", "2", "1.1"}, QStringLiteral("0"));
+        // An image left from an earlier run is replaced, not appended to.
+        {
+            QFile old(dataFilePath(QStringLiteral("G1.bmp")));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write(QByteArray(3 * 1024 * 1024, 'x'));
+        }
+        const QImage onScreenLT =
+            gr().ChartLT->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        set_->FormVLR->BtnR->setEnabled(false);
+        QTest::mouseClick(gr().BtnP, Qt::LeftButton);
+        QVERIFY(recorder_.errors.isEmpty());
+        QVERIFY(!gr().isVisible());
+        QVERIFY(set_->FormVLR->isVisible());
+        QVERIFY(set_->FormVLR->BtnR->isEnabled());
+        QCOMPARE(folderEntries(), (QStringList{"G1.bmp", "P1.bmp"}));
+        for (const auto& [name, chart] :
+             {std::pair{"G1.bmp", gr().ChartLT}, std::pair{"P1.bmp", gr().ChartPT}}) {
+            const QString path = dataFilePath(QString::fromLatin1(name));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            QCOMPARE(bytes.size(), 54 + 1468 * 428);
+            QCOMPARE(bytes.left(2), QByteArray("BM"));
+            QCOMPARE(quint8(bytes[28]), quint8(24)); // 24 bits, uncompressed
+            QCOMPARE(quint8(bytes[30]), quint8(0));
+            QImage image;
+            QVERIFY(image.loadFromData(bytes, "BMP"));
+            QCOMPARE(image.size(), QSize(489, 428));
+            // Drawn afresh while the screen is hidden: the same picture as the chart.
+            QCOMPARE(image.convertToFormat(QImage::Format_RGB32), chart->grabChart());
+        }
+        QCOMPARE(
+            QImage(dataFilePath(QStringLiteral("G1.bmp"))).convertToFormat(QImage::Format_RGB32),
+            onScreenLT);
+    }
+
+    void imageThatCannotBeCreatedKeepsTheScreen_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<bool>("reportUnlocked");
+        QTest::newRow("folder missing") << "missing"
+                                        << "G1.bmp" << false;
+        QTest::newRow("folder is a file") << "file"
+                                          << "G1.bmp" << true;
+        QTest::newRow("read-only folder") << "read-only"
+                                          << "G1.bmp" << false;
+        QTest::newRow("second image fails") << "P1 is a folder"
+                                            << "P1.bmp" << false;
+    }
+    void imageThatCannotBeCreatedKeepsTheScreen() {
+        QFETCH(QString, how);
+        QFETCH(QString, failing);
+        QFETCH(bool, reportUnlocked);
+        visit({"1", "2", "3", "1", "2", "3"});
+        const QString good = dir_->path();
+        if (how == QLatin1String("missing")) {
+            setDataFolder(QDir(good).filePath(QStringLiteral("ZELVO")));
+        } else if (how == QLatin1String("file")) {
+            QFile file(QDir(good).filePath(QStringLiteral("ZELVO")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            setDataFolder(file.fileName());
+        } else if (how == QLatin1String("read-only")) {
+            QVERIFY(QFile::setPermissions(good, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            QFile probe(QDir(good).filePath(QStringLiteral("probe")));
+            if (probe.open(QIODevice::WriteOnly)) {
+                probe.remove();
+                QSKIP("this user may write into read-only folders");
+            }
+        } else {
+            QVERIFY(QDir(good).mkdir(QStringLiteral("P1.bmp")));
+        }
+        set_->FormVLR->BtnR->setEnabled(reportUnlocked);
+        QTest::mouseClick(gr().BtnP, Qt::LeftButton);
+
+        QCOMPARE(recorder_.errors.size(), 1);
+        const QString& text = recorder_.errors.front();
+        QVERIFY2(
+            text.startsWith(QStringLiteral("Cannot create file \"") + dataFilePath(failing) + u'"'),
+            qPrintable(text));
+        QVERIFY(gr().isVisible());
+        QVERIFY(!set_->FormVLR->isVisible());
+        QCOMPARE(set_->FormVLR->BtnR->isEnabled(), reportUnlocked);
+        // No half-written image anywhere; the first image stays when only the second failed.
+        const QStringList expected =
+            failing == QLatin1String("P1.bmp") ? QStringList{"G1.bmp", "P1.bmp"} : QStringList{};
+        if (QFileInfo(dataFolder()).isDir())
+            QCOMPARE(folderEntries(), expected);
+        if (failing == QLatin1String("P1.bmp")) {
+            QCOMPARE(QImage(dataFilePath(QStringLiteral("G1.bmp"))).size(), QSize(489, 428));
+            QVERIFY(QFileInfo(dataFilePath(QStringLiteral("P1.bmp"))).isDir());
+        }
+
+        // Once the folder is fixed the button works again.
+        QFile::setPermissions(good, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                        QFileDevice::ExeOwner);
+        QDir(good).rmdir(QStringLiteral("P1.bmp"));
+        setDataFolder(good);
+        recorder_.errors.clear();
+        QTest::mouseClick(gr().BtnP, Qt::LeftButton);
+        QVERIFY(recorder_.errors.isEmpty());
+        QVERIFY(!gr().isVisible());
+        QVERIFY(set_->FormVLR->BtnR->isEnabled());
+        QVERIFY(QFileInfo::exists(dataFilePath(QStringLiteral("P1.bmp"))));
+    }
+};
+
+QTEST_MAIN(TestGraphScreen)
+#include "tst_graphscreen.moc"
