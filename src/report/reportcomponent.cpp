@@ -52,6 +52,7 @@ ReportComponent::ReportComponent(QObject* parent)
     : QObject(parent), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     printer_->setPageSize(QPageSize(QPageSize::A4));
     printer_->setPageOrientation(QPageLayout::Portrait);
+    pages_.reset(pageSize());
     pages_.setNewPageHook([this](int pagesSoFar) {
         if (!progress_)
             return;
