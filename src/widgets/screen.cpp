@@ -43,7 +43,6 @@ void Screen::showScreen() {
     }
     placed_ = true;
     show();
-    raise();
     activateWindow();
 }
 
