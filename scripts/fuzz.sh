@@ -17,11 +17,14 @@ for t in $targets; do
   area=$(basename "$(dirname "$exe")")
   work=$(mktemp -d)
   seeds="$here/fuzz/$area/corpus"
+  args=(-max_total_time="$seconds" -rss_limit_mb=4096)
+  dict=$(find "$here/fuzz/$area" -maxdepth 1 -name '*.dict' | head -n 1)
+  [ -n "$dict" ] && args+=(-dict="$dict")
   echo "== $t ($seconds s)"
   if [ -d "$seeds" ]; then
-    "$exe" -max_total_time="$seconds" -rss_limit_mb=4096 "$work" "$seeds"
+    "$exe" "${args[@]}" "$work" "$seeds"
   else
-    "$exe" -max_total_time="$seconds" -rss_limit_mb=4096 "$work"
+    "$exe" "${args[@]}" "$work"
   fi
   rm -rf "$work"
 done
