@@ -1,0 +1,176 @@
+// The report request from the lab menu with all screens: where the program goes after a
+// closed preview, a cancelled build and a failed build, and that a second request works.
+#include "core/datafolder.h"
+#include "entry/progstud.h"
+#include "report/labreportjob.h"
+#include "report/previewwindow.h"
+#include "report/progrep.h"
+#include "report/progresswindow.h"
+#include "report/reportcomponent.h"
+#include "screens/progpr.h"
+#include "screens/progvlr.h"
+#include "shell/progstart.h"
+#include "shell/screenset.h"
+#include "support/dialogrecorder.h"
+#include "widgets/components.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace vlr16;
+
+class TestReportFlow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void reportRequest_data();
+    void reportRequest();
+    void secondRequestBuildsAFreshReport();
+
+private:
+    void openLabMenu();
+    // Clicks the report button; onPreview runs inside the preview (which is then closed),
+    // onProgress inside the first progress window.
+    void clickReport(const std::function<void(PreviewWindow&)>& onPreview,
+                     const std::function<void(ProgressWindow&)>& onProgress = {});
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<testing::DialogRecorder> dialogs_;
+    std::unique_ptr<ScreenSet> set_;
+};
+
+void TestReportFlow::init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    setDataFolder(folder_->path());
+    QImage chart(489, 428, QImage::Format_RGB32);
+    chart.fill(Qt::yellow);
+    QVERIFY(chart.save(folder_->filePath(QStringLiteral("G1.bmp")), "BMP"));
+    QVERIFY(chart.save(folder_->filePath(QStringLiteral("P1.bmp")), "BMP"));
+    dialogs_ = std::make_unique<testing::DialogRecorder>();
+    ReportComponent::setScreenPpiOverride(QSize(96, 96));
+    set_ = std::make_unique<ScreenSet>();
+}
+
+void TestReportFlow::cleanup() {
+    set_.reset();
+    dialogs_.reset();
+    ReportComponent::setScreenPpiOverride(std::nullopt);
+    setDataFolder(QString());
+    folder_.reset();
+}
+
+void TestReportFlow::openLabMenu() {
+    set_->FormStart->LLang->setText(QStringLiteral("1"));
+    set_->FormStud->CHEdit1->setText(QStringLiteral("ЭБ-21"));
+    set_->FormStud->CHEdit2->setText(QStringLiteral("Иванов"));
+    set_->FormStud->CHEdit3->setText(QStringLiteral("Пётр"));
+    set_->FormVLRP->CHEdit5->setText(QStringLiteral("12.5"));
+    set_->FormStart->hideScreen();
+    set_->FormVLR->BtnR->setEnabled(true);
+    set_->FormVLR->showScreen();
+}
+
+void TestReportFlow::clickReport(const std::function<void(PreviewWindow&)>& onPreview,
+                                 const std::function<void(ProgressWindow&)>& onProgress) {
+    ReportComponent* report = set_->FormRep->NRepVLR;
+    bool progressSeen = false;
+    QObject::connect(report, &ReportComponent::progressShown, report, [&](ProgressWindow* w) {
+        if (progressSeen || !onProgress)
+            return;
+        progressSeen = true;
+        QMetaObject::invokeMethod(
+            w, [&, w] { onProgress(*w); }, Qt::QueuedConnection);
+    });
+    QObject::connect(report, &ReportComponent::previewShown, report, [&](PreviewWindow* w) {
+        QMetaObject::invokeMethod(
+            w,
+            [&, w] {
+                onPreview(*w);
+                if (w->isVisible())
+                    w->reject();
+            },
+            Qt::QueuedConnection);
+    });
+    QTest::mouseClick(set_->FormVLR->BtnR, Qt::LeftButton);
+}
+
+void TestReportFlow::reportRequest_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("startShown");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("preview closed by Выход") << "exit" << true << QString();
+    QTest::newRow("preview closed by its close box") << "close" << true << QString();
+    QTest::newRow("cancelled while building") << "cancel" << true << QString();
+    QTest::newRow("G1.bmp missing") << "missing" << false << "G1.bmp";
+}
+
+void TestReportFlow::reportRequest() {
+    QFETCH(QString, how);
+    QFETCH(bool, startShown);
+    QFETCH(QString, error);
+    openLabMenu();
+    if (how == QLatin1String("missing"))
+        QVERIFY(QFile::remove(folder_->filePath(QStringLiteral("G1.bmp"))));
+    const TFormRep* before = set_->FormRep;
+    bool previewShown = false;
+    bool menuBlocked = false;
+    clickReport(
+        [&](PreviewWindow& preview) {
+            previewShown = true;
+            QCOMPARE(preview.pageLabel->text(), QStringLiteral("Page 1 from 2   "));
+            QVERIFY(set_->FormVLR->isVisible()); // the lab menu stays behind the preview
+            if (how == QLatin1String("exit"))
+                QTest::mouseClick(preview.btnExit, Qt::LeftButton);
+            else
+                preview.close();
+        },
+        [&](ProgressWindow& progress) {
+            menuBlocked = QApplication::activeModalWidget() == &progress;
+            if (how == QLatin1String("cancel"))
+                QTest::mouseClick(progress.cancelButton(), Qt::LeftButton);
+        });
+    QCOMPARE(previewShown, how == QLatin1String("exit") || how == QLatin1String("close"));
+    QVERIFY(menuBlocked || how == QLatin1String("missing"));
+    QCOMPARE(set_->FormStart->isVisible(), startShown);
+    QCOMPARE(set_->FormVLR->isVisible(), !startShown);
+    QVERIFY(set_->FormVLR->BtnR->isEnabled());
+    QVERIFY(set_->FormRep != nullptr);
+    QVERIFY(set_->FormRep != before); // released and made anew
+    QCOMPARE(set_->FormRep->NRepVLR->pageCount(), 0);
+    if (error.isEmpty()) {
+        QCOMPARE(dialogs_->errors, QStringList());
+    } else {
+        QCOMPARE(dialogs_->errors.size(), 1);
+        QVERIFY2(dialogs_->errors.first().contains(dataFilePath(error)),
+                 qPrintable(dialogs_->errors.first()));
+        QVERIFY(!dialogs_->errors.first().contains(QStringLiteral("P1.bmp")));
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!qobject_cast<ProgressWindow*>(w) && !qobject_cast<PreviewWindow*>(w),
+                 "a report window was left behind");
+}
+
+void TestReportFlow::secondRequestBuildsAFreshReport() {
+    openLabMenu();
+    clickReport([](PreviewWindow&) {});
+    QVERIFY(set_->FormStart->isVisible());
+    openLabMenu();
+    set_->FormStud->CHEdit2->setText(QStringLiteral("Петров"));
+    QString surname;
+    clickReport([&](PreviewWindow& preview) {
+        QCOMPARE(preview.pageLabel->text(), QStringLiteral("Page 1 from 2   "));
+        surname = set_->FormRep->job().document().label(QStringLiteral("NLFIOStud")).text();
+    });
+    QCOMPARE(surname, QStringLiteral("Петров    Пётр"));
+    QVERIFY(set_->FormStart->isVisible());
+}
+
+QTEST_MAIN(TestReportFlow)
+#include "tst_reportflow.moc"
