@@ -86,7 +86,8 @@ void TestRichTextViewer::fileFormatsReachTheDocument() {
     QCOMPARE(tf.fontPointSize(), 14.0);
     QCOMPARE(tf.foreground().color(), QColor(192, 0, 0));
 
-    // Text that carries no size or colour of its own shows in the viewer's; \\plain gives the default font.
+    // Text that carries no size or colour of its own shows in the viewer's (the plain word gives
+    // the file's default font).
     const QTextBlock body = title.next();
     QCOMPARE(body.text(), QStringLiteral("body slanted"));
     const QTextCharFormat plain = body.begin().fragment().charFormat();
