@@ -10,7 +10,9 @@ using namespace vlr16::bench;
 
 namespace {
 
-void renderFrame(benchmark::State& state, bool discharging) {
+// cached: the view's own drawing, which reuses the static layer while only the displays
+// change (the frames of an animation); otherwise the whole picture is drawn from scratch.
+void renderFrame(benchmark::State& state, bool discharging, bool cached) {
     BenchView view(nullptr, QStringLiteral("FPL"), QRect(0, 0, 569, 385));
     view.zoomToRect(254, 135, 684, 555);
     if (discharging) {
@@ -23,22 +25,33 @@ void renderFrame(benchmark::State& state, bool discharging) {
         view.frame(0.05);
     }
     QImage image(569, 385, QImage::Format_ARGB32_Premultiplied);
+    const QTransform mapping = showAll(view.zoomRect(), QRectF(0, 0, 569, 385));
     for (auto _ : state) {
         QPainter p(&image);
-        view.render(p, image.size());
+        if (cached) {
+            view.render(p, image.size());
+        } else {
+            p.fillRect(image.rect(), QColor(176, 184, 190));
+            p.setTransform(mapping);
+            paintBench(p, view.model(), FrameOptions{});
+        }
         p.end();
         benchmark::DoNotOptimize(image.constBits());
     }
 }
 
-void BM_RenderIdleFrame(benchmark::State& state) {
-    renderFrame(state, false);
+void BM_FullFrameAtRest(benchmark::State& state) {
+    renderFrame(state, false, false);
 }
-void BM_RenderDischargeFrame(benchmark::State& state) {
-    renderFrame(state, true);
+void BM_FullFrameDischarging(benchmark::State& state) {
+    renderFrame(state, true, false);
 }
-BENCHMARK(BM_RenderIdleFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RenderDischargeFrame)->Unit(benchmark::kMicrosecond);
+void BM_AnimationFrameDischarging(benchmark::State& state) {
+    renderFrame(state, true, true);
+}
+BENCHMARK(BM_FullFrameAtRest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullFrameDischarging)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnimationFrameDischarging)->Unit(benchmark::kMicrosecond);
 
 // Model time for one frame at 60 fps during a П discharge (sub-steps of 1 ms).
 void BM_ModelFrame(benchmark::State& state) {

@@ -49,7 +49,9 @@ void panel(QPainter& p, const QRectF& r, const QString& title) {
     }
 }
 
-void display(QPainter& p, const QRectF& r, const QString& text, bool lit, const QString& caption) {
+// The face of a digital display: the only part of the picture that changes from frame to
+// frame while the bench animates.
+void displayFace(QPainter& p, const QRectF& r, const QString& text, bool lit) {
     p.setPen(QPen(QColor(60, 60, 60), 2));
     p.setBrush(QColor(18, 18, 18));
     p.drawRoundedRect(r, 4, 4);
@@ -58,6 +60,9 @@ void display(QPainter& p, const QRectF& r, const QString& text, bool lit, const 
         p.setFont(font(int(r.height() * 0.55), true, true));
         p.drawText(r.adjusted(6, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter, text);
     }
+}
+
+void displayCaption(QPainter& p, const QRectF& r, const QString& caption) {
     p.setPen(kInk);
     p.setFont(font(10));
     p.drawText(QRectF(r.left(), r.bottom() + 1, r.width(), 13), Qt::AlignCenter, caption);
@@ -288,6 +293,8 @@ void glow(QPainter& p, const QRectF& r) {
 
 } // namespace
 
+static void paintStatic(QPainter& p, const BenchModel& m, const FrameOptions& o);
+
 const std::vector<ControlPlace>& controlPlaces() {
     static const std::vector<ControlPlace> places{
         {Control::Mains1, {186, 256, 76, 62}, QStringLiteral("СЕТЬ 1"), true},
@@ -326,12 +333,40 @@ QTransform showAll(const QRectF& stage, const QRectF& area) {
     return QTransform(s, 0, 0, s, dx, dy);
 }
 
-void paintBench(QPainter& p, const BenchModel& m, const FrameOptions& o) {
+quint64 staticKey(const BenchModel& m, const FrameOptions& o) {
+    const double limit = m.description().permissibleVolts;
+    quint64 k = 0;
+    auto put = [&k](quint64 value, int bits) { k = (k << bits) | value; };
+    put(m.mains1(), 1);
+    put(m.mains2(), 1);
+    put(m.s1(), 1);
+    put(m.s3(), 1);
+    put(quint64(m.s2()), 2);
+    put(m.dischargeLatched(), 1);
+    put(m.supplyConnected(), 1);
+    put(m.outputVolts() > limit, 1);
+    put(m.inputVolts() > limit, 1);
+    put(m.isMoving(), 1);
+    put(quint64(o.suggested), 4);
+    put(quint64(o.focused), 4);
+    put(quint64(o.pressed), 4);
+    return k;
+}
+
+void paintBench(QPainter& p, const BenchModel& m, const FrameOptions& o, Layers layers) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    if (layers & Layer::Static)
+        paintStatic(p, m, o);
+    if (layers & Layer::Readouts) {
+        displayFace(p, kStopwatch, m.stopwatchText(), m.stopwatchLit());
+        displayFace(p, kVoltmeter, m.voltmeterText(), true);
+    }
+}
 
+static void paintStatic(QPainter& p, const BenchModel& m, const FrameOptions& o) {
     panel(p, kUniversalBlock, QStringLiteral("БЛОК УНИВЕРСАЛЬНЫЙ"));
-    display(p, kStopwatch, m.stopwatchText(), m.stopwatchLit(), QStringLiteral("СЕКУНДОМЕР, с"));
+    displayCaption(p, kStopwatch, QStringLiteral("СЕКУНДОМЕР, с"));
     rocker(p, placeOf(Control::Mains1), QStringLiteral("СЕТЬ 1"), m.mains1());
     pushButton(p, placeOf(Control::StopwatchReset).adjusted(6, 0, -6, -14), QStringLiteral("0"),
                QColor(40, 40, 46), o.pressed == Control::StopwatchReset);
@@ -345,7 +380,7 @@ void paintBench(QPainter& p, const BenchModel& m, const FrameOptions& o) {
 
     panel(p, kBench, QStringLiteral("СТЕНД"));
     rocker(p, placeOf(Control::Mains2), QStringLiteral("СЕТЬ 2"), m.mains2());
-    display(p, kVoltmeter, m.voltmeterText(), true, QStringLiteral("ВОЛЬТМЕТР"));
+    displayCaption(p, kVoltmeter, QStringLiteral("ВОЛЬТМЕТР"));
     {
         const QRectF r = placeOf(Control::Discharge);
         pushButton(p, r.adjusted(0, 0, 0, -14), QStringLiteral("СБРОС"), QColor(200, 30, 30),

@@ -2,6 +2,7 @@
 // The bench's picture: the layout of its controls on the stage and the drawing of one frame.
 #include "bench/benchmodel.h"
 
+#include <QFlags>
 #include <QRectF>
 #include <QString>
 #include <QTransform>
@@ -38,7 +39,18 @@ struct FrameOptions {
     Control pressed = Control::None;   // a push button held down
 };
 
-// Draws one frame of the bench in stage coordinates (the painter carries the mapping).
-void paintBench(QPainter& p, const BenchModel& model, const FrameOptions& options);
+// The picture has two layers: everything that changes only when the student acts or a
+// lamp or wire changes colour, and the faces of the two displays, which change every frame.
+enum class Layer { Static = 1, Readouts = 2 };
+Q_DECLARE_FLAGS(Layers, Layer)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Layers)
+
+// A key of the static layer: two frames with the same key differ only in the readouts.
+quint64 staticKey(const BenchModel& model, const FrameOptions& options);
+
+// Draws the bench in stage coordinates (the painter carries the mapping); the readouts
+// layer goes on top of the static one, which leaves their places empty.
+void paintBench(QPainter& p, const BenchModel& model, const FrameOptions& options,
+                Layers layers = Layer::Static | Layer::Readouts);
 
 } // namespace vlr16::bench

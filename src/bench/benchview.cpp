@@ -113,6 +113,7 @@ QTransform BenchView::stageToWidget() const {
 void BenchView::zoomToRect(int left, int top, int right, int bottom) {
     const QRectF r(QPointF(left, top), QPointF(right, bottom));
     zoom_ = r.isEmpty() ? kSceneFrame : r;
+    invalidateStaticLayer();
     placeChildren();
     update();
 }
@@ -129,6 +130,7 @@ void BenchView::loadMovie(const QString& path) {
     const BenchDescription d = loadBenchDescription(path); // throws, changing nothing
     timer_.stop();
     model_.setDescription(d);
+    invalidateStaticLayer();
     idleClock_.start();
     focused_ = Control::Mains1;
     changed();
@@ -174,35 +176,70 @@ void BenchView::tick() {
 }
 
 void BenchView::frame(double seconds) {
+    const quint64 before = staticKey(model_, frameOptions());
     model_.advance(std::clamp(seconds, 0.0, kMaxFrameGap));
-    changed();
     if (!model_.isMoving()) {
         timer_.stop();
         idleClock_.start();
     }
+    updateReadouts();
+    if (staticKey(model_, frameOptions()) != before) {
+        update();
+    } else {
+        // Only the two displays changed: repaint just their faces.
+        const QTransform t = stageToWidget();
+        update(QRegion(t.mapRect(stopwatchPlace()).toAlignedRect().adjusted(-2, -2, 2, 2)) +
+               QRegion(t.mapRect(voltmeterPlace()).toAlignedRect().adjusted(-2, -2, 2, 2)));
+    }
 }
 
 void BenchView::changed() {
+    updateReadouts();
+    update();
+}
+
+void BenchView::updateReadouts() {
     for (auto& [c, b] : buttons_)
         if (b->isCheckable())
             b->setChecked(model_.isOn(c));
     stopwatch_->setValue(model_.stopwatchLit() ? model_.stopwatchText() + QStringLiteral(" с")
                                                : QStringLiteral("выключен"));
     voltmeter_->setValue(model_.voltmeterText());
-    update();
 }
 
-void BenchView::render(QPainter& p, const QSize& size) const {
-    p.save();
-    p.fillRect(QRect(QPoint(0, 0), size), QColor(176, 184, 190));
-    p.setTransform(showAll(zoom_, QRectF(QPointF(0, 0), QSizeF(size))), true);
+FrameOptions BenchView::frameOptions() const {
     FrameOptions o;
     o.suggested = model_.suggestedControl();
     o.focused = hasFocus() ? focused_ : Control::None;
     for (const auto& [c, b] : buttons_)
         if (b->isDown())
             o.pressed = c;
-    paintBench(p, model_, o);
+    return o;
+}
+
+void BenchView::invalidateStaticLayer() {
+    staticLayerValid_ = false;
+}
+
+void BenchView::render(QPainter& p, const QSize& size) const {
+    const FrameOptions o = frameOptions();
+    const quint64 key = staticKey(model_, o);
+    const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    if (!staticLayerValid_ || staticLayerKey_ != key || staticLayer_.size() != pixels) {
+        staticLayer_ = QPixmap(pixels);
+        staticLayer_.setDevicePixelRatio(ratio);
+        QPainter sp(&staticLayer_);
+        sp.fillRect(QRect(QPoint(0, 0), size), QColor(176, 184, 190));
+        sp.setTransform(showAll(zoom_, QRectF(QPointF(0, 0), QSizeF(size))));
+        paintBench(sp, model_, o, Layer::Static);
+        staticLayerKey_ = key;
+        staticLayerValid_ = true;
+    }
+    p.save();
+    p.drawPixmap(QPoint(0, 0), staticLayer_);
+    p.setTransform(showAll(zoom_, QRectF(QPointF(0, 0), QSizeF(size))), true);
+    paintBench(p, model_, o, Layer::Readouts);
     p.restore();
 }
 

@@ -7,6 +7,7 @@
 #include "bench/benchscene.h"
 
 #include <QElapsedTimer>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 #include <vector>
@@ -65,7 +66,10 @@ private:
     void wake();
     void startIfMoving();
     void changed();
+    void updateReadouts();
     void placeChildren();
+    FrameOptions frameOptions() const;
+    void invalidateStaticLayer();
 
     BenchModel model_;
     QRectF zoom_ = kSceneFrame;
@@ -76,6 +80,10 @@ private:
     std::vector<std::pair<Control, QAbstractButton*>> buttons_;
     BenchReadout* stopwatch_;
     BenchReadout* voltmeter_;
+    // The static layer drawn once and reused while only the readouts change.
+    mutable QPixmap staticLayer_;
+    mutable quint64 staticLayerKey_ = 0;
+    mutable bool staticLayerValid_ = false;
 };
 
 } // namespace vlr16::bench
