@@ -53,6 +53,9 @@ public:
     // handler removes the progress window and passes on, with no preview shown.
     void previewModal(QWidget* parent = nullptr);
 
+    // Builds the pages once (stage 1) without any window; the handler's failure passes on.
+    void buildPages() { runHandler(1); }
+
     // Printer setup confirmed: builds anew (stage 1 and, when that made pages, stage 2).
     // The former pages stay when the build fails or is cancelled; returns true when rebuilt.
     bool rebuild();

@@ -14,18 +14,18 @@ QFont pixelFont(const QString& family, int pixelHeight, bool bold) {
     return font;
 }
 
-QStringList wrapText(const QString& text, const QFont& font, qreal width) {
+std::vector<TextLine> wrapLines(const QString& text, const QFont& font, qreal width) {
+    // A line's width is the sum of its pieces' advances (blanks and the word after them).
     const QFontMetricsF metrics(font);
-    QStringList lines;
-    QString current;
+    std::vector<TextLine> lines;
+    TextLine current;
     bool lineStarted = false; // the current line holds at least one word (or leading blanks)
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (i < n) {
-        const qsizetype spaceStart = i;
+        const qsizetype pieceStart = i;
         while (i < n && text[i] == QLatin1Char(' '))
             ++i;
-        const QString blanks = text.mid(spaceStart, i - spaceStart);
         const qsizetype wordStart = i;
         while (i < n && text[i] != QLatin1Char(' '))
             ++i;
@@ -33,31 +33,42 @@ QStringList wrapText(const QString& text, const QFont& font, qreal width) {
 
         if (!lineStarted) {
             // The first line keeps the text's leading blanks; later lines start at a word.
-            current = lines.isEmpty() ? blanks + word : word;
+            current.text = lines.empty() ? text.mid(pieceStart, i - pieceStart) : word;
+            current.width = metrics.horizontalAdvance(current.text);
             lineStarted = true;
             continue;
         }
-        const QString candidate = current + blanks + word;
-        if (metrics.horizontalAdvance(candidate) <= width) {
-            current = candidate;
+        const QString piece = text.mid(pieceStart, i - pieceStart);
+        const qreal pieceWidth = metrics.horizontalAdvance(piece);
+        if (current.width + pieceWidth <= width) {
+            current.text += piece;
+            current.width += pieceWidth;
             continue;
         }
-        lines.append(current);
+        lines.push_back(current);
         if (word.isEmpty()) { // trailing blanks that do not fit are dropped
             lineStarted = false;
-            current.clear();
             break;
         }
-        current = word;
+        current = {word, metrics.horizontalAdvance(word)};
     }
     if (lineStarted)
-        lines.append(current);
+        lines.push_back(current);
     return lines;
+}
+
+QStringList wrapText(const QString& text, const QFont& font, qreal width) {
+    QStringList result;
+    for (const TextLine& line : wrapLines(text, font, width))
+        result.append(line.text);
+    return result;
 }
 
 Label::Label(Design design) : d_(std::move(design)) {}
 
 void Label::setText(const QString& text) {
+    if (text != d_.text)
+        layout_.reset();
     d_.text = text;
     if (!d_.autosize || text.trimmed().isEmpty())
         return;
@@ -78,20 +89,10 @@ void Label::draw(PageDrawing& page, QPoint origin, const QRect& clip) const {
     if (!d_.text.trimmed().isEmpty()) {
         const QRect inner = d_.frames != NoFrame ? box.adjusted(1, 1, -1, -1) : box;
         const QRect textClip = inner & clip;
-        const QFontMetricsF metrics(d_.font);
-        const QStringList lines =
-            d_.wordWrap ? wrapText(d_.text, d_.font, inner.width()) : QStringList{d_.text};
-        qreal top = inner.top();
-        for (const QString& line : lines) {
-            if (top >= inner.top() + inner.height())
-                break; // lines below the box are cut off
-            const int lineWidth = static_cast<int>(std::ceil(metrics.horizontalAdvance(line)));
-            const int left = lineWidth >= inner.width()
-                                 ? inner.left()
-                                 : inner.left() + (inner.width() - lineWidth) / 2;
-            page.text(QPointF(left, top + metrics.ascent()), line, d_.font, ink, textClip);
-            top += metrics.height();
-        }
+        const Layout& lines = layout(inner.size());
+        for (qsizetype i = 0; i < lines.lines.size(); ++i)
+            page.text(lines.origins[static_cast<size_t>(i)] + inner.topLeft(), lines.lines[i],
+                      d_.font, ink, textClip);
     }
 
     if (d_.frames & FrameLeft)
@@ -102,6 +103,31 @@ void Label::draw(PageDrawing& page, QPoint origin, const QRect& clip) const {
         page.fill(QRect(box.right(), box.top(), 1, box.height()) & clip, ink);
     if (d_.frames & FrameBottom)
         page.fill(QRect(box.left(), box.bottom(), box.width(), 1) & clip, ink);
+}
+
+const Label::Layout& Label::layout(QSize inner) const {
+    if (layout_ && layout_->inner == inner)
+        return *layout_;
+    const QFontMetricsF metrics(d_.font);
+    std::vector<TextLine> lines;
+    if (d_.wordWrap)
+        lines = wrapLines(d_.text, d_.font, inner.width());
+    else
+        lines.push_back({d_.text, metrics.horizontalAdvance(d_.text)});
+    Layout result{inner, {}, {}};
+    qreal top = 0;
+    for (const TextLine& line : lines) {
+        if (top >= inner.height())
+            break; // lines below the box are cut off
+        const int lineWidth = static_cast<int>(std::ceil(line.width));
+        // Centred; a line at least as wide as the box starts at its left edge.
+        const int left = lineWidth >= inner.width() ? 0 : (inner.width() - lineWidth) / 2;
+        result.origins.emplace_back(left, top + metrics.ascent());
+        result.lines.append(line.text);
+        top += metrics.height();
+    }
+    layout_ = std::move(result);
+    return *layout_;
 }
 
 void Picture::draw(PageDrawing& page, QPoint origin, const QRect& clip) const {

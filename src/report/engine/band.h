@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -24,6 +25,11 @@ QFont pixelFont(const QString& family, int pixelHeight, bool bold);
 
 // Breaks text into lines no wider than width, between words; blanks at a break are dropped,
 // blanks at the start of the text are kept. A word longer than the width stays whole.
+struct TextLine {
+    QString text;
+    qreal width;
+};
+std::vector<TextLine> wrapLines(const QString& text, const QFont& font, qreal width);
 QStringList wrapText(const QString& text, const QFont& font, qreal width);
 
 class Label {
@@ -56,7 +62,16 @@ public:
     void draw(PageDrawing& page, QPoint origin, const QRect& clip) const;
 
 private:
+    // The text's lines and where they start, measured once per text and box.
+    struct Layout {
+        QSize inner;
+        std::vector<QPointF> origins; // base line starts, relative to the inner box
+        QStringList lines;
+    };
+    const Layout& layout(QSize inner) const;
+
     Design d_;
+    mutable std::optional<Layout> layout_;
 };
 
 class Picture {
