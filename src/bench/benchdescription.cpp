@@ -115,7 +115,8 @@ BenchDescription parseBenchDescription(const QByteArray& json, const QString& fi
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError) {
-        const auto [line, column] = lineAndColumn(json, error.offset);
+        // The parser reports the offset just past the character it stumbled on.
+        const auto [line, column] = lineAndColumn(json, std::max<qsizetype>(0, error.offset - 1));
         fail(fileName, QStringLiteral("malformed JSON at line %1, column %2: %3")
                            .arg(line)
                            .arg(column)

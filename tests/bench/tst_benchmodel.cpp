@@ -335,9 +335,9 @@ void TestBenchModel::badDescriptionsAreRefusedWithReason_data() {
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing comma")
         << QByteArray("\"required_time_s\": 3,") << QByteArray("\"required_time_s\": 3")
-        << "malformed JSON at line 5, column 4: unterminated object";
+        << "malformed JSON at line 5, column 3: unterminated object";
     QTest::newRow("truncated") << QByteArray("}\n}") << QByteArray("}")
-                               << "malformed JSON at line 11, column 73";
+                               << "malformed JSON at line 11, column 72";
     QTest::newRow("top level list")
         << validJson() << QByteArray("[1]") << "the top level must be a JSON object";
     QTest::newRow("text for a number")
@@ -346,7 +346,7 @@ void TestBenchModel::badDescriptionsAreRefusedWithReason_data() {
     QTest::newRow("out of range") << QByteArray("\"choke_H\": 5") << QByteArray("\"choke_H\": 500")
                                   << "\"choke_H\" must be a number from 0.001 to 100 (it is 500)";
     QTest::newRow("huge number") << QByteArray("\"choke_H\": 5") << QByteArray("\"choke_H\": 1e999")
-                                 << "malformed JSON at line 7, column 19: illegal number";
+                                 << "malformed JSON at line 7, column 18: illegal number";
     QTest::newRow("missing key") << QByteArray("\"choke_H\": 5,") << QByteArray()
                                  << "the key \"choke_H\" is missing";
     QTest::newRow("unknown key") << QByteArray("\"choke_H\"") << QByteArray("\"choke_mH\"")
