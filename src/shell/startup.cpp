@@ -5,6 +5,7 @@
 #include "widgets/dialogs.h"
 
 #include <QApplication>
+#include <QFont>
 
 namespace vlr16 {
 
@@ -13,6 +14,13 @@ void configureApplication(QApplication& app) {
     app.setApplicationDisplayName(applicationTitle());
     // Closing a screen never ends the program by itself: only the start screen's exit does.
     app.setQuitOnLastWindowClosed(false);
+    // Stand-ins for the design's fonts where they are missing (metric-compatible first).
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
 void showStartScreen(ScreenSet& screens) {
