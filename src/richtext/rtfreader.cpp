@@ -189,6 +189,7 @@ struct CharState {
     bool italic = false;
     bool underline = false;
     bool strike = false;
+    bool hidden = false; // \v: text that is not shown
     VerticalPosition position = VerticalPosition::Normal;
     int foreground = 0; // colour table index; 0: automatic
     int background = 0;
@@ -224,6 +225,7 @@ enum class Word {
     Underline,
     UnderlineNone,
     Strike,
+    Hidden,
     FontSize,
     Font,
     FontCharset,
@@ -336,6 +338,7 @@ const std::unordered_map<std::string_view, WordInfo>& words() {
         t["ulnone"] = {Word::UnderlineNone};
         t["strike"] = {Word::Strike};
         t["striked"] = {Word::Strike};
+        t["v"] = {Word::Hidden};
         t["fs"] = {Word::FontSize};
         t["f"] = {Word::Font};
         t["fcharset"] = {Word::FontCharset};
@@ -606,6 +609,9 @@ private:
         case Word::Strike:
             ch.strike = on;
             break;
+        case Word::Hidden:
+            ch.hidden = on;
+            break;
         case Word::FontSize:
             ch.halfPoints = t.hasParam && p > 0 ? std::min(p, 3276) : 24;
             break;
@@ -773,7 +779,7 @@ private:
     // ---- text output
 
     void append(char16_t c) {
-        if (current_.destination != Destination::Text)
+        if (current_.destination != Destination::Text || current_.chars.hidden)
             return;
         while (pendingCells_ > 0) {
             --pendingCells_;

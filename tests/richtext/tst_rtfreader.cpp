@@ -161,6 +161,7 @@ void TestRtfReader::text_data() {
         << "link end";
     QTest::newRow("bin data with braces inside a picture")
         << QByteArray("{\\rtf1{\\pict\\bin4 }}{x}B}") << "B";
+    QTest::newRow("hidden text") << QByteArray(R"({\rtf1 a{\v b\par}c\v d\v0 e})") << "a¶ce";
     QTest::newRow("list number text is shown")
         << QByteArray(R"({\rtf1{\pntext 1.\tab}Step\par})") << "1.\tStep¶";
 
