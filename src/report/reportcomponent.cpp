@@ -48,10 +48,7 @@ private:
 
 } // namespace
 
-ReportComponent::ReportComponent(QObject* parent)
-    : QObject(parent), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-    printer_->setPageSize(QPageSize(QPageSize::A4));
-    printer_->setPageOrientation(QPageLayout::Portrait);
+ReportComponent::ReportComponent(QObject* parent) : QObject(parent) {
     pages_.reset(pageSize());
     pages_.setNewPageHook([this](int pagesSoFar) {
         if (!progress_)
@@ -64,6 +61,15 @@ ReportComponent::ReportComponent(QObject* parent)
 }
 
 ReportComponent::~ReportComponent() = default;
+
+QPrinter& ReportComponent::printer() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setPageSize(QPageSize(QPageSize::A4));
+        printer_->setPageOrientation(QPageLayout::Portrait);
+    }
+    return *printer_;
+}
 
 QSize ReportComponent::screenPpi() {
     if (ppiOverride())
@@ -80,7 +86,8 @@ void ReportComponent::setScreenPpiOverride(std::optional<QSize> ppi) {
 
 QSize ReportComponent::pageSize() const {
     const QSize ppi = screenPpi();
-    const bool landscape = printer_->pageLayout().orientation() == QPageLayout::Landscape;
+    const bool landscape =
+        printer_ && printer_->pageLayout().orientation() == QPageLayout::Landscape;
     return report::a4PageSize(ppi.width(), ppi.height(),
                               landscape ? report::Orientation::Landscape
                                         : report::Orientation::Portrait);
@@ -149,7 +156,7 @@ bool ReportComponent::printPages(int first, int count) {
     const int last = std::min(first + count, total) - 1;
     const int toPrint = last - first + 1;
 
-    QPrinter& printer = *printer_;
+    QPrinter& printer = this->printer();
     printer.setDocName(documentName);
     printer.setCopyCount(1);
 

@@ -38,7 +38,8 @@ public:
     static QSize screenPpi();
     static void setScreenPpiOverride(std::optional<QSize> ppi);
 
-    QPrinter& printer() { return *printer_; }
+    // The printer, made when first needed (the page is portrait until then).
+    QPrinter& printer();
 
     // Paging, for the print handler.
     void newPage();

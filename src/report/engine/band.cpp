@@ -90,9 +90,12 @@ void Label::draw(PageDrawing& page, QPoint origin, const QRect& clip) const {
         const QRect inner = d_.frames != NoFrame ? box.adjusted(1, 1, -1, -1) : box;
         const QRect textClip = inner & clip;
         const Layout& lines = layout(inner.size());
-        for (qsizetype i = 0; i < lines.lines.size(); ++i)
-            page.text(lines.origins[static_cast<size_t>(i)] + inner.topLeft(), lines.lines[i],
-                      d_.font, ink, textClip);
+        for (qsizetype i = 0; i < lines.lines.size(); ++i) {
+            const auto at = static_cast<size_t>(i);
+            const bool inside = textClip.contains(lines.extents[at].translated(inner.topLeft()));
+            page.text(lines.origins[at] + inner.topLeft(), lines.lines[i], d_.font, ink, textClip,
+                      !inside);
+        }
     }
 
     if (d_.frames & FrameLeft)
@@ -114,7 +117,8 @@ const Label::Layout& Label::layout(QSize inner) const {
         lines = wrapLines(d_.text, d_.font, inner.width());
     else
         lines.push_back({d_.text, metrics.horizontalAdvance(d_.text)});
-    Layout result{inner, {}, {}};
+    Layout result{inner, {}, {}, {}};
+    const int lineHeight = static_cast<int>(std::ceil(metrics.height()));
     qreal top = 0;
     for (const TextLine& line : lines) {
         if (top >= inner.height())
@@ -123,6 +127,8 @@ const Label::Layout& Label::layout(QSize inner) const {
         // Centred; a line at least as wide as the box starts at its left edge.
         const int left = lineWidth >= inner.width() ? 0 : (inner.width() - lineWidth) / 2;
         result.origins.emplace_back(left, top + metrics.ascent());
+        // One pixel of room on either side for glyphs that overhang their advance.
+        result.extents.emplace_back(left - 1, static_cast<int>(top), lineWidth + 2, lineHeight);
         result.lines.append(line.text);
         top += metrics.height();
     }

@@ -66,6 +66,7 @@ private:
     struct Layout {
         QSize inner;
         std::vector<QPointF> origins; // base line starts, relative to the inner box
+        std::vector<QRect> extents;   // each line's box, relative to the inner box
         QStringList lines;
     };
     const Layout& layout(QSize inner) const;

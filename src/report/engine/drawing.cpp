@@ -13,9 +13,9 @@ void PageDrawing::fill(const QRect& rect, const QColor& colour) {
 }
 
 void PageDrawing::text(QPointF baseline, const QString& text, const QFont& font,
-                       const QColor& colour, const QRect& clip) {
+                       const QColor& colour, const QRect& clip, bool needsClip) {
     if (!text.isEmpty() && !clip.isEmpty())
-        commands_.emplace_back(TextCommand{baseline, text, font, colour, clip});
+        commands_.emplace_back(TextCommand{baseline, text, font, colour, clip, needsClip});
 }
 
 void PageDrawing::image(const QRect& target, const QImage& image, const QRect& clip) {
@@ -57,7 +57,8 @@ void PageDrawing::replay(QPainter& painter, const QRectF& target) const {
                        },
                        [&](const TextCommand& c) {
                            painter.setWorldTransform(full);
-                           painter.setClipRect(c.clip);
+                           if (c.needsClip)
+                               painter.setClipRect(c.clip);
                            painter.setFont(c.font);
                            painter.setPen(c.colour);
                            painter.drawText(c.baseline, c.text);

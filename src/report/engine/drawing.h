@@ -26,7 +26,8 @@ struct TextCommand {
     QString text;
     QFont font; // pixel-sized
     QColor colour;
-    QRect clip; // the box the text may not leave
+    QRect clip;            // the box the text may not leave
+    bool needsClip = true; // false when the text lies inside clip anyway
 };
 
 struct ImageCommand {
@@ -46,7 +47,7 @@ public:
 
     void fill(const QRect& rect, const QColor& colour);
     void text(QPointF baseline, const QString& text, const QFont& font, const QColor& colour,
-              const QRect& clip);
+              const QRect& clip, bool needsClip = true);
     void image(const QRect& target, const QImage& image, const QRect& clip);
 
     // Draws the page stretched over target (in the painter's current coordinates).
