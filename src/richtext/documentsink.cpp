@@ -106,8 +106,7 @@ void DocumentSink::openParagraph() {
 
 void DocumentSink::text(std::u16string_view run, const rtf::RunFormat& format) {
     openParagraph();
-    if (!haveLast_ || !sameRun(format, lastRun_) ||
-        (!format.fontName.empty() && format.fontName != lastFont_)) {
+    if (!haveLast_ || !sameRun(format, lastRun_)) {
         lastFont_.assign(format.fontName);
         lastRun_ = format;
         lastRun_.fontName = lastFont_;
