@@ -1,9 +1,14 @@
-// A window with the bench for measuring the CPU it uses (see cpu_usage.sh).
+// The practical screen with its bench, for measuring the CPU it uses (see cpu_usage.sh).
 //   bench_cpu_host animate : the П filter discharges through R3 again and again
 //   bench_cpu_host idle    : the filter is charged and held; nothing moves
 #include "bench/benchview.h"
+#include "core/datafolder.h"
+#include "screens/progpr.h"
+#include "shell/progstart.h"
+#include "shell/screenset.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 #include <cstdio>
 
@@ -12,11 +17,12 @@ using namespace vlr16::bench;
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const bool animate = argc > 1 && qstrcmp(argv[1], "animate") == 0;
-    QWidget window;
-    window.resize(569, 385);
-    auto* view = new BenchView(&window, QStringLiteral("FPL"), QRect(0, 0, 569, 385));
-    view->zoomToRect(254, 135, 684, 555);
-    window.show();
+    // The bench description comes from the data folder, as in the program.
+    vlr16::setDataFolder(QStringLiteral(VLR16_DATA_DIR));
+    vlr16::ScreenSet screens;
+    screens.FormStart->LLang->setText(QStringLiteral("1"));
+    screens.FormVLRP->showScreen();
+    BenchView* view = screens.FormVLRP->FPL;
     for (Control c :
          {Control::Mains1, Control::Mains2, Control::S3, Control::S2Position3, Control::S1})
         view->operate(c);
