@@ -10,7 +10,7 @@ namespace vlr16 {
 enum class Art { FlagKazakhstan, FlagRussia, Emblem, BackArrow, ForwardArrow, Exit, About };
 
 QString artResource(Art art); // ":/art/<name>.svg"
-QSize artSize(Art art);       // the layout size of a glyph (32 x 32 arrows, 24 x 24 exit, 20 x 20 about)
+QSize artSize(Art art); // the layout size of a glyph (32 x 32 arrows, 24 x 24 exit, 20 x 20 about)
 QString artDescription(Art art);
 // The picture rendered at size (logical pixels) for a device pixel ratio, transparent around it.
 QPixmap renderArt(Art art, QSize size, qreal devicePixelRatio);

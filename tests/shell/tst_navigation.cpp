@@ -14,6 +14,7 @@
 
 #include "core/datafolder.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
@@ -227,6 +228,32 @@ private slots:
         QCOMPARE(set_->FormVLR->CHLZ->caption(), QStringLiteral("ЭЛЕКТРОБЕЗОПАСНОСТЬ"));
         set_->FormVLR->setCaptions(QStringLiteral("0"));
         QCOMPARE(set_->FormVLR->CHLZ->caption(), QStringLiteral("ЭЛЕКТРЌАУІПСІЗДІГІ"));
+    }
+
+    void controlsAreAccessible() {
+        click(set_->FormStart->IRus);
+        struct Expect {
+            QWidget* widget;
+            QAccessible::Role role;
+            QString name;
+        };
+        const QList<Expect> expected{
+            {set_->FormStart->IKaz, QAccessible::Button, QStringLiteral("Қазақша")},
+            {set_->FormStart->BtnHlp, QAccessible::Button, QStringLiteral("О программе")},
+            {set_->FormStud->BtnN, QAccessible::Button, QStringLiteral("Далее")},
+            {set_->FormStud->CHEdit2, QAccessible::EditableText, QStringLiteral("Фамилия")},
+            {set_->FormStud->CHL2, QAccessible::StaticText,
+             QStringLiteral("ВВЕДИТЕ ДАННЫЕ СТУДЕНТА")},
+            {set_->FormVLR->BtnPr, QAccessible::Button,
+             QStringLiteral("Практическая часть лабораторной работы")},
+        };
+        for (const Expect& e : expected) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(e.widget);
+            QVERIFY(a);
+            QCOMPARE(a->role(), e.role);
+            QCOMPARE(a->text(QAccessible::Name), e.name);
+        }
+        QVERIFY(QAccessible::queryAccessibleInterface(set_->FormVLR->BtnPr)->state().disabled);
     }
 
     void aScreenKeepsItsPlace() {
