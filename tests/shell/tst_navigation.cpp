@@ -68,6 +68,14 @@ private slots:
         QCOMPARE(set_->languageFlag(), QStringLiteral("LLang"));
         QVERIFY(!set_->FormStart->LLang->isVisible());
         QVERIFY(set_->FormStart->windowFlags() & Qt::FramelessWindowHint);
+
+        // A 1-pixel frame in the window colour around the gradient, lime at its top row.
+        const QImage img = set_->FormStart->grab().toImage();
+        const QColor frame = set_->FormStart->palette().color(QPalette::Button);
+        QCOMPARE(img.pixelColor(0, 0), frame);
+        QCOMPARE(img.pixelColor(506, 234), frame);
+        QCOMPARE(img.pixelColor(300, 1), QColor(0, 255, 0));
+        QCOMPARE(img.pixelColor(300, 233), QColor(255, 255, 0));
     }
 
     void flagsChooseTheLanguage_data() {
