@@ -275,6 +275,9 @@ void TestPracticalScreen::backOpensTheGraphScreen() {
 void TestPracticalScreen::tabOrderRunsThroughTheFieldsAndTheBench() {
     showIn("1");
     const auto fields = screen()->fields();
+    const QStringList inputs{"1", "10", "3", "2"}; // a valid formula: Tab must not compute it
+    for (int i = 0; i < 4; ++i)
+        fields[size_t(i)]->setText(inputs[i]);
     fields[0]->setFocus();
     QList<QWidget*> expected(fields.begin() + 1, fields.end());
     expected << screen()->FPL << fields[0];
@@ -283,6 +286,8 @@ void TestPracticalScreen::tabOrderRunsThroughTheFieldsAndTheBench() {
         QCOMPARE(QApplication::focusWidget(), next);
     }
     QVERIFY(!(screen()->P1->focusPolicy() & Qt::TabFocus));
+    QVERIFY(screen()->CHEdit5->text().isEmpty());
+    QVERIFY(dialogs_->messages.isEmpty() && dialogs_->errors.isEmpty());
 }
 
 void TestPracticalScreen::benchIsGivenItsZoomRectangle() {
