@@ -140,6 +140,7 @@ private slots:
     void progressBarSwings();
     void printerSetupRebuildsInLandscape_data();
     void printerSetupRebuildsInLandscape();
+    void printPagesTwoToTwoToPdf_data();
     void printPagesTwoToTwoToPdf();
     void printPageFromTheContextMenu();
     void wholeReportToPdf_data();
@@ -505,21 +506,33 @@ void TestReportWindows::printerSetupRebuildsInLandscape() {
     QCOMPARE(reads_, reads);
 }
 
+void TestReportWindows::printPagesTwoToTwoToPdf_data() {
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("pages 2 to 2 confirmed: one page, preview closed") << true;
+    QTest::newRow("print dialog cancelled: nothing printed, preview open") << false;
+}
+
 void TestReportWindows::printPagesTwoToTwoToPdf() {
+    QFETCH(bool, confirmed);
     const QString pdf = folder_->filePath(QStringLiteral("pages.pdf"));
     dialogs_->onPrint = [&](QPrinter& printer) {
         printToPdf(printer, pdf);
         printer.setPrintRange(QPrinter::PageRange);
         printer.setFromTo(2, 2);
-        return true;
+        return confirmed;
     };
     bool closed = false;
     runPreview(job_->component(), [&](PreviewWindow& preview) {
         QTest::mouseClick(preview.btnPrint, Qt::LeftButton);
         closed = !preview.isVisible();
     });
-    QVERIFY(closed);
+    QCOMPARE(dialogs_->prints, 1);
     QCOMPARE(dialogs_->lastPageCount, 2);
+    QCOMPARE(closed, confirmed);
+    if (!confirmed) {
+        QVERIFY(!QFile::exists(pdf));
+        return;
+    }
     QCOMPARE(pdfPageCount(pdf), 1);
     const QString text = pdfText(pdf, 1);
     QVERIFY2(text.contains(QStringLiteral("Отчет по лабораторной работе")), qPrintable(text));
@@ -572,6 +585,10 @@ void TestReportWindows::wholeReportToPdf() {
           QStringLiteral("12.5"), QStringLiteral("Лабораторная работа № 16.")})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));
     QVERIFY(pdfText(pdf, 2).contains(QStringLiteral("(П - образный фильтр)")));
+    // Vector text: the fonts are embedded, the glyphs are not pictures.
+    const QStringList fonts =
+        run(QStringLiteral("pdffonts"), {pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+    QCOMPARE(fonts.size(), 2); // the labels' serif and the date's sans
 
     const QImage page = pdfPageAt96(pdf, 1, folder_->filePath(QStringLiteral("page1")));
     QCOMPARE(page.size(), QSize(794, 1123));
