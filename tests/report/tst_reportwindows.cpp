@@ -146,6 +146,7 @@ private slots:
     void wholeReportToPdf_data();
     void wholeReportToPdf();
     void cancelledPrintToFileLeavesNoFile();
+    void noDataToPrint();
     void secondReportIsBuiltAfresh();
 
 private:
@@ -616,14 +617,41 @@ void TestReportWindows::cancelledPrintToFileLeavesNoFile() {
     };
     ReportComponent& report = job_->component();
     bool closed = false;
+    QStringList progress;
     runPreview(report, [&](PreviewWindow& preview) {
-        cancelAtNextProgress(report);
+        QObject::connect(&report, &ReportComponent::progressShown, &report,
+                         [&](ProgressWindow* window) {
+                             QMetaObject::invokeMethod(
+                                 window,
+                                 [&, window] {
+                                     progress << window->windowTitle() << window->label()->text();
+                                     QTest::mouseClick(window->cancelButton(), Qt::LeftButton);
+                                 },
+                                 Qt::QueuedConnection);
+                         });
         QTest::mouseClick(preview.btnPrint, Qt::LeftButton);
         closed = !preview.isVisible();
     });
+    // Cancelled after the first of the two pages was printed.
+    QCOMPARE(progress, (QStringList{QStringLiteral("Printing is in progress, please wait"),
+                                    QStringLiteral("Page 1 from 2")}));
     QVERIFY(closed); // after "Печатать все" the preview closes all the same
     QVERIFY(!QFile::exists(pdf));
     QCOMPARE(QDir(folder_->path()).entryList({QStringLiteral("*.pdf*")}), QStringList());
+}
+
+void TestReportWindows::noDataToPrint() {
+    ReportComponent report;
+    report.onPrint = [](ReportComponent&) {}; // places no band
+    runPreview(report, [](PreviewWindow& preview) {
+        QCOMPARE(preview.pageLabel->text(), QStringLiteral("No data to print"));
+        for (QToolButton* button : {preview.btnFirst, preview.btnPrior, preview.btnNext,
+                                    preview.btnLast, preview.btnZoom})
+            QVERIFY(!button->isEnabled());
+        QVERIFY(preview.btnExit->isEnabled());
+        preview.view->grab(); // paints nothing but the surround
+    });
+    QCOMPARE(report.pageCount(), 0);
 }
 
 void TestReportWindows::secondReportIsBuiltAfresh() {
