@@ -149,7 +149,12 @@ PreviewWindow::PreviewWindow(ReportComponent& report, QWidget* parent)
 
 void PreviewWindow::showPage(int index) {
     const int count = report_.pageCount();
-    current_ = count == 0 ? 0 : std::clamp(index, 0, count - 1);
+    const int page = count == 0 ? 0 : std::clamp(index, 0, count - 1);
+    if (page != current_) { // a new page is shown from its top
+        area->verticalScrollBar()->setValue(0);
+        area->horizontalScrollBar()->setValue(0);
+    }
+    current_ = page;
     view->setPage(current_);
     updateControls();
 }
