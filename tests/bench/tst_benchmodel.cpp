@@ -218,7 +218,7 @@ void TestBenchModel::storedEnergyNeverRisesDuringDischarge() {
 }
 
 // Operations: 1 СЕТЬ1, 2 СЕТЬ2, S S1, T S3, a/b/c S2 1/2/3, D СБРОС, 0 stopwatch reset,
-// digits after 'w' = seconds to wait.
+// digits after 'w' = seconds to run, after 'i' = seconds left idle (no frames).
 void TestBenchModel::controlSequences_data() {
     QTest::addColumn<QString>("operations");
     QTest::addColumn<QString>("stopwatch");
@@ -250,6 +250,12 @@ void TestBenchModel::controlSequences_data() {
                                                 << "0.00" << false << "0.0 В" << int(Control::S1);
     QTest::newRow("СЕТЬ2 off keeps the residual charge")
         << "1 2 S w1 2 w30"
+        << "0.00" << false << "3.00 кВ" << discharge;
+    QTest::newRow("an hour idle: the held charge leaked a little")
+        << "1 2 S w1 2 i3600"
+        << "0.00" << false << "2.71 кВ" << discharge;
+    QTest::newRow("idle with the supply on: nothing leaks")
+        << "1 2 S w1 i3600"
         << "0.00" << false << "3.00 кВ" << discharge;
     QTest::newRow("S1 off keeps the charge too") << "1 2 S w1 S w1"
                                                  << "0.00" << false << "3.00 кВ" << discharge;
@@ -290,6 +296,10 @@ void TestBenchModel::controlSequences() {
     for (const QString& op : operations.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (op.startsWith(QLatin1Char('w'))) {
             m.advance(op.mid(1).toDouble());
+            continue;
+        }
+        if (op.startsWith(QLatin1Char('i'))) {
+            m.idle(op.mid(1).toDouble());
             continue;
         }
         static const QHash<QString, Control> controls{
