@@ -58,10 +58,9 @@ TFormGr::TFormGr(ScreenSet& set) : Screen(QStringLiteral("FormGr"), QSize(1001, 
     ChartLT->chart().setLeftIncrement(0.001);
     ChartPT = new ChartWidget(c, QStringLiteral("ChartPT"), {504, 116, 489, 428});
     ChartPT->chart().setLeftIncrement(0.01);
-    for (ChartWidget* chart : {ChartLT, ChartPT}) {
+    // The titles are set on every showing.
+    for (ChartWidget* chart : {ChartLT, ChartPT})
         chart->chart().setDecimalSeparator(systemDecimalSeparator());
-        chart->setTitle(QStringLiteral("TChart"));
-    }
     FastLineSeries2 = &ChartLT->series();
     FastLineSeries3 = &ChartPT->series();
 }
