@@ -3,6 +3,7 @@
 #include "core/language.h"
 #include "screens/progvlr.h"
 #include "shell/imprint.h"
+#include "shell/labtexts.h"
 #include "shell/progstart.h"
 #include "shell/screenset.h"
 #include "widgets/components.h"
@@ -47,8 +48,7 @@ TFormStud::TFormStud(ScreenSet& set)
 }
 
 void TFormStud::setCaptions(const QString& flag) {
-    CHL1->setCaption(byLanguage(flag, QStringLiteral("ВИРТУАЛЬНЫЕ ЛАБОРАТОРНЫЕ РАБОТЫ"),
-                                QStringLiteral("ВИРТУАЛДЫ ЗЕРТХАНАЛЫЌ ЖЎМЫСТАР")));
+    CHL1->setCaption(labtexts::banner(flag));
     CHL2->setCaption(byLanguage(flag, QStringLiteral("ВВЕДИТЕ ДАННЫЕ СТУДЕНТА"),
                                 QStringLiteral("СТУДЕНТТІЅ МЈЛІМЕТТЕРІН ЕЅГІЗІЅІЗ")));
     CHL3->setCaption(byLanguage(flag, QStringLiteral("Группа"), QStringLiteral("Топ")));

@@ -6,6 +6,7 @@
 #include "core/language.h"
 #include "entry/logic/measurement.h"
 #include "screens/progvlrgr.h"
+#include "shell/labtexts.h"
 #include "shell/screenset.h"
 #include "widgets/components.h"
 #include "widgets/dialogs.h"
@@ -176,15 +177,7 @@ void TFormVLRP::onShow() {
 }
 
 void TFormVLRP::setTextsAndLayout(const QString& flag) {
-    CHL1->setCaption(byLanguage(flag, QStringLiteral("ВИРТУАЛЬНЫЕ ЛАБОРАТОРНЫЕ РАБОТЫ"),
-                                QStringLiteral("ВИРТУАЛДЫ ЗЕРТХАНАЛЫЌ ЖЎМЫСТАР")));
-    CHLZ->setCaption(byLanguage(flag, QStringLiteral("ЭЛЕКТРОБЕЗОПАСНОСТЬ"),
-                                QStringLiteral("ЭЛЕКТРЌАУІПСІЗДІГІ")));
-    CHLK->setCaption(byLanguage(flag,
-                                QStringLiteral("Снятие статистических зарядов с конденсатора"),
-                                QStringLiteral("Статикалыќ зарядтарды конденсатордан алу")));
-    CHLT->setCaption(byLanguage(flag, QStringLiteral("Практическая часть лабораторной работы"),
-                                QStringLiteral("Зертханалыќ жўмыстыѕ тјжірибелік бґлімі")));
+    labtexts::setHeaders(flag, CHL1, CHLZ, CHLK, CHLT, labtexts::practicalPart(flag));
     Label3->setText(byLanguage(
         flag,
         QStringLiteral("Данная модель проведения опыта по снятию статистических зарядов с "

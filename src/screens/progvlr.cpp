@@ -6,6 +6,7 @@
 #include "screens/progpr.h"
 #include "screens/progvlrt.h"
 #include "shell/imprint.h"
+#include "shell/labtexts.h"
 #include "shell/progstart.h"
 #include "shell/screenset.h"
 #include "widgets/components.h"
@@ -34,19 +35,12 @@ TFormVLR::TFormVLR(ScreenSet& set) : Screen(QStringLiteral("FormVLR"), QSize(489
 }
 
 void TFormVLR::setCaptions(const QString& flag) {
-    CHL1->setCaption(byLanguage(flag, QStringLiteral("ВИРТУАЛЬНЫЕ ЛАБОРАТОРНЫЕ РАБОТЫ"),
-                                QStringLiteral("ВИРТУАЛДЫ ЗЕРТХАНАЛЫЌ ЖЎМЫСТАР")));
-    CHLZ->setCaption(byLanguage(flag, QStringLiteral("ЭЛЕКТРОБЕЗОПАСНОСТЬ"),
-                                QStringLiteral("ЭЛЕКТРЌАУІПСІЗДІГІ")));
-    CHLK->setCaption(byLanguage(flag,
-                                QStringLiteral("Снятие статистических зарядов с конденсатора"),
-                                QStringLiteral("Статикалыќ зарядтарды конденсатордан алу")));
-    BtnT->setCaption(byLanguage(flag, QStringLiteral("Теоретическая часть лабораторной работы"),
-                                QStringLiteral("Зертханалыќ жўмыстыѕ теориялыќ бґлімі")));
-    BtnPr->setCaption(byLanguage(flag, QStringLiteral("Практическая часть лабораторной работы"),
-                                 QStringLiteral("Зертханалыќ жўмыстыѕ тјжірибелік бґлімі")));
-    BtnR->setCaption(byLanguage(flag, QStringLiteral("Отчет о проделанной лабораторной работе"),
-                                QStringLiteral("Жасалынєан зертханалыќ жўмыс туралы есеп-беру")));
+    CHL1->setCaption(labtexts::banner(flag));
+    CHLZ->setCaption(labtexts::course(flag));
+    CHLK->setCaption(labtexts::topic(flag));
+    BtnT->setCaption(labtexts::theoryPart(flag));
+    BtnPr->setCaption(labtexts::practicalPart(flag));
+    BtnR->setCaption(labtexts::reportPart(flag));
 }
 
 void TFormVLR::BtnTClick() {

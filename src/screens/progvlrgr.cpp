@@ -7,6 +7,7 @@
 #include "entry/logic/measurement.h"
 #include "screens/progpr.h"
 #include "screens/progvlr.h"
+#include "shell/labtexts.h"
 #include "shell/screenset.h"
 #include "widgets/components.h"
 
@@ -71,15 +72,7 @@ void TFormGr::onShow() {
 
 void TFormGr::FormShow() {
     const QString flag = set_.languageFlag();
-    CHL1->setCaption(byLanguage(flag, QStringLiteral("ВИРТУАЛЬНЫЕ ЛАБОРАТОРНЫЕ РАБОТЫ"),
-                                QStringLiteral("ВИРТУАЛДЫ ЗЕРТХАНАЛЫЌ ЖЎМЫСТАР")));
-    CHLZ->setCaption(byLanguage(flag, QStringLiteral("ЭЛЕКТРОБЕЗОПАСНОСТЬ"),
-                                QStringLiteral("ЭЛЕКТРЌАУІПСІЗДІГІ")));
-    CHLK->setCaption(byLanguage(flag,
-                                QStringLiteral("Снятие статистических зарядов с конденсатора"),
-                                QStringLiteral("Статикалыќ зарядтарды конденсатордан алу")));
-    CHLT->setCaption(byLanguage(flag, QStringLiteral("Практическая часть лабораторной работы"),
-                                QStringLiteral("Зертханалыќ жўмыстыѕ тјжірибелік бґлімі")));
+    labtexts::setHeaders(flag, CHL1, CHLZ, CHLK, CHLT, labtexts::practicalPart(flag));
     ChartLT->setTitle(byLanguage(flag, QStringLiteral("Г-фильтр"), QStringLiteral("Г-сїзгі")));
     ChartPT->setTitle(byLanguage(flag, QStringLiteral("П-фильтр"), QStringLiteral("П-сїзгі")));
 

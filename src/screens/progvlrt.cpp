@@ -6,6 +6,7 @@
 #include "core/language.h"
 #include "richtext/richtextviewer.h"
 #include "screens/progvlr.h"
+#include "shell/labtexts.h"
 #include "shell/screenset.h"
 #include "widgets/components.h"
 
@@ -33,15 +34,7 @@ TFormVLRT::TFormVLRT(ScreenSet& set)
 }
 
 void TFormVLRT::setCaptions(const QString& flag) {
-    CHL1->setCaption(byLanguage(flag, QStringLiteral("ВИРТУАЛЬНЫЕ ЛАБОРАТОРНЫЕ РАБОТЫ"),
-                                QStringLiteral("ВИРТУАЛДЫ ЗЕРТХАНАЛЫЌ ЖЎМЫСТАР")));
-    CHLZ->setCaption(byLanguage(flag, QStringLiteral("ЭЛЕКТРОБЕЗОПАСНОСТЬ"),
-                                QStringLiteral("ЭЛЕКТРЌАУІПСІЗДІГІ")));
-    CHLK->setCaption(byLanguage(flag,
-                                QStringLiteral("Снятие статистических зарядов с конденсатора"),
-                                QStringLiteral("Статикалыќ зарядтарды конденсатордан алу")));
-    CHLT->setCaption(byLanguage(flag, QStringLiteral("Теоретическая часть лабораторной работы"),
-                                QStringLiteral("Зертханалыќ жўмыстыѕ теориялыќ бґлімі")));
+    labtexts::setHeaders(flag, CHL1, CHLZ, CHLK, CHLT, labtexts::theoryPart(flag));
     CHRE1->setAccessibleName(CHLT->caption());
 }
 
