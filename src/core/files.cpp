@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <system_error>
 
 namespace vlr16 {
 
@@ -34,19 +37,38 @@ QByteArray readWholeFile(const QString& path, qint64 maxBytes) {
 }
 
 void writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writer) {
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
+    // A temporary file in the same folder, renamed over the target when complete: a failure
+    // at any step removes it, so no half-written file is ever left behind. (No flush to the
+    // disk itself: the rename is what keeps readers from seeing a partial file.)
+    const QFileInfo target(path);
+    QTemporaryFile file(
+        target.absoluteDir().filePath(target.fileName() + QStringLiteral(".XXXXXX")));
+    file.setAutoRemove(true);
+    if (!target.absoluteDir().exists())
+        throw Failure(cannotCreateMessage(path, QStringLiteral("No such file or directory")));
+    if (target.isDir())
+        throw Failure(cannotCreateMessage(path, QStringLiteral("Is a directory")));
+    if (!file.open())
         throw Failure(cannotCreateMessage(path, file.errorString()));
-    if (!writer(file) || file.error() != QFileDevice::NoError) {
+    const bool written = writer(file) && file.flush() && file.error() == QFileDevice::NoError;
+    if (!written) {
         const QString reason = file.error() != QFileDevice::NoError
                                    ? file.errorString()
                                    : QStringLiteral("The data could not be written");
-        file.cancelWriting();
         throw Failure(cannotCreateMessage(path, reason));
     }
-    if (!file.commit())
-        throw Failure(cannotCreateMessage(path, file.errorString()));
+    file.close();
+    // A temporary file is private to its owner; the image is an ordinary file.
+    file.setPermissions(target.exists() ? target.permissions()
+                                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(file.fileName().toStdU16String()),
+                            std::filesystem::path(target.absoluteFilePath().toStdU16String()),
+                            error);
+    if (error)
+        throw Failure(cannotCreateMessage(path, QString::fromLocal8Bit(error.message())));
+    file.setAutoRemove(false); // it has become the target
 }
 
 } // namespace vlr16

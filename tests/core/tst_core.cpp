@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -68,7 +69,8 @@ private slots:
         old.close();
         writeFileAtomically(path, [](QIODevice& d) { return d.write("new") == 3; });
         QCOMPARE(readWholeFile(path), QByteArray("new"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        QVERIFY(QFileInfo(path).permissions() & QFileDevice::ReadOther);
     }
 
     void failedWriteLeavesNothingBehind() {
