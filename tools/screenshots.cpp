@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 using namespace vlr16;
 
@@ -87,5 +88,14 @@ int main(int argc, char** argv) {
     save(set.FormGr, out, QStringLiteral("7-graph"));
     click(set.FormGr->BtnP);
     save(set.FormVLR, out, QStringLiteral("8-menu-unlocked"));
+    // The report preview is modal: picture it from a timer, then close it.
+    QTimer::singleShot(1500, [&] {
+        if (QWidget* preview = QApplication::activeModalWidget()) {
+            save(preview, out, QStringLiteral("9-report-preview"));
+            preview->close();
+        }
+    });
+    click(set.FormVLR->BtnR);
+    save(set.FormStart, out, QStringLiteral("10-start-after-report"));
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "report/reportcomponent.h"
 #include "widgets/dialogs.h"
+#include "widgets/screen.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -246,11 +247,7 @@ void PreviewWindow::showEvent(QShowEvent* event) {
     if (centred_)
         return;
     centred_ = true; // centred on the desktop, frame included, when first shown
-    if (const QScreen* screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnDesktop(this);
 }
 
 bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {

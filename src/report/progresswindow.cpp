@@ -1,10 +1,10 @@
 #include "report/progresswindow.h"
+#include "widgets/screen.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 
 namespace vlr16 {
@@ -38,11 +38,7 @@ void ProgressWindow::showEvent(QShowEvent* event) {
     if (centred_)
         return;
     centred_ = true; // centred on the desktop, frame included, when first shown
-    if (const QScreen* screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnDesktop(this);
 }
 
 int ProgressWindow::swing(int position) {

@@ -30,17 +30,20 @@ QSize Screen::clientSize() const {
     return client_->size();
 }
 
+void centreOnDesktop(QWidget* window) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->virtualGeometry() : QRect(0, 0, 1024, 768);
+    const QSize outer = window->frameGeometry().size();
+    const int x = std::max(0, (desktop.width() - outer.width()) / 2);
+    const int y = std::max(0, (desktop.height() - outer.height()) / 2);
+    window->move(desktop.left() + x, desktop.top() + y);
+}
+
 void Screen::showScreen() {
-    if (fixedPlace_) {
+    if (fixedPlace_)
         move(*fixedPlace_);
-    } else if (!placed_) {
-        // The desktop is the area spanning all monitors.
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        const QRect desktop = screen ? screen->virtualGeometry() : QRect(0, 0, 1024, 768);
-        const int x = std::max(0, (desktop.width() - width()) / 2);
-        const int y = std::max(0, (desktop.height() - height()) / 2);
-        move(desktop.left() + x, desktop.top() + y);
-    }
+    else if (!placed_)
+        centreOnDesktop(this);
     placed_ = true;
     show();
     activateWindow();

@@ -10,6 +10,10 @@ namespace vlr16 {
 
 class GradientBackground;
 
+// Moves a window, frame included, to the centre of the desktop (the area spanning all
+// monitors), neither edge above or left of the desktop's own.
+void centreOnDesktop(QWidget* window);
+
 class Screen : public QWidget {
     Q_OBJECT
 public:
