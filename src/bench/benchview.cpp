@@ -79,15 +79,18 @@ QAccessibleInterface* readoutFactory(const QString& className, QObject* object) 
 } // namespace
 
 BenchView::BenchView(QWidget* parent, const QString& name, const QRect& geometry)
-    : QWidget(parent) {
+    : BenchView(parent) {
+    setObjectName(name);
+    setGeometry(geometry);
+}
+
+BenchView::BenchView(QWidget* parent) : QWidget(parent) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(readoutFactory);
         return true;
     }();
     Q_UNUSED(factoryInstalled);
-    setObjectName(name);
     setAccessibleName(QStringLiteral("Лабораторный стенд"));
-    setGeometry(geometry);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (const ControlPlace& place : controlPlaces()) {
@@ -111,7 +114,10 @@ QTransform BenchView::stageToWidget() const {
 }
 
 void BenchView::zoomToRect(int left, int top, int right, int bottom) {
-    const QRectF r(QPointF(left, top), QPointF(right, bottom));
+    setZoomRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
+}
+
+void BenchView::setZoomRect(const QRectF& r) {
     zoom_ = r.isEmpty() ? kSceneFrame : r;
     invalidateStaticLayer();
     placeChildren();

@@ -20,15 +20,19 @@ class BenchReadout;
 
 class BenchView : public QWidget {
     Q_OBJECT
+    // The stage rectangle shown whole in the area (show-all).
+    Q_PROPERTY(QRectF zoomRect READ zoomRect WRITE setZoomRect)
 public:
     static constexpr double kMaxFrameGap = 0.1; // seconds of model time per frame at most
     static constexpr int kFrameMilliseconds = 16;
 
+    explicit BenchView(QWidget* parent = nullptr);
     BenchView(QWidget* parent, const QString& name, const QRect& geometry);
 
     // Shows the stage rectangle (left, top, right, bottom) whole in the area (show-all).
     void zoomToRect(int left, int top, int right, int bottom);
     QRectF zoomRect() const { return zoom_; }
+    void setZoomRect(const QRectF& rect);
     QTransform stageToWidget() const;
 
     // Loads the bench description and starts the bench anew; a failure throws

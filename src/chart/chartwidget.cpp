@@ -25,14 +25,17 @@ QAccessibleInterface* chartFactory(const QString& className, QObject* object) {
 } // namespace
 
 ChartWidget::ChartWidget(QWidget* parent, const QString& name, const QRect& geometry)
-    : QWidget(parent) {
+    : ChartWidget(parent) {
+    setObjectName(name);
+    setGeometry(geometry);
+}
+
+ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) {
     static const bool installed = [] {
         QAccessible::installFactory(chartFactory);
         return true;
     }();
     Q_UNUSED(installed);
-    setObjectName(name);
-    setGeometry(geometry);
     setAttribute(Qt::WA_OpaquePaintEvent);
     chart_.series().setChangeHandler([this] { seriesChanged(); });
     seriesChanged();
@@ -41,6 +44,11 @@ ChartWidget::ChartWidget(QWidget* parent, const QString& name, const QRect& geom
 void ChartWidget::setTitle(const QString& title) {
     chart_.setTitle(title);
     setAccessibleName(chart_.title());
+    update();
+}
+
+void ChartWidget::setLeftIncrement(double increment) {
+    chart_.setLeftIncrement(increment);
     update();
 }
 

@@ -8,7 +8,11 @@ namespace vlr16 {
 
 class ChartWidget : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString title READ title WRITE setTitle)
+    // The step of the value axis' labels.
+    Q_PROPERTY(double leftIncrement READ leftIncrement WRITE setLeftIncrement)
 public:
+    explicit ChartWidget(QWidget* parent = nullptr);
     ChartWidget(QWidget* parent, const QString& name, const QRect& geometry);
 
     Chart& chart() { return chart_; }
@@ -17,6 +21,9 @@ public:
 
     // Replaces the title line (also the control's accessible name).
     void setTitle(const QString& title);
+    QString title() const { return chart_.title(); }
+    double leftIncrement() const { return chart_.leftIncrement(); }
+    void setLeftIncrement(double increment);
 
     // The chart drawn afresh off-screen at the control's size.
     QImage grabChart() const;

@@ -16,9 +16,12 @@ QFont RichTextViewer::defaultFont() {
 }
 
 RichTextViewer::RichTextViewer(QWidget* parent, const QString& name, const QRect& geometry)
-    : QTextEdit(parent) {
+    : RichTextViewer(parent) {
     setObjectName(name);
     setGeometry(geometry);
+}
+
+RichTextViewer::RichTextViewer(QWidget* parent) : QTextEdit(parent) {
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setAcceptRichText(true);

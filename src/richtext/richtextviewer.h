@@ -12,6 +12,7 @@ class RichTextViewer : public QTextEdit {
 public:
     // Times New Roman of character height 13, blue, not bold; double line spacing;
     // blue selection; no margins; a vertical scroll bar.
+    explicit RichTextViewer(QWidget* parent = nullptr);
     RichTextViewer(QWidget* parent, const QString& name, const QRect& geometry);
 
     // Replaces the text with an RTF document; false, with the text unchanged, when the

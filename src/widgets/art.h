@@ -1,13 +1,20 @@
 #pragma once
 // The program's own pictures, drawn as vector sources and rendered at the display's
 // pixel ratio so that they stay sharp on high-DPI displays.
+#include <QObject>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
 
 namespace vlr16 {
 
+// The pictures by name, known to Qt's meta-object system so that forms can choose them.
+namespace artwork {
+Q_NAMESPACE
 enum class Art { FlagKazakhstan, FlagRussia, Emblem, BackArrow, ForwardArrow, Exit, About };
+Q_ENUM_NS(Art)
+} // namespace artwork
+using artwork::Art;
 
 QString artResource(Art art); // ":/art/<name>.svg"
 QSize artSize(Art art); // the layout size of a glyph (32 x 32 arrows, 24 x 24 exit, 20 x 20 about)

@@ -14,7 +14,6 @@ namespace vlr16 {
 // ---- GradientBackground ---------------------------------------------------
 
 GradientBackground::GradientBackground(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("MG1"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -44,18 +43,40 @@ QFont headerFont(int pixelHeight) {
     return font;
 }
 
-HeaderLabel::HeaderLabel(QWidget* parent, const QString& name, QPoint pos, int pixelHeight,
-                         const QColor& colour, const QString& caption)
-    : QLabel(parent) {
-    setObjectName(name);
-    setFont(headerFont(pixelHeight));
-    QPalette pal = palette();
+namespace {
+
+void setTextColour(QWidget* w, const QColor& colour) {
+    QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, colour);
-    setPalette(pal);
+    w->setPalette(pal);
+}
+
+} // namespace
+
+HeaderLabel::HeaderLabel(QWidget* parent) : QLabel(parent) {
+    setFont(headerFont(19));
+    setTextColour(this, colours::blue);
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
+}
+
+HeaderLabel::HeaderLabel(QWidget* parent, const QString& name, QPoint pos, int pixelHeight,
+                         const QColor& colour, const QString& caption)
+    : HeaderLabel(parent) {
+    setObjectName(name);
+    setFont(headerFont(pixelHeight));
+    setColour(colour);
     move(pos);
     setCaption(caption);
+}
+
+void HeaderLabel::setPixelHeight(int pixelHeight) {
+    setFont(headerFont(pixelHeight));
+    setCaption(text());
+}
+
+void HeaderLabel::setColour(const QColor& colour) {
+    setTextColour(this, colour);
 }
 
 void HeaderLabel::setCaption(const QString& caption) {
@@ -78,37 +99,48 @@ void HeaderLabel::paintEvent(QPaintEvent*) {
 
 // ---- FlatButton -----------------------------------------------------------
 
-FlatButton::FlatButton(QWidget* parent, const QString& name, Kind kind, QPoint pos)
-    : QAbstractButton(parent) {
-    setObjectName(name);
+FlatButton::FlatButton(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     shadow_ = colours::blue;
+    setKind(Kind::Arrow);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (action_)
+            guarded(action_, window());
+    });
+}
+
+FlatButton::FlatButton(QWidget* parent, const QString& name, Kind kind, QPoint pos)
+    : FlatButton(parent) {
+    setObjectName(name);
+    setKind(kind);
+    const QSize size = kind == Kind::Arrow    ? QSize(41, 30)
+                       : kind == Kind::Corner ? QSize(25, 23)
+                                              : QSize(473, 35);
+    setGeometry(QRect(pos, size));
+}
+
+void FlatButton::setKind(Kind kind) {
+    kind_ = kind;
     switch (kind) {
     case Kind::Arrow:
-        setGeometry(pos.x(), pos.y(), 41, 30);
         light_ = colours::yellow;
         hot_ = colours::lime;
         down_ = colours::yellow;
         break;
     case Kind::Corner:
-        setGeometry(pos.x(), pos.y(), 25, 23);
         light_ = colours::yellow;
         hot_ = colours::aqua;
         down_ = colours::aqua;
         break;
     case Kind::Menu:
-        setGeometry(pos.x(), pos.y(), 473, 35);
         light_ = colours::paleBlue;
         hot_ = colours::aqua;
         down_ = colours::aqua;
         setFont(headerFont(19));
         break;
     }
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        if (action_)
-            guarded(action_, window());
-    });
+    update();
 }
 
 void FlatButton::setGlyph(Art art) {
@@ -277,13 +309,16 @@ void FlatButton::changeEvent(QEvent* event) {
 
 // ---- TextField ------------------------------------------------------------
 
-TextField::TextField(QWidget* parent, const QString& name, const QRect& geometry)
-    : QLineEdit(parent) {
-    setObjectName(name);
-    setGeometry(geometry);
+TextField::TextField(QWidget* parent) : QLineEdit(parent) {
     setFrame(true);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+TextField::TextField(QWidget* parent, const QString& name, const QRect& geometry)
+    : TextField(parent) {
+    setObjectName(name);
+    setGeometry(geometry);
 }
 
 void TextField::keyPressEvent(QKeyEvent* event) {
@@ -321,12 +356,21 @@ void TextField::focusInEvent(QFocusEvent* event) {
 
 // ---- Panel ----------------------------------------------------------------
 
+Panel::Panel(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::ClickFocus); // a focus target, never a tab stop
+}
+
 Panel::Panel(QWidget* parent, const QString& name, const QRect& geometry, const QColor& colour)
-    : QWidget(parent), colour_(colour) {
+    : Panel(parent) {
+    colour_ = colour;
     setObjectName(name);
     setGeometry(geometry);
-    setFocusPolicy(Qt::ClickFocus); // a focus target, never a tab stop
     setAccessibleName(name);
+}
+
+void Panel::setColour(const QColor& colour) {
+    colour_ = colour;
+    update();
 }
 
 void Panel::paintEvent(QPaintEvent*) {
@@ -336,16 +380,26 @@ void Panel::paintEvent(QPaintEvent*) {
 
 // ---- Picture --------------------------------------------------------------
 
-Picture::Picture(QWidget* parent, const QString& name, const QRect& geometry, Art art)
-    : QAbstractButton(parent), art_(art) {
-    setObjectName(name);
-    setGeometry(geometry);
+Picture::Picture(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(artDescription(art));
+    setArt(art_);
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (action_)
             guarded(action_, window());
     });
+}
+
+Picture::Picture(QWidget* parent, const QString& name, const QRect& geometry, Art art)
+    : Picture(parent) {
+    setObjectName(name);
+    setGeometry(geometry);
+    setArt(art);
+}
+
+void Picture::setArt(Art art) {
+    art_ = art;
+    setAccessibleName(artDescription(art));
+    update();
 }
 
 void Picture::setAction(std::function<void()> action) {
@@ -360,14 +414,39 @@ void Picture::paintEvent(QPaintEvent*) {
 
 // ---- Bevel ----------------------------------------------------------------
 
-Bevel::Bevel(QWidget* parent, const QRect& geometry, Shape shape) : QFrame(parent) {
-    setGeometry(geometry);
-    if (shape == Shape::EtchedFrame)
-        setFrameStyle(QFrame::Box | QFrame::Sunken);
-    else
-        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+Bevel::Bevel(QWidget* parent) : QFrame(parent) {
+    setShape(shape_);
     setLineWidth(1);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+Bevel::Bevel(QWidget* parent, const QRect& geometry, Shape shape) : Bevel(parent) {
+    setGeometry(geometry);
+    setShape(shape);
+}
+
+void Bevel::setShape(Shape shape) {
+    shape_ = shape;
+    setFrameStyle((shape == Shape::EtchedFrame ? QFrame::Box : QFrame::Panel) | QFrame::Sunken);
+}
+
+// ---- PlainLabel -----------------------------------------------------------
+
+PlainLabel::PlainLabel(QWidget* parent) : QLabel(parent) {
+    setFont(headerFont(16));
+    setTextColour(this, colours::blue);
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void PlainLabel::setPixelHeight(int pixelHeight) {
+    setFont(headerFont(pixelHeight));
+}
+
+void PlainLabel::setColour(const QColor& colour) {
+    setTextColour(this, colour);
 }
 
 } // namespace vlr16

@@ -26,7 +26,7 @@ inline const QColor paleBlue{240, 251, 255};
 class GradientBackground : public QWidget {
     Q_OBJECT
 public:
-    explicit GradientBackground(QWidget* parent);
+    explicit GradientBackground(QWidget* parent = nullptr);
     static QColor rowColour(int y, int height);
 
 protected:
@@ -37,11 +37,19 @@ protected:
 // is exactly its text's size and keeps its left and top edges when the caption changes.
 class HeaderLabel : public QLabel {
     Q_OBJECT
+    Q_PROPERTY(int pixelHeight READ pixelHeight WRITE setPixelHeight)
+    Q_PROPERTY(QColor colour READ colour WRITE setColour)
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
 public:
+    explicit HeaderLabel(QWidget* parent = nullptr);
     HeaderLabel(QWidget* parent, const QString& name, QPoint pos, int pixelHeight,
                 const QColor& colour, const QString& caption = {});
     void setCaption(const QString& caption);
     QString caption() const { return text(); }
+    int pixelHeight() const { return font().pixelSize(); }
+    void setPixelHeight(int pixelHeight);
+    QColor colour() const { return palette().color(QPalette::WindowText); }
+    void setColour(const QColor& colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,12 +61,23 @@ QFont headerFont(int pixelHeight);
 // The flat button: two colour ramps, inner line, rounded outline, glyph or caption.
 class FlatButton : public QAbstractButton {
     Q_OBJECT
+    Q_PROPERTY(Kind kind READ kind WRITE setKind)
+    Q_PROPERTY(vlr16::Art glyph READ glyph WRITE setGlyph)
+    Q_PROPERTY(QString hint READ toolTip WRITE setHint)
+    Q_PROPERTY(QString caption READ text WRITE setCaption)
 public:
+    // The arrow (41 x 30), the corner button (25 x 23) and the menu button (473 x 35) differ
+    // in their colours and the menu button's font; the form gives the size.
     enum class Kind { Arrow, Corner, Menu };
+    Q_ENUM(Kind)
     enum class Look { Normal, Hot, Pressed, Disabled };
 
+    explicit FlatButton(QWidget* parent = nullptr);
     FlatButton(QWidget* parent, const QString& name, Kind kind, QPoint pos);
 
+    Kind kind() const { return kind_; }
+    void setKind(Kind kind);
+    Art glyph() const { return glyph_.value_or(Art::Emblem); }
     void setGlyph(Art art);
     void setHint(const QString& hint); // tooltip and accessible name
     void setCaption(const QString& caption);
@@ -100,6 +119,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    Kind kind_ = Kind::Arrow;
     QColor light_, hot_, down_, shadow_;
     std::optional<Art> glyph_;
     std::function<void()> action_;
@@ -113,6 +133,7 @@ private:
 class TextField : public QLineEdit {
     Q_OBJECT
 public:
+    explicit TextField(QWidget* parent = nullptr);
     TextField(QWidget* parent, const QString& name, const QRect& geometry);
     // The handler runs under the central error handler.
     void setKeyPressHandler(std::function<void(QChar&)> handler) { handler_ = std::move(handler); }
@@ -128,39 +149,69 @@ private:
 // A flat lime strip (banner) or a hidden focus target; takes the focus only when told.
 class Panel : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QColor colour READ colour WRITE setColour)
 public:
+    explicit Panel(QWidget* parent = nullptr);
     Panel(QWidget* parent, const QString& name, const QRect& geometry,
           const QColor& colour = colours::lime);
+    QColor colour() const { return colour_; }
+    void setColour(const QColor& colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor colour_;
+    QColor colour_ = colours::lime;
 };
 
 // A picture stretched to its box, drawn from its vector source at the display's pixel ratio.
 // A picture with an action reacts to a click like a button (and is one for screen readers).
 class Picture : public QAbstractButton {
     Q_OBJECT
+    Q_PROPERTY(vlr16::Art art READ art WRITE setArt)
 public:
+    explicit Picture(QWidget* parent = nullptr);
     Picture(QWidget* parent, const QString& name, const QRect& geometry, Art art);
+    Art art() const { return art_; }
+    void setArt(Art art); // also its accessible description
     void setAction(std::function<void()> action); // makes it react to a click
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Art art_;
+    Art art_ = Art::Emblem;
     std::function<void()> action_;
 };
 
 // The toolkit's lowered bevel: an etched frame or a sunken box.
 class Bevel : public QFrame {
     Q_OBJECT
+    Q_PROPERTY(Shape shape READ shape WRITE setShape)
 public:
     enum class Shape { EtchedFrame, SunkenBox };
+    Q_ENUM(Shape)
+    explicit Bevel(QWidget* parent = nullptr);
     Bevel(QWidget* parent, const QRect& geometry, Shape shape);
+    Shape shape() const { return shape_; }
+    void setShape(Shape shape);
+
+private:
+    Shape shape_ = Shape::SunkenBox;
+};
+
+// A transparent label in Times New Roman bold of a pixel height, its text wrapping in its
+// fixed box (or on one line where the form turns wrapping off).
+class PlainLabel : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(int pixelHeight READ pixelHeight WRITE setPixelHeight)
+    Q_PROPERTY(QColor colour READ colour WRITE setColour)
+public:
+    explicit PlainLabel(QWidget* parent = nullptr);
+    int pixelHeight() const { return font().pixelSize(); }
+    void setPixelHeight(int pixelHeight);
+    QColor colour() const { return palette().color(QPalette::WindowText); }
+    void setColour(const QColor& colour);
 };
 
 } // namespace vlr16

@@ -10,20 +10,30 @@
 
 namespace vlr16 {
 
-Screen::Screen(const QString& name, QSize clientSize, int borderWidth, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), border_(borderWidth) {
+Screen::Screen(const QString& name, int borderWidth)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), border_(borderWidth) {
     setObjectName(name);
     setWindowTitle(applicationTitle());
     setAccessibleName(name);
-    setFixedSize(clientSize + QSize(2 * border_, 2 * border_));
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
-    client_->setGeometry(border_, border_, clientSize.width(), clientSize.height());
-    background_ = new GradientBackground(client_);
-    background_->setGeometry(0, 0, clientSize.width(), clientSize.height());
+    client_->move(border_, border_);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
+}
+
+Screen::Screen(const QString& name, QSize clientSize, int borderWidth)
+    : Screen(name, borderWidth) {
+    client_->resize(clientSize);
+    background_ = new GradientBackground(client_);
+    background_->setObjectName(QStringLiteral("MG1"));
+    background_->setGeometry(0, 0, clientSize.width(), clientSize.height());
+    fitToClient();
+}
+
+void Screen::fitToClient() {
+    setFixedSize(client_->size() + QSize(2 * border_, 2 * border_));
 }
 
 QSize Screen::clientSize() const {

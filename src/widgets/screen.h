@@ -17,7 +17,9 @@ void centreOnDesktop(QWidget* window);
 class Screen : public QWidget {
     Q_OBJECT
 public:
-    Screen(const QString& name, QSize clientSize, int borderWidth = 1, QWidget* parent = nullptr);
+    // A screen whose form is set up on client(); fitToClient() then sizes the window.
+    explicit Screen(const QString& name, int borderWidth = 1);
+    Screen(const QString& name, QSize clientSize, int borderWidth = 1);
 
     // Controls are children of the client area, at their layout positions.
     QWidget* client() const { return client_; }
@@ -33,6 +35,9 @@ public:
     virtual void closeScreen() { hideScreen(); }
 
 protected:
+    // Fixes the window's size to the client area, as the form has sized it, and the frame.
+    void fitToClient();
+
     // The screen's on-show handler; runs under the central error handler, and the
     // screen is shown even when it fails.
     virtual void onShow() {}
@@ -41,7 +46,7 @@ protected:
 
 private:
     QWidget* client_;
-    GradientBackground* background_;
+    GradientBackground* background_ = nullptr;
     int border_;
     bool placed_ = false;
     std::optional<QPoint> fixedPlace_;
