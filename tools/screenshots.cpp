@@ -2,15 +2,15 @@
 //   vlr16_screenshots <out-dir> [0|1] [data-dir]
 // Run it under Xvfb (xvfb-run) to see the screens as a desktop shows them.
 #include "core/datafolder.h"
-#include "entry/progstud.h"
-#include "screens/progpr.h"
-#include "screens/progvlr.h"
-#include "screens/progvlrgr.h"
-#include "screens/progvlrt.h"
-#include "shell/progabout.h"
-#include "shell/progstart.h"
-#include "shell/screenset.h"
-#include "shell/startup.h"
+#include "screens/aboutscreen.h"
+#include "screens/graphscreen.h"
+#include "screens/labmenuscreen.h"
+#include "screens/practicalscreen.h"
+#include "screens/screenset.h"
+#include "screens/startscreen.h"
+#include "screens/startup.h"
+#include "screens/studentscreen.h"
+#include "screens/theoryscreen.h"
 #include "widgets/components.h"
 #include "widgets/dialogs.h"
 
@@ -44,7 +44,16 @@ void save(QWidget* screen, const QString& dir, const QString& name) {
     shot.save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
 
-void click(QWidget* w) {
+// A control of a screen by its object name.
+template <typename T = QWidget> T* control(QWidget* screen, const char* name) {
+    T* w = screen->findChild<T*>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("no control %s", name);
+    return w;
+}
+
+void click(QWidget* screen, const char* name) {
+    QWidget* w = control(screen, name);
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
@@ -62,32 +71,36 @@ int main(int argc, char** argv) {
     QDir().mkpath(out);
     ScreenSet set;
     showStartScreen(set);
-    save(set.FormStart, out, QStringLiteral("1-start"));
-    click(set.FormStart->BtnHlp);
-    save(set.FormAbout, out, QStringLiteral("2-about"));
-    click(set.FormAbout->BtnClose);
-    click(kazakh ? set.FormStart->IKaz : set.FormStart->IRus);
-    set.FormStud->CHEdit1->setText(QStringLiteral("ЭБ-21"));
-    set.FormStud->CHEdit2->setText(QStringLiteral("Иванова"));
-    set.FormStud->CHEdit3->setText(QStringLiteral("Айгуль"));
-    save(set.FormStud, out, QStringLiteral("3-student"));
-    click(set.FormStud->BtnN);
-    save(set.FormVLR, out, QStringLiteral("4-menu"));
-    click(set.FormVLR->BtnT);
-    save(set.FormVLRT, out, QStringLiteral("5-theory"));
-    click(set.FormVLRT->BtnP);
-    click(set.FormVLR->BtnPr);
+    save(set.start, out, QStringLiteral("1-start"));
+    click(set.start, "aboutButton");
+    save(set.about, out, QStringLiteral("2-about"));
+    click(set.about, "closeButton");
+    click(set.start, kazakh ? "kazakhFlag" : "russianFlag");
+    control<QLineEdit>(set.student, "groupEdit")->setText(QStringLiteral("ЭБ-21"));
+    control<QLineEdit>(set.student, "surnameEdit")->setText(QStringLiteral("Иванова"));
+    control<QLineEdit>(set.student, "nameEdit")->setText(QStringLiteral("Айгуль"));
+    save(set.student, out, QStringLiteral("3-student"));
+    click(set.student, "nextButton");
+    save(set.labMenu, out, QStringLiteral("4-menu"));
+    click(set.labMenu, "theoryButton");
+    save(set.theory, out, QStringLiteral("5-theory"));
+    click(set.theory, "backButton");
+    click(set.labMenu, "practicalButton");
     const char* values[] = {"3",    "42",   "3",    "0,00001", "",    "0,85",
                             "1,41", "2,01", "1,26", "2,07",    "2,95"};
-    const auto fields = set.FormVLRP->fields();
-    for (size_t i = 0; i < fields.size(); ++i)
-        fields[i]->setText(
-            QString::fromUtf8(values[i]).replace(QLatin1Char(','), QLocale().decimalPoint()));
-    save(set.FormVLRP, out, QStringLiteral("6-practical"));
-    click(set.FormVLRP->BtnP);
-    save(set.FormGr, out, QStringLiteral("7-graph"));
-    click(set.FormGr->BtnP);
-    save(set.FormVLR, out, QStringLiteral("8-menu-unlocked"));
+    const char* fields[] = {"residualVoltageEdit", "permissibleVoltageEdit", "requiredTimeEdit",
+                            "capacitanceEdit",     "resistanceEdit",         "filterGTime1Edit",
+                            "filterGTime2Edit",    "filterGTime3Edit",       "filterPTime1Edit",
+                            "filterPTime2Edit",    "filterPTime3Edit"};
+    for (size_t i = 0; i < std::size(fields); ++i)
+        control<QLineEdit>(set.practical, fields[i])
+            ->setText(
+                QString::fromUtf8(values[i]).replace(QLatin1Char(','), QLocale().decimalPoint()));
+    save(set.practical, out, QStringLiteral("6-practical"));
+    click(set.practical, "backButton");
+    save(set.graph, out, QStringLiteral("7-graph"));
+    click(set.graph, "backButton");
+    save(set.labMenu, out, QStringLiteral("8-menu-unlocked"));
     // The report preview is modal: picture it from a timer, then close it.
     QTimer::singleShot(1500, [&] {
         if (QWidget* preview = QApplication::activeModalWidget()) {
@@ -95,7 +108,7 @@ int main(int argc, char** argv) {
             preview->close();
         }
     });
-    click(set.FormVLR->BtnR);
-    save(set.FormStart, out, QStringLiteral("10-start-after-report"));
+    click(set.labMenu, "reportButton");
+    save(set.start, out, QStringLiteral("10-start-after-report"));
     return 0;
 }

@@ -3,9 +3,8 @@
 //   bench_cpu_host idle    : the filter is charged and held; nothing moves
 #include "bench/benchview.h"
 #include "core/datafolder.h"
-#include "screens/progpr.h"
-#include "shell/progstart.h"
-#include "shell/screenset.h"
+#include "screens/practicalscreen.h"
+#include "screens/screenset.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,9 +19,8 @@ int main(int argc, char** argv) {
     // The bench description comes from the data folder, as in the program.
     vlr16::setDataFolder(QStringLiteral(VLR16_DATA_DIR));
     vlr16::ScreenSet screens;
-    screens.FormStart->LLang->setText(QStringLiteral("1"));
-    screens.FormVLRP->showScreen();
-    BenchView* view = screens.FormVLRP->FPL;
+    screens.navigator().go(vlr16::Navigator::Step::Practical);
+    auto* view = screens.practical->findChild<BenchView*>(QStringLiteral("bench"));
     for (Control c :
          {Control::Mains1, Control::Mains2, Control::S3, Control::S2Position3, Control::S1})
         view->operate(c);

@@ -1,8 +1,8 @@
 // Runs the program's real start-up and quits after the start screen's first paint,
 // so that start-up can be timed against a bare Qt program.
-#include "shell/progstart.h"
-#include "shell/screenset.h"
-#include "shell/startup.h"
+#include "screens/screenset.h"
+#include "screens/startscreen.h"
+#include "screens/startup.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     vlr16::configureApplication(app);
     vlr16::ScreenSet screens;
     FirstPaint firstPaint;
-    screens.FormStart->installEventFilter(&firstPaint);
+    screens.start->installEventFilter(&firstPaint);
     vlr16::showStartScreen(screens);
     return app.exec();
 }

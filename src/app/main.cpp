@@ -1,5 +1,5 @@
-#include "shell/screenset.h"
-#include "shell/startup.h"
+#include "screens/screenset.h"
+#include "screens/startup.h"
 
 #include <QApplication>
 

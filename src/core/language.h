@@ -3,15 +3,12 @@
 
 namespace vlr16 {
 
-// The language flag: "0" is Kazakh; anything else (also the design caption "LLang") Russian.
-inline bool isKazakh(const QString& flag) {
-    return flag == QLatin1String("0");
-}
-
-// Picks the text of the chosen language.
-inline const QString& byLanguage(const QString& flag, const QString& russian,
-                                 const QString& kazakh) {
-    return isKazakh(flag) ? kazakh : russian;
-}
+// The program's languages by code: Russian is the source language of every text; each
+// other language is a Qt translation, translations/vlr16_<code>.ts, registered here and
+// in the build's list of translations.
+namespace languages {
+inline const QString russian = QStringLiteral("ru");
+inline const QString kazakh = QStringLiteral("kk");
+} // namespace languages
 
 } // namespace vlr16

@@ -11,8 +11,8 @@
 
 namespace vlr16 {
 
-LabReportJob::LabReportJob(std::function<ScreenValues()> readScreens)
-    : readScreens_(std::move(readScreens)),
+LabReportJob::LabReportJob(std::function<ReportValues()> readValues)
+    : readValues_(std::move(readValues)),
       document_(std::make_unique<report::LabReport>(ReportComponent::screenPpi().height())),
       component_(std::make_unique<ReportComponent>()) {
     component_->documentName = QStringLiteral("Отчет о проделанной лабораторной работе");
@@ -20,6 +20,10 @@ LabReportJob::LabReportJob(std::function<ScreenValues()> readScreens)
 }
 
 LabReportJob::~LabReportJob() = default;
+
+void LabReportJob::previewModal(QWidget* parent) {
+    component_->previewModal(parent);
+}
 
 QImage LabReportJob::loadBitmap(const QString& path) {
     const QByteArray bytes = readWholeFile(path);
@@ -30,9 +34,9 @@ QImage LabReportJob::loadBitmap(const QString& path) {
 }
 
 void LabReportJob::print(ReportComponent& report) {
-    const ScreenValues values = readScreens_ ? readScreens_() : ScreenValues{};
+    const ReportValues values = readValues_ ? readValues_() : ReportValues{};
     report::LabReport& doc = *document_;
-    doc.setTexts(isKazakh(values.languageFlag));
+    doc.setTexts(values.language == languages::kazakh);
     doc.setData({QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
                  values.group, values.surname, values.name, values.resistance});
     const QImage filterG = loadBitmap(dataFilePath(QStringLiteral("G1.bmp")));

@@ -1,6 +1,6 @@
 #pragma once
-// The lab report built from the other screens' values: the print handler that fills the
-// document and places its bands, and the report component that pages and previews it.
+// One lab report, built from the lab state's values: the print handler that fills the
+// document and places its bands, and the report component that pages, previews and prints it.
 #include "report/engine/labreport.h"
 
 #include <QImage>
@@ -8,13 +8,15 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 namespace vlr16 {
 
 class ReportComponent;
 
-// The values the report reads from the other screens when it is built.
-struct ScreenValues {
-    QString languageFlag;
+// The values the report takes from the lab state when it is built.
+struct ReportValues {
+    QString language; // the language code ("ru", "kk")
     QString group;
     QString surname;
     QString name;
@@ -23,13 +25,17 @@ struct ScreenValues {
 
 class LabReportJob {
 public:
-    explicit LabReportJob(std::function<ScreenValues()> readScreens);
+    explicit LabReportJob(std::function<ReportValues()> readValues);
     ~LabReportJob();
     LabReportJob(const LabReportJob&) = delete;
     LabReportJob& operator=(const LabReportJob&) = delete;
 
     ReportComponent& component() { return *component_; }
     report::LabReport& document() { return *document_; }
+
+    // Builds the pages and shows them in the modal preview. Returns normally when the
+    // preview closes or the build was cancelled; throws a Failure when the build failed.
+    void previewModal(QWidget* parent);
 
     // The print handler: the language's texts, the date, the student's data, the
     // resistance, both charts read anew (G1.bmp, then P1.bmp), then the seventeen placements.
@@ -39,7 +45,7 @@ public:
     static QImage loadBitmap(const QString& path);
 
 private:
-    std::function<ScreenValues()> readScreens_;
+    std::function<ReportValues()> readValues_;
     std::unique_ptr<report::LabReport> document_;
     std::unique_ptr<ReportComponent> component_;
 };

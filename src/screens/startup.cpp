@@ -1,7 +1,7 @@
-#include "shell/startup.h"
+#include "screens/startup.h"
 
-#include "shell/progstart.h"
-#include "shell/screenset.h"
+#include "screens/screenset.h"
+#include "screens/startscreen.h"
 #include "widgets/dialogs.h"
 
 #include <QApplication>
@@ -24,7 +24,7 @@ void configureApplication(QApplication& app) {
 }
 
 void showStartScreen(ScreenSet& screens) {
-    screens.FormStart->showScreen();
+    screens.navigator().go(Navigator::Step::Start);
 }
 
 } // namespace vlr16

@@ -1,5 +1,5 @@
 #pragma once
-// Start-up: the application's settings, the eight screens, the start screen shown.
+// Start-up: the application's settings, the screens, the start screen shown.
 
 class QApplication;
 

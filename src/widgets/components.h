@@ -173,7 +173,7 @@ public:
     explicit Picture(QWidget* parent = nullptr);
     Picture(QWidget* parent, const QString& name, const QRect& geometry, Art art);
     Art art() const { return art_; }
-    void setArt(Art art); // also its accessible description
+    void setArt(Art art);                         // also its accessible description
     void setAction(std::function<void()> action); // makes it react to a click
 
 protected:

@@ -1,12 +1,10 @@
 #include "widgets/screen.h"
 
-#include "widgets/components.h"
 #include "widgets/dialogs.h"
 
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
-#include <QShowEvent>
 
 namespace vlr16 {
 
@@ -21,15 +19,6 @@ Screen::Screen(const QString& name, int borderWidth)
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
-}
-
-Screen::Screen(const QString& name, QSize clientSize, int borderWidth)
-    : Screen(name, borderWidth) {
-    client_->resize(clientSize);
-    background_ = new GradientBackground(client_);
-    background_->setObjectName(QStringLiteral("MG1"));
-    background_->setGeometry(0, 0, clientSize.width(), clientSize.height());
-    fitToClient();
 }
 
 void Screen::fitToClient() {
@@ -61,12 +50,6 @@ void Screen::showScreen() {
 
 void Screen::hideScreen() {
     hide();
-}
-
-void Screen::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        guarded([this] { onShow(); }, this);
 }
 
 void Screen::paintEvent(QPaintEvent*) {

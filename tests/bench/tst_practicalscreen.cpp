@@ -3,11 +3,11 @@
 #include "bench/benchview.h"
 #include "core/datafolder.h"
 #include "entry/logic/measurement.h"
-#include "screens/progpr.h"
-#include "screens/progvlr.h"
-#include "screens/progvlrgr.h"
-#include "shell/progstart.h"
-#include "shell/screenset.h"
+#include "screens/graphscreen.h"
+#include "screens/labmenuscreen.h"
+#include "screens/practicalscreen.h"
+#include "screens/screenset.h"
+#include "support/controls.h"
 #include "support/dialogrecorder.h"
 #include "widgets/components.h"
 
@@ -19,6 +19,7 @@
 #include <QtTest>
 
 using namespace vlr16;
+using testing::control;
 
 namespace {
 
@@ -30,7 +31,7 @@ struct LabelState {
 };
 using Snapshot = QMap<QString, LabelState>;
 
-Snapshot snapshot(const TFormVLRP& s) {
+Snapshot snapshot(const PracticalScreen& s) {
     Snapshot out;
     for (QLabel* l : s.client()->findChildren<QLabel*>())
         out.insert(l->objectName(), {l->text(), l->geometry(), l->isVisibleTo(s.client())});
@@ -73,8 +74,20 @@ private slots:
 
 private:
     void writeBench(const QByteArray& json);
-    void showIn(const char* flag);
-    TFormVLRP* screen() const { return set_->FormVLRP; }
+    void showIn(const QString& language);
+    PracticalScreen* screen() const { return set_->practical; }
+    std::array<TextField*, 11> fields() const {
+        std::array<TextField*, 11> out{};
+        const char* names[] = {"residualVoltageEdit", "permissibleVoltageEdit", "requiredTimeEdit",
+                               "capacitanceEdit",     "resistanceEdit",         "filterGTime1Edit",
+                               "filterGTime2Edit",    "filterGTime3Edit",       "filterPTime1Edit",
+                               "filterPTime2Edit",    "filterPTime3Edit"};
+        for (size_t i = 0; i < out.size(); ++i)
+            out[i] = control<TextField>(screen(), names[i]);
+        return out;
+    }
+    TextField* field(const char* name) const { return control<TextField>(screen(), name); }
+    bench::BenchView* benchView() const { return control<bench::BenchView>(screen(), "bench"); }
 
     std::unique_ptr<testing::DialogRecorder> dialogs_;
     std::unique_ptr<QTemporaryDir> folder_;
@@ -106,102 +119,115 @@ void TestPracticalScreen::writeBench(const QByteArray& json) {
     f.write(json);
 }
 
-void TestPracticalScreen::showIn(const char* flag) {
+void TestPracticalScreen::showIn(const QString& language) {
     screen()->hideScreen();
-    set_->FormStart->LLang->setText(QString::fromLatin1(flag));
-    screen()->showScreen();
+    set_->setLanguage(language);
+    set_->navigator().go(Navigator::Step::Practical);
     QVERIFY(QTest::qWaitForWindowActive(screen()));
 }
 
 void TestPracticalScreen::showingsOfOneLanguageLeaveNothingOfTheOther() {
-    showIn("1");
+    showIn(languages::russian);
     const Snapshot russian = snapshot(*screen());
-    showIn("0");
+    showIn(languages::kazakh);
     const Snapshot kazakh = snapshot(*screen());
-    showIn("1");
+    showIn(languages::russian);
     QVERIFY2(snapshot(*screen()) == russian,
              qPrintable(describeDifference(russian, snapshot(*screen()))));
-    showIn("0");
+    showIn(languages::kazakh);
     QVERIFY2(snapshot(*screen()) == kazakh,
              qPrintable(describeDifference(kazakh, snapshot(*screen()))));
     QVERIFY(dialogs_->errors.isEmpty());
     // Every language-dependent control did change.
-    const QStringList switched{"CHL1",      "CHLZ",      "CHLK",     "CHLT",      "Label3",
-                               "CHLabel1",  "CHLabel2",  "CHLabel3", "CHLabel4",  "CHLabel5",
-                               "CHLabel6",  "CHLabel7",  "CHLabel8", "CHLabel9",  "CHLabel10",
-                               "CHLabel11", "CHLabel14", "Label1",   "CHLabel32", "CHLabel33",
-                               "Label2",    "Label6",    "Label15",  "Label20",   "Label14",
-                               "Label16",   "Label17",   "Label23",  "Label24"};
+    const QStringList switched{"bannerLabel",
+                               "courseLabel",
+                               "topicLabel",
+                               "partLabel",
+                               "modelDescriptionLabel",
+                               "step1Label",
+                               "step2Label",
+                               "step3Label",
+                               "step4Label",
+                               "step5Label",
+                               "step6Label",
+                               "step7Label",
+                               "step8Label",
+                               "step9Label",
+                               "step10Label",
+                               "enterValuesLabel",
+                               "step11Label",
+                               "switchPositionHeading",
+                               "filterGHeading",
+                               "filterPHeading",
+                               "step12Label",
+                               "legendCalculateLabel",
+                               "legendResistorLabel",
+                               "legendDataLabel",
+                               "legendTableLabel",
+                               "legendTimeLabel",
+                               "legendResidualKeyText",
+                               "legendPermissibleKeyText",
+                               "legendCapacitanceKeyText"};
     for (const QString& name : switched)
         QVERIFY2(russian.value(name).text != kazakh.value(name).text, qPrintable(name));
     // The fixed pieces are the same in both.
-    for (const char* name : {"CHLabel13", "CHLabel22", "CHLabel31", "Label7", "Label26"})
+    for (const char* name :
+         {"residualVoltageIndex", "formulaResistanceIndex", "dischargeTimeHeading",
+          "legendResistanceIndex", "legendCapacitanceKeyIndex"})
         QCOMPARE(kazakh.value(QLatin1String(name)).text, russian.value(QLatin1String(name)).text);
 }
 
 void TestPracticalScreen::textsAndLayoutByLanguage_data() {
-    QTest::addColumn<QString>("flag");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("left");
     QTest::addColumn<bool>("visible");
     QTest::newRow("Kazakh step 10, double blank")
-        << "0"
-        << "CHLabel10"
+        << languages::kazakh << "step10Label"
         << "10. 4 пункттен бастап П-пішінді  сїзгіш їшін барлыєын ќайталаѕыз" << 16 << true;
     QTest::newRow("Russian step 10")
-        << "1"
-        << "CHLabel10"
+        << languages::russian << "step10Label"
         << "10. Проделать все с п4. для П-образного фильтра." << 16 << true;
-    QTest::newRow("Kazakh Label6 after the formula")
-        << "0"
-        << "Label6"
+    QTest::newRow("Kazakh calculate text after the formula")
+        << languages::kazakh << "legendCalculateLabel"
         << "формула бойынша Rраз разрядты резистор" << 690 << true;
-    QTest::newRow("Russian Label6 first") << "1"
-                                          << "Label6"
-                                          << "Рассчитать по формуле" << 456 << true;
-    QTest::newRow("Kazakh formula at the left") << "0"
-                                                << "Label4"
+    QTest::newRow("Russian calculate text first") << languages::russian << "legendCalculateLabel"
+                                                  << "Рассчитать по формуле" << 456 << true;
+    QTest::newRow("Kazakh formula at the left") << languages::kazakh << "legendResistanceSymbol"
                                                 << " R" << 456 << true;
-    QTest::newRow("Russian formula after the words") << "1"
-                                                     << "Label4"
-                                                     << " R" << 640 << true;
-    QTest::newRow("Kazakh Label11") << "0"
-                                    << "Label11"
-                                    << "доп" << 660 << true;
-    QTest::newRow("Russian Label20")
-        << "1"
-        << "Label20"
+    QTest::newRow("Russian formula after the words")
+        << languages::russian << "legendResistanceSymbol"
+        << " R" << 640 << true;
+    QTest::newRow("Kazakh доп of the legend") << languages::kazakh << "legendPermissibleIndex"
+                                              << "доп" << 660 << true;
+    QTest::newRow("Russian data text")
+        << languages::russian << "legendDataLabel"
         << "Данные для расчета используются в соответствии" << 655 << true;
-    QTest::newRow("Kazakh Label20")
-        << "0"
-        << "Label20"
+    QTest::newRow("Kazakh data text")
+        << languages::kazakh << "legendDataLabel"
         << "Есептеуге керекті мјліметтер кестемен сјйкес" << 605 << true;
-    QTest::newRow("Kazakh hides сопротивление") << "0"
-                                                << "Label13"
+    QTest::newRow("Kazakh hides сопротивление") << languages::kazakh << "legendResistanceWord"
                                                 << "сопротивление " << 912 << false;
-    QTest::newRow("Russian shows раз.") << "1"
-                                        << "Label19"
+    QTest::newRow("Russian shows раз.") << languages::russian << "legendResistorIndex"
                                         << "раз." << 624 << true;
-    QTest::newRow("Kazakh hides раз.") << "0"
-                                       << "Label19"
+    QTest::newRow("Kazakh hides раз.") << languages::kazakh << "legendResistorIndex"
                                        << "раз." << 624 << false;
-    QTest::newRow("Kazakh part title") << "0"
-                                       << "CHLT"
+    QTest::newRow("Kazakh part title") << languages::kazakh << "partLabel"
                                        << "Зертханалыќ жўмыстыѕ тјжірибелік бґлімі" << 16 << true;
-    QTest::newRow("heading, Cyrillic С") << "0"
-                                         << "CHLabel31"
+    QTest::newRow("heading, Cyrillic С") << languages::kazakh << "dischargeTimeHeading"
                                          << " t разряда, С" << 280 << true;
 }
 
 void TestPracticalScreen::textsAndLayoutByLanguage() {
-    QFETCH(QString, flag);
+    QFETCH(QString, language);
     QFETCH(QString, control);
     QFETCH(QString, text);
     QFETCH(int, left);
     QFETCH(bool, visible);
-    showIn(flag == QLatin1String("0") ? "1" : "0"); // the other language first
-    showIn(qPrintable(flag));
+    // The other language first.
+    showIn(language == languages::kazakh ? languages::russian : languages::kazakh);
+    showIn(language);
     auto* l = screen()->findChild<QLabel*>(control);
     QVERIFY(l);
     QCOMPARE(l->text(), text);
@@ -210,18 +236,18 @@ void TestPracticalScreen::textsAndLayoutByLanguage() {
 }
 
 void TestPracticalScreen::everyShowingEmptiesTheFieldsAndReloadsTheBench() {
-    showIn("1");
-    for (TextField* f : screen()->fields())
+    showIn(languages::russian);
+    for (TextField* f : fields())
         f->setText(QStringLiteral("7"));
-    screen()->FPL->operate(bench::Control::Mains1);
+    benchView()->operate(bench::Control::Mains1);
     QByteArray changed = benchJson_;
     changed.replace("Cф = 10 мкФ", "Cф = 4,7 мкФ");
     writeBench(changed);
-    showIn("1");
-    for (TextField* f : screen()->fields())
+    showIn(languages::russian);
+    for (TextField* f : fields())
         QVERIFY2(f->text().isEmpty(), qPrintable(f->objectName()));
-    QVERIFY(!screen()->FPL->model().mains1());
-    QCOMPARE(screen()->FPL->model().description().capacitancePlate,
+    QVERIFY(!benchView()->model().mains1());
+    QCOMPARE(benchView()->model().description().capacitancePlate,
              QString::fromUtf8("Cф = 4,7 мкФ"));
     QVERIFY(dialogs_->errors.isEmpty());
 }
@@ -239,66 +265,68 @@ void TestPracticalScreen::failedBenchLoadSkipsTheRestOfTheShowing_data() {
 void TestPracticalScreen::failedBenchLoadSkipsTheRestOfTheShowing() {
     QFETCH(QByteArray, file);
     QFETCH(QString, reason);
-    showIn("1");
-    screen()->CHEdit1->setText(QStringLiteral("3"));
-    screen()->CHEdit5->setText(QStringLiteral("70"));
+    showIn(languages::russian);
+    field("residualVoltageEdit")->setText(QStringLiteral("3"));
+    field("resistanceEdit")->setText(QStringLiteral("70"));
     if (file.isEmpty())
         QVERIFY(QFile::remove(dataFilePath(QStringLiteral("LR16ElRab.json"))));
     else
         writeBench(file);
-    showIn("0");
+    showIn(languages::kazakh);
     QCOMPARE(dialogs_->errors.size(), 1);
     QVERIFY2(dialogs_->errors[0].contains(QStringLiteral("LR16ElRab.json")),
              qPrintable(dialogs_->errors[0]));
     QVERIFY2(dialogs_->errors[0].contains(reason), qPrintable(dialogs_->errors[0]));
     // The fields and the texts stayed as they were; the screen is shown and its button works.
-    QCOMPARE(screen()->CHEdit1->text(), QStringLiteral("3"));
-    QCOMPARE(screen()->CHEdit5->text(), QStringLiteral("70"));
-    QCOMPARE(screen()->CHLT->text(), QStringLiteral("Практическая часть лабораторной работы"));
-    QVERIFY(screen()->Label13->isVisibleTo(screen()));
+    QCOMPARE(field("residualVoltageEdit")->text(), QStringLiteral("3"));
+    QCOMPARE(field("resistanceEdit")->text(), QStringLiteral("70"));
+    QCOMPARE(control<QLabel>(screen(), "partLabel")->text(),
+             QStringLiteral("Практическая часть лабораторной работы"));
+    QVERIFY(control(screen(), "legendResistanceWord")->isVisibleTo(screen()));
     QVERIFY(screen()->isVisible());
-    QTest::mouseClick(screen()->BtnP, Qt::LeftButton);
-    QVERIFY(set_->FormGr->isVisible());
+    QTest::mouseClick(control(screen(), "backButton"), Qt::LeftButton);
+    QVERIFY(set_->graph->isVisible());
     QVERIFY(!screen()->isVisible());
 }
 
 void TestPracticalScreen::backOpensTheGraphScreen() {
-    showIn("0");
-    screen()->CHEdit6->setText(QStringLiteral("0.85"));
-    QTest::mouseClick(screen()->BtnP, Qt::LeftButton, {}, screen()->BtnP->rect().center());
-    QVERIFY(set_->FormGr->isVisible());
+    showIn(languages::kazakh);
+    field("filterGTime1Edit")->setText(QStringLiteral("0.85"));
+    QTest::mouseClick(control(screen(), "backButton"), Qt::LeftButton);
+    QVERIFY(set_->graph->isVisible());
     QVERIFY(!screen()->isVisible());
-    QVERIFY(!set_->FormVLR->isVisible());
-    QCOMPARE(screen()->CHEdit6->text(), QStringLiteral("0.85")); // kept for the graph screen
+    QVERIFY(!set_->labMenu->isVisible());
+    QCOMPARE(field("filterGTime1Edit")->text(),
+             QStringLiteral("0.85")); // kept for the graph screen
 }
 
 void TestPracticalScreen::tabOrderRunsThroughTheFieldsAndTheBench() {
-    showIn("1");
-    const auto fields = screen()->fields();
+    showIn(languages::russian);
+    const auto fields = this->fields();
     const QStringList inputs{"1", "10", "3", "2"}; // a valid formula: Tab must not compute it
     for (int i = 0; i < 4; ++i)
         fields[size_t(i)]->setText(inputs[i]);
     fields[0]->setFocus();
     QList<QWidget*> expected(fields.begin() + 1, fields.end());
-    expected << screen()->FPL << fields[0];
+    expected << benchView() << fields[0];
     for (QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
-    QVERIFY(!(screen()->P1->focusPolicy() & Qt::TabFocus));
-    QVERIFY(screen()->CHEdit5->text().isEmpty());
+    QVERIFY(!(control(screen(), "titlePanel")->focusPolicy() & Qt::TabFocus));
+    QVERIFY(field("resistanceEdit")->text().isEmpty());
     QVERIFY(dialogs_->messages.isEmpty() && dialogs_->errors.isEmpty());
 }
 
 void TestPracticalScreen::benchIsGivenItsZoomRectangle() {
-    QCOMPARE(screen()->FPL->zoomRect(), QRectF(QPointF(254, 135), QPointF(684, 555)));
-    QCOMPARE(screen()->FPL->geometry(), QRect(464, 128, 569, 385));
+    QCOMPARE(benchView()->zoomRect(), QRectF(QPointF(254, 135), QPointF(684, 555)));
+    QCOMPARE(benchView()->geometry(), QRect(464, 128, 569, 385));
 }
 
 void TestPracticalScreen::enterChain_data() {
     const QString sep = systemDecimalSeparator();
     QTest::addColumn<int>("field");
-    QTest::addColumn<QStringList>("texts"); // CHEdit1..CHEdit11
+    QTest::addColumn<QStringList>("texts"); // the eleven fields in order
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("resistance");
     QTest::addColumn<QString>("message");
@@ -311,56 +339,56 @@ void TestPracticalScreen::enterChain_data() {
         return t;
     };
     QTest::newRow("empty Uост keeps the focus")
-        << 1 << empty << "CHEdit1"
+        << 1 << empty << "residualVoltageEdit"
         << "" << QString::fromUtf16(kEmptyValueMessage) << "";
-    QTest::newRow("blanks count as a value") << 1 << with({{1, "  "}}) << "CHEdit2"
+    QTest::newRow("blanks count as a value") << 1 << with({{1, "  "}}) << "permissibleVoltageEdit"
                                              << ""
                                              << ""
                                              << "";
-    QTest::newRow("Uдоп to t") << 2 << with({{2, "42"}}) << "CHEdit3"
+    QTest::newRow("Uдоп to t") << 2 << with({{2, "42"}}) << "requiredTimeEdit"
                                << ""
                                << ""
                                << "";
-    QTest::newRow("t to Cф") << 3 << with({{3, "3"}}) << "CHEdit4"
+    QTest::newRow("t to Cф") << 3 << with({{3, "3"}}) << "capacitanceEdit"
                              << ""
                              << ""
                              << "";
     QTest::newRow("Cф computes the resistor")
-        << 4 << with({{1, "1"}, {2, "10"}, {3, "3"}, {4, "2"}, {5, "old"}}) << "CHEdit6"
+        << 4 << with({{1, "1"}, {2, "10"}, {3, "3"}, {4, "2"}, {5, "old"}}) << "filterGTime1Edit"
         << "0" + sep + "326086956521739"
         << ""
         << "";
-    QTest::newRow("quotient 1: division by zero, CHEdit5 untouched")
-        << 4 << with({{1, "1"}, {2, "1000"}, {3, "3"}, {4, "2"}, {5, "old"}}) << "CHEdit4"
+    QTest::newRow("quotient 1: division by zero, resistance untouched")
+        << 4 << with({{1, "1"}, {2, "1000"}, {3, "3"}, {4, "2"}, {5, "old"}}) << "capacitanceEdit"
         << "old"
         << ""
         << "Floating point division by zero.";
     QTest::newRow("bad Uост named")
-        << 4 << with({{1, "x"}, {2, "10"}, {3, "3"}, {4, "2"}, {5, "old"}}) << "CHEdit4"
+        << 4 << with({{1, "x"}, {2, "10"}, {3, "3"}, {4, "2"}, {5, "old"}}) << "capacitanceEdit"
         << "old"
         << ""
         << "'x' is not a valid floating point value.";
     QTest::newRow("empty Cф: message, not a computation")
-        << 4 << with({{1, "1"}, {2, "10"}, {3, "3"}, {5, "old"}}) << "CHEdit4"
+        << 4 << with({{1, "1"}, {2, "10"}, {3, "3"}, {5, "old"}}) << "capacitanceEdit"
         << "old" << QString::fromUtf16(kEmptyValueMessage) << "";
-    QTest::newRow("CHEdit5 has no chain") << 5 << with({{5, "12"}}) << "CHEdit5"
-                                          << "12"
-                                          << ""
-                                          << "";
-    QTest::newRow("Г times in turn") << 7 << with({{7, "1" + sep + "41"}}) << "CHEdit8"
+    QTest::newRow("the resistance field has no chain") << 5 << with({{5, "12"}}) << "resistanceEdit"
+                                                       << "12"
+                                                       << ""
+                                                       << "";
+    QTest::newRow("Г times in turn") << 7 << with({{7, "1" + sep + "41"}}) << "filterGTime3Edit"
                                      << ""
                                      << ""
                                      << "";
-    QTest::newRow("Г 3 to П 1") << 8 << with({{8, "2"}}) << "CHEdit9"
+    QTest::newRow("Г 3 to П 1") << 8 << with({{8, "2"}}) << "filterPTime1Edit"
                                 << ""
                                 << ""
                                 << "";
-    QTest::newRow("last field hands the focus to P1")
-        << 11 << with({{11, "2" + sep + "95"}}) << "P1"
+    QTest::newRow("last field hands the focus to the title panel")
+        << 11 << with({{11, "2" + sep + "95"}}) << "titlePanel"
         << ""
         << ""
         << "";
-    QTest::newRow("empty last field") << 11 << empty << "CHEdit11"
+    QTest::newRow("empty last field") << 11 << empty << "filterPTime3Edit"
                                       << "" << QString::fromUtf16(kEmptyValueMessage) << "";
 }
 
@@ -371,15 +399,15 @@ void TestPracticalScreen::enterChain() {
     QFETCH(QString, resistance);
     QFETCH(QString, message);
     QFETCH(QString, error);
-    showIn("1");
-    const auto fields = screen()->fields();
+    showIn(languages::russian);
+    const auto fields = this->fields();
     for (int i = 0; i < 11; ++i)
         fields[size_t(i)]->setText(texts[i]);
     TextField* f = fields[size_t(field - 1)];
     f->setFocus();
     QTest::keyClick(f, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
-    QCOMPARE(screen()->CHEdit5->text(), resistance);
+    QCOMPARE(this->field("resistanceEdit")->text(), resistance);
     QCOMPARE(dialogs_->messages, message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(dialogs_->errors, error.isEmpty() ? QStringList() : QStringList{error});
     for (int i = 0; i < 11; ++i)
@@ -388,19 +416,19 @@ void TestPracticalScreen::enterChain() {
 }
 
 void TestPracticalScreen::enterBesideTheBenchStillReachesTheField() {
-    showIn("1");
+    showIn(languages::russian);
     // The bench had the focus and was worked with the keyboard; Enter in a field still chains.
-    screen()->FPL->setFocus();
-    QTest::keyClick(screen()->FPL, Qt::Key_Space);
-    QVERIFY(screen()->FPL->model().mains1());
-    QTest::keyClick(screen()->FPL, Qt::Key_Return);
-    QTest::keyClick(screen()->FPL, Qt::Key_Escape);
-    QCOMPARE(QApplication::focusWidget(), screen()->FPL);
-    screen()->CHEdit2->setFocus();
-    QTest::keyClicks(screen()->CHEdit2, QStringLiteral("42"));
-    QTest::keyClick(screen()->CHEdit2, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), screen()->CHEdit3);
-    QCOMPARE(screen()->CHEdit2->text(), QStringLiteral("42"));
+    benchView()->setFocus();
+    QTest::keyClick(benchView(), Qt::Key_Space);
+    QVERIFY(benchView()->model().mains1());
+    QTest::keyClick(benchView(), Qt::Key_Return);
+    QTest::keyClick(benchView(), Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), benchView());
+    field("permissibleVoltageEdit")->setFocus();
+    QTest::keyClicks(field("permissibleVoltageEdit"), QStringLiteral("42"));
+    QTest::keyClick(field("permissibleVoltageEdit"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), field("requiredTimeEdit"));
+    QCOMPARE(field("permissibleVoltageEdit")->text(), QStringLiteral("42"));
 }
 
 QTEST_MAIN(TestPracticalScreen)

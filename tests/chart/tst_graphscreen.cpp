@@ -4,11 +4,11 @@
 #include "core/datafolder.h"
 #include "core/failure.h"
 #include "entry/logic/measurement.h"
-#include "screens/progpr.h"
-#include "screens/progvlr.h"
-#include "screens/progvlrgr.h"
-#include "shell/progstart.h"
-#include "shell/screenset.h"
+#include "screens/graphscreen.h"
+#include "screens/labmenuscreen.h"
+#include "screens/practicalscreen.h"
+#include "screens/screenset.h"
+#include "support/controls.h"
 #include "widgets/components.h"
 #include "widgets/dialogs.h"
 
@@ -21,6 +21,7 @@
 #include <memory>
 
 using namespace vlr16;
+using testing::control;
 
 namespace {
 
@@ -68,24 +69,35 @@ class TestGraphScreen : public QObject {
     std::unique_ptr<ScreenSet> set_;
     Recorder recorder_;
 
-    TFormGr& gr() { return *set_->FormGr; }
+    GraphScreen& gr() { return *set_->graph; }
+    ChartWidget* chartG() { return control<ChartWidget>(set_->graph, "filterGChart"); }
+    ChartWidget* chartP() { return control<ChartWidget>(set_->graph, "filterPChart"); }
+    LineSeries& seriesG() { return chartG()->series(); }
+    LineSeries& seriesP() { return chartP()->series(); }
+    QWidget* backButton() { return control(set_->graph, "backButton"); }
+    QWidget* reportButton() { return control(set_->labMenu, "reportButton"); }
 
     // Types the six times on the practical screen and presses its back button.
-    void visit(const QStringList& times, const QString& flag = QStringLiteral("1")) {
-        set_->FormStart->LLang->setText(flag);
-        set_->FormVLRP->showScreen();
-        const std::array<TextField*, 6> fields{set_->FormVLRP->CHEdit6,  set_->FormVLRP->CHEdit7,
-                                               set_->FormVLRP->CHEdit8,  set_->FormVLRP->CHEdit9,
-                                               set_->FormVLRP->CHEdit10, set_->FormVLRP->CHEdit11};
+    void visit(const QStringList& times, const QString& language = languages::russian) {
+        if (!language.isEmpty())
+            set_->setLanguage(language);
+        set_->navigator().go(Navigator::Step::Practical);
+        const std::array<TextField*, 6> fields{
+            control<TextField>(set_->practical, "filterGTime1Edit"),
+            control<TextField>(set_->practical, "filterGTime2Edit"),
+            control<TextField>(set_->practical, "filterGTime3Edit"),
+            control<TextField>(set_->practical, "filterPTime1Edit"),
+            control<TextField>(set_->practical, "filterPTime2Edit"),
+            control<TextField>(set_->practical, "filterPTime3Edit")};
         for (std::size_t i = 0; i < fields.size(); ++i) {
             fields[i]->clear();
             QTest::keyClicks(fields[i], times.value(static_cast<int>(i)));
             QCOMPARE(fields[i]->text(), times.value(static_cast<int>(i)));
         }
         recorder_.errors.clear();
-        QTest::mouseClick(set_->FormVLRP->BtnP, Qt::LeftButton);
+        QTest::mouseClick(control(set_->practical, "backButton"), Qt::LeftButton);
         QVERIFY(gr().isVisible());
-        QVERIFY(!set_->FormVLRP->isVisible());
+        QVERIFY(!set_->practical->isVisible());
     }
 
     QStringList folderEntries() const {
@@ -152,17 +164,15 @@ private slots:
         visit(times);
         if (error.isEmpty()) {
             QVERIFY(recorder_.errors.isEmpty());
-            QVERIFY2(holds(*gr().FastLineSeries2, lt), qPrintable(describe(*gr().FastLineSeries2)));
-            QVERIFY2(holds(*gr().FastLineSeries3, pt), qPrintable(describe(*gr().FastLineSeries3)));
+            QVERIFY2(holds(seriesG(), lt), qPrintable(describe(seriesG())));
+            QVERIFY2(holds(seriesP(), pt), qPrintable(describe(seriesP())));
         } else {
             QCOMPARE(recorder_.errors, QStringList{withFullStop(error)});
-            QCOMPARE(gr().FastLineSeries2->count(), 0);
-            QCOMPARE(gr().FastLineSeries3->count(), 0);
-            QCOMPARE(gr().CHLT->caption(),
+            QCOMPARE(seriesG().count(), 0);
+            QCOMPARE(seriesP().count(), 0);
+            QCOMPARE(control<HeaderLabel>(set_->graph, "partLabel")->caption(),
                      QStringLiteral("Практическая часть лабораторной работы"));
         }
-        QVERIFY(&gr().ChartLT->series() == gr().FastLineSeries2);
-        QVERIFY(&gr().ChartPT->series() == gr().FastLineSeries3);
     }
 
     void secondVisitShowsOnlyTheLatest_data() {
@@ -177,20 +187,20 @@ private slots:
         QFETCH(QStringList, second);
         QFETCH(Values, lt);
         visit({"1", "2", "3", "2", "2", "2"});
-        QVERIFY(holds(*gr().FastLineSeries2, {1, 2, 3}));
+        QVERIFY(holds(seriesG(), {1, 2, 3}));
         gr().hideScreen();
         visit(second);
         if (lt.isEmpty()) {
-            QCOMPARE(gr().FastLineSeries2->count(), 0);
-            QCOMPARE(gr().FastLineSeries3->count(), 0);
+            QCOMPARE(seriesG().count(), 0);
+            QCOMPARE(seriesP().count(), 0);
         } else {
-            QVERIFY2(holds(*gr().FastLineSeries2, lt), qPrintable(describe(*gr().FastLineSeries2)));
-            QVERIFY(holds(*gr().FastLineSeries3, {1, 1, 1}));
+            QVERIFY2(holds(seriesG(), lt), qPrintable(describe(seriesG())));
+            QVERIFY(holds(seriesP(), {1, 1, 1}));
         }
     }
 
     void textsFollowTheLanguage_data() {
-        QTest::addColumn<QString>("flag");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("texts");
         const QStringList russian{"ВИРТУАЛЬНЫЕ ЛАБОРАТОРНЫЕ РАБОТЫ",
                                   "ЭЛЕКТРОБЕЗОПАСНОСТЬ",
@@ -198,26 +208,29 @@ private slots:
                                   "Практическая часть лабораторной работы",
                                   "Г-фильтр",
                                   "П-фильтр"};
-        QTest::newRow("Kazakh") << "0"
+        QTest::newRow("Kazakh") << languages::kazakh
                                 << QStringList{"ВИРТУАЛДЫ ЗЕРТХАНАЛЫЌ ЖЎМЫСТАР",
                                                "ЭЛЕКТРЌАУІПСІЗДІГІ",
                                                "Статикалыќ зарядтарды конденсатордан алу",
                                                "Зертханалыќ жўмыстыѕ тјжірибелік бґлімі",
                                                "Г-сїзгі",
                                                "П-сїзгі"};
-        QTest::newRow("Russian") << "1" << russian;
-        QTest::newRow("design caption") << "LLang" << russian;
+        QTest::newRow("Russian") << languages::russian << russian;
+        QTest::newRow("before any choice") << QString() << russian;
     }
     void textsFollowTheLanguage() {
-        QFETCH(QString, flag);
+        QFETCH(QString, language);
         QFETCH(QStringList, texts);
-        visit({}, flag);
-        const QStringList shown{gr().CHL1->caption(),          gr().CHLZ->caption(),
-                                gr().CHLK->caption(),          gr().CHLT->caption(),
-                                gr().ChartLT->chart().title(), gr().ChartPT->chart().title()};
+        visit({}, language);
+        auto caption = [this](const char* name) {
+            return control<HeaderLabel>(set_->graph, name)->caption();
+        };
+        const QStringList shown{caption("bannerLabel"),    caption("courseLabel"),
+                                caption("topicLabel"),     caption("partLabel"),
+                                chartG()->chart().title(), chartP()->chart().title()};
         QCOMPARE(shown, texts);
         // Screen readers get the chart's title as its name.
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(gr().ChartPT);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(chartP());
         QVERIFY(a);
         QCOMPARE(a->role(), QAccessible::Chart);
         QCOMPARE(a->text(QAccessible::Name), texts.last());
@@ -225,19 +238,19 @@ private slots:
 
     void chartsStandWhereLaidOut() {
         visit({"1", "2", "3", "1", "2", "3"});
-        QCOMPARE(gr().ChartLT->geometry(), QRect(8, 116, 489, 428));
-        QCOMPARE(gr().ChartPT->geometry(), QRect(504, 116, 489, 428));
-        QVERIFY(gr().ChartLT->isVisible() && gr().ChartPT->isVisible());
-        QCOMPARE(gr().ChartLT->chart().leftIncrement(), 0.001);
-        QCOMPARE(gr().ChartPT->chart().leftIncrement(), 0.01);
+        QCOMPARE(chartG()->geometry(), QRect(8, 116, 489, 428));
+        QCOMPARE(chartP()->geometry(), QRect(504, 116, 489, 428));
+        QVERIFY(chartG()->isVisible() && chartP()->isVisible());
+        QCOMPARE(chartG()->chart().leftIncrement(), 0.001);
+        QCOMPARE(chartP()->chart().leftIncrement(), 0.01);
     }
 
     void aTimeOf4IsClippedAtTheTopOnScreen() {
         visit({"0", "4", "0", "", "", ""});
-        QVERIFY(holds(*gr().FastLineSeries2, {0, 4, 0}));
-        const QImage img = gr().ChartLT->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(holds(seriesG(), {0, 4, 0}));
+        const QImage img = chartG()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(img.size(), QSize(489, 428));
-        const ChartGeometry g = gr().ChartLT->chart().geometry(img.size());
+        const ChartGeometry g = chartG()->chart().geometry(img.size());
         int above = 0, onTop = 0;
         for (int x = 0; x < img.width(); ++x) {
             for (int y = 0; y < g.plot.top(); ++y)
@@ -248,31 +261,30 @@ private slots:
         QVERIFY(onTop > 0);
         QCOMPARE(g.leftTexts.back(), QStringLiteral("3"));
         // The П chart, all zero, lies on its bottom axis.
-        const QImage pt = gr().ChartPT->grab().toImage();
-        const ChartGeometry gp = gr().ChartPT->chart().geometry(pt.size());
+        const QImage pt = chartP()->grab().toImage();
+        const ChartGeometry gp = chartP()->chart().geometry(pt.size());
         const QPointF mid = gp.map(2, 0);
         QVERIFY(isLine(pt.pixel(static_cast<int>(mid.x()), gp.plot.bottom())));
     }
 
     void backWritesBothImagesAndUnlocksTheReport() {
-        visit({"1.5", "1.2", "0.9", "2.5", "2", "1.1"}, QStringLiteral("0"));
+        visit({"1.5", "1.2", "0.9", "2.5", "2", "1.1"}, languages::kazakh);
         // An image left from an earlier run is replaced, not appended to.
         {
             QFile old(dataFilePath(QStringLiteral("G1.bmp")));
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write(QByteArray(3 * 1024 * 1024, 'x'));
         }
-        const QImage onScreenLT =
-            gr().ChartLT->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        set_->FormVLR->BtnR->setEnabled(false);
-        QTest::mouseClick(gr().BtnP, Qt::LeftButton);
+        const QImage onScreenLT = chartG()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!set_->state().isUnlocked(LabPart::Report));
+        QTest::mouseClick(backButton(), Qt::LeftButton);
         QVERIFY(recorder_.errors.isEmpty());
         QVERIFY(!gr().isVisible());
-        QVERIFY(set_->FormVLR->isVisible());
-        QVERIFY(set_->FormVLR->BtnR->isEnabled());
+        QVERIFY(set_->labMenu->isVisible());
+        QVERIFY(reportButton()->isEnabled());
         QCOMPARE(folderEntries(), (QStringList{"G1.bmp", "P1.bmp"}));
         for (const auto& [name, chart] :
-             {std::pair{"G1.bmp", gr().ChartLT}, std::pair{"P1.bmp", gr().ChartPT}}) {
+             {std::pair{"G1.bmp", chartG()}, std::pair{"P1.bmp", chartP()}}) {
             const QString path = dataFilePath(QString::fromLatin1(name));
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
@@ -327,8 +339,9 @@ private slots:
         } else {
             QVERIFY(QDir(good).mkdir(QStringLiteral("P1.bmp")));
         }
-        set_->FormVLR->BtnR->setEnabled(reportUnlocked);
-        QTest::mouseClick(gr().BtnP, Qt::LeftButton);
+        if (reportUnlocked)
+            set_->state().unlock(LabPart::Report);
+        QTest::mouseClick(backButton(), Qt::LeftButton);
 
         QCOMPARE(recorder_.errors.size(), 1);
         const QString& text = recorder_.errors.front();
@@ -336,8 +349,8 @@ private slots:
             text.startsWith(QStringLiteral("Cannot create file \"") + dataFilePath(failing) + u'"'),
             qPrintable(text));
         QVERIFY(gr().isVisible());
-        QVERIFY(!set_->FormVLR->isVisible());
-        QCOMPARE(set_->FormVLR->BtnR->isEnabled(), reportUnlocked);
+        QVERIFY(!set_->labMenu->isVisible());
+        QCOMPARE(set_->state().isUnlocked(LabPart::Report), reportUnlocked);
         // No half-written image anywhere; the first image stays when only the second failed.
         const QStringList expected =
             failing == QLatin1String("P1.bmp") ? QStringList{"G1.bmp", "P1.bmp"} : QStringList{};
@@ -354,10 +367,10 @@ private slots:
         QDir(good).rmdir(QStringLiteral("P1.bmp"));
         setDataFolder(good);
         recorder_.errors.clear();
-        QTest::mouseClick(gr().BtnP, Qt::LeftButton);
+        QTest::mouseClick(backButton(), Qt::LeftButton);
         QVERIFY(recorder_.errors.isEmpty());
         QVERIFY(!gr().isVisible());
-        QVERIFY(set_->FormVLR->BtnR->isEnabled());
+        QVERIFY(reportButton()->isEnabled());
         QVERIFY(QFileInfo::exists(dataFilePath(QStringLiteral("P1.bmp"))));
     }
 };

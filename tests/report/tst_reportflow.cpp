@@ -1,16 +1,16 @@
 // The report request from the lab menu with all screens: where the program goes after a
 // closed preview, a cancelled build and a failed build, and that a second request works.
 #include "core/datafolder.h"
-#include "entry/progstud.h"
 #include "report/labreportjob.h"
 #include "report/previewwindow.h"
-#include "report/progrep.h"
 #include "report/progresswindow.h"
 #include "report/reportcomponent.h"
-#include "screens/progpr.h"
-#include "screens/progvlr.h"
-#include "shell/progstart.h"
-#include "shell/screenset.h"
+#include "screens/labmenuscreen.h"
+#include "screens/practicalscreen.h"
+#include "screens/screenset.h"
+#include "screens/startscreen.h"
+#include "screens/studentscreen.h"
+#include "support/controls.h"
 #include "support/dialogrecorder.h"
 #include "widgets/components.h"
 
@@ -24,6 +24,7 @@
 #include <QtTest>
 
 using namespace vlr16;
+using testing::control;
 
 class TestReportFlow : public QObject {
     Q_OBJECT
@@ -67,19 +68,18 @@ void TestReportFlow::cleanup() {
 }
 
 void TestReportFlow::openLabMenu() {
-    set_->FormStart->LLang->setText(QStringLiteral("1"));
-    set_->FormStud->CHEdit1->setText(QStringLiteral("ЭБ-21"));
-    set_->FormStud->CHEdit2->setText(QStringLiteral("Иванов"));
-    set_->FormStud->CHEdit3->setText(QStringLiteral("Пётр"));
-    set_->FormVLRP->CHEdit5->setText(QStringLiteral("12.5"));
-    set_->FormStart->hideScreen();
-    set_->FormVLR->BtnR->setEnabled(true);
-    set_->FormVLR->showScreen();
+    set_->setLanguage(languages::russian);
+    control<QLineEdit>(set_->student, "groupEdit")->setText(QStringLiteral("ЭБ-21"));
+    control<QLineEdit>(set_->student, "surnameEdit")->setText(QStringLiteral("Иванов"));
+    control<QLineEdit>(set_->student, "nameEdit")->setText(QStringLiteral("Пётр"));
+    control<QLineEdit>(set_->practical, "resistanceEdit")->setText(QStringLiteral("12.5"));
+    set_->state().unlock(LabPart::Report);
+    set_->navigator().go(Navigator::Step::LabMenu);
 }
 
 void TestReportFlow::clickReport(const std::function<void(PreviewWindow&)>& onPreview,
                                  const std::function<void(ProgressWindow&)>& onProgress) {
-    ReportComponent* report = set_->FormRep->NRepVLR;
+    ReportComponent* report = &set_->report().component();
     bool progressSeen = false;
     QObject::connect(report, &ReportComponent::progressShown, report, [&](ProgressWindow* w) {
         if (progressSeen || !onProgress)
@@ -98,7 +98,7 @@ void TestReportFlow::clickReport(const std::function<void(PreviewWindow&)>& onPr
             },
             Qt::QueuedConnection);
     });
-    QTest::mouseClick(set_->FormVLR->BtnR, Qt::LeftButton);
+    QTest::mouseClick(control(set_->labMenu, "reportButton"), Qt::LeftButton);
 }
 
 void TestReportFlow::reportRequest_data() {
@@ -118,14 +118,14 @@ void TestReportFlow::reportRequest() {
     openLabMenu();
     if (how == QLatin1String("missing"))
         QVERIFY(QFile::remove(folder_->filePath(QStringLiteral("G1.bmp"))));
-    const TFormRep* before = set_->FormRep;
+    const LabReportJob* before = &set_->report();
     bool previewShown = false;
     bool menuBlocked = false;
     clickReport(
         [&](PreviewWindow& preview) {
             previewShown = true;
             QCOMPARE(preview.pageLabel->text(), QStringLiteral("Page 1 from 2   "));
-            QVERIFY(set_->FormVLR->isVisible()); // the lab menu stays behind the preview
+            QVERIFY(set_->labMenu->isVisible()); // the lab menu stays behind the preview
             if (how == QLatin1String("exit"))
                 QTest::mouseClick(preview.btnExit, Qt::LeftButton);
             else
@@ -138,12 +138,11 @@ void TestReportFlow::reportRequest() {
         });
     QCOMPARE(previewShown, how == QLatin1String("exit") || how == QLatin1String("close"));
     QVERIFY(menuBlocked || how == QLatin1String("missing"));
-    QCOMPARE(set_->FormStart->isVisible(), startShown);
-    QCOMPARE(set_->FormVLR->isVisible(), !startShown);
-    QVERIFY(set_->FormVLR->BtnR->isEnabled());
-    QVERIFY(set_->FormRep != nullptr);
-    QVERIFY(set_->FormRep != before); // released and made anew
-    QCOMPARE(set_->FormRep->NRepVLR->pageCount(), 0);
+    QCOMPARE(set_->start->isVisible(), startShown);
+    QCOMPARE(set_->labMenu->isVisible(), !startShown);
+    QVERIFY(control(set_->labMenu, "reportButton")->isEnabled());
+    QVERIFY(&set_->report() != before); // released and made anew
+    QCOMPARE(set_->report().component().pageCount(), 0);
     if (error.isEmpty()) {
         QCOMPARE(dialogs_->errors, QStringList());
     } else {
@@ -160,16 +159,16 @@ void TestReportFlow::reportRequest() {
 void TestReportFlow::secondRequestBuildsAFreshReport() {
     openLabMenu();
     clickReport([](PreviewWindow&) {});
-    QVERIFY(set_->FormStart->isVisible());
+    QVERIFY(set_->start->isVisible());
     openLabMenu();
-    set_->FormStud->CHEdit2->setText(QStringLiteral("Петров"));
+    control<QLineEdit>(set_->student, "surnameEdit")->setText(QStringLiteral("Петров"));
     QString surname;
     clickReport([&](PreviewWindow& preview) {
         QCOMPARE(preview.pageLabel->text(), QStringLiteral("Page 1 from 2   "));
-        surname = set_->FormRep->job().document().label(QStringLiteral("NLFIOStud")).text();
+        surname = set_->report().document().label(QStringLiteral("NLFIOStud")).text();
     });
     QCOMPARE(surname, QStringLiteral("Петров    Пётр"));
-    QVERIFY(set_->FormStart->isVisible());
+    QVERIFY(set_->start->isVisible());
 }
 
 QTEST_MAIN(TestReportFlow)

@@ -3,6 +3,7 @@
 // to PDF files checked with poppler's tools.
 #include "core/datafolder.h"
 #include "core/failure.h"
+#include "core/language.h"
 #include "report/engine/pagegeometry.h"
 #include "report/labreportjob.h"
 #include "report/previewwindow.h"
@@ -35,7 +36,7 @@ using namespace vlr16;
 
 namespace {
 
-const ScreenValues student{QStringLiteral("1"), QStringLiteral("ЭБ-21"), QStringLiteral("Иванов"),
+const ReportValues student{QStringLiteral("1"), QStringLiteral("ЭБ-21"), QStringLiteral("Иванов"),
                            QStringLiteral("Пётр"), QStringLiteral("12.5")};
 
 void writeChart(const QString& path, QColor colour) {
@@ -153,7 +154,7 @@ private:
     std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<testing::DialogRecorder> dialogs_;
     std::unique_ptr<LabReportJob> job_;
-    ScreenValues values_;
+    ReportValues values_;
     int reads_ = 0;
     void makeJob();
 };
@@ -346,7 +347,7 @@ void TestReportWindows::stretchButtonFillsTheWorkAreaHeight() {
 }
 
 void TestReportWindows::kazakhCaptionOverTheSecondChart() {
-    values_.languageFlag = QStringLiteral("0");
+    values_.language = languages::kazakh;
     ReportComponent& report = job_->component();
     runPreview(report, [](PreviewWindow&) {});
     QCOMPARE(report.pageCount(), 2);

@@ -3,10 +3,10 @@
 #include "core/datafolder.h"
 #include "richtext/documentsink.h"
 #include "richtext/richtextviewer.h"
-#include "screens/progvlr.h"
-#include "screens/progvlrt.h"
-#include "shell/progstart.h"
-#include "shell/screenset.h"
+#include "screens/labmenuscreen.h"
+#include "screens/screenset.h"
+#include "screens/theoryscreen.h"
+#include "support/controls.h"
 #include "support/dialogrecorder.h"
 #include "widgets/components.h"
 
@@ -21,14 +21,20 @@
 #include <QtTest>
 
 using namespace vlr16;
+using testing::control;
 
 namespace {
 
 const QString russianStart = QStringLiteral("Лабораторная работа № 16");
 const QString kazakhStart = QStringLiteral("№ 16 зертханалыќ жўмыс");
 
-void click(QWidget* w) {
+void click(QWidget* screen, const char* name) {
+    QWidget* w = control(screen, name);
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+RichTextViewer* text(const TheoryScreen* t) {
+    return control<RichTextViewer>(t, "theoryText");
 }
 
 QString shippedFile(const QString& name) {
@@ -57,10 +63,10 @@ private slots:
     void theoryTexts();
 
 private:
-    void openTheory(const QString& flag) {
-        set_->FormStart->LLang->setText(flag);
-        set_->FormVLR->showScreen();
-        click(set_->FormVLR->BtnT);
+    void openTheory(const QString& language) {
+        set_->setLanguage(language);
+        set_->navigator().go(Navigator::Step::LabMenu);
+        click(set_->labMenu, "theoryButton");
     }
     void replaceFile(const QString& name, const QByteArray& bytes) {
         const QString path = QDir(folder_->path()).filePath(name);
@@ -94,57 +100,61 @@ void TestTheoryScreen::cleanup() {
 }
 
 void TestTheoryScreen::showsTheFileOfTheLanguage_data() {
-    QTest::addColumn<QString>("flag");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Kazakh") << "0" << kazakhStart
+    QTest::newRow("Kazakh") << languages::kazakh << kazakhStart
                             << QStringLiteral("Зертханалыќ жўмыстыѕ теориялыќ бґлімі");
-    QTest::newRow("Russian") << "1" << russianStart
+    QTest::newRow("Russian") << languages::russian << russianStart
                              << QStringLiteral("Теоретическая часть лабораторной работы");
-    QTest::newRow("design caption reads as Russian")
-        << "LLang" << russianStart << QStringLiteral("Теоретическая часть лабораторной работы");
+    QTest::newRow("before any choice: Russian")
+        << QString() << russianStart << QStringLiteral("Теоретическая часть лабораторной работы");
 }
 
 void TestTheoryScreen::showsTheFileOfTheLanguage() {
-    QFETCH(QString, flag);
+    QFETCH(QString, language);
     QFETCH(QString, start);
     QFETCH(QString, title);
-    openTheory(flag);
-    TFormVLRT* t = set_->FormVLRT;
+    if (language.isEmpty()) {
+        set_->navigator().go(Navigator::Step::LabMenu);
+        click(set_->labMenu, "theoryButton");
+    } else {
+        openTheory(language);
+    }
+    TheoryScreen* t = set_->theory;
     QVERIFY(t->isVisible());
-    QVERIFY(!set_->FormVLR->isVisible());
+    QVERIFY(!set_->labMenu->isVisible());
     QCOMPARE(t->pos(), QPoint(364, 75));
-    QCOMPARE(firstLine(t->CHRE1->toPlainText()), start);
-    QCOMPARE(t->CHLT->caption(), title);
-    QCOMPARE(t->CHRE1->accessibleName(), title);
-    QCOMPARE(t->CHRE1->geometry(), QRect(8, 104, 473, 753));
-    QCOMPARE(t->focusWidget(), t->P1); // no caret in the text
+    QCOMPARE(firstLine(text(t)->toPlainText()), start);
+    QCOMPARE(control<HeaderLabel>(t, "partLabel")->caption(), title);
+    QCOMPARE(text(t)->accessibleName(), title);
+    QCOMPARE(text(t)->geometry(), QRect(8, 104, 473, 753));
+    QCOMPARE(t->focusWidget(), control(t, "coursePanel")); // no caret in the text
     QVERIFY(dialogs_->errors.isEmpty());
-    QVERIFY(t->CHRE1->verticalScrollBar()->maximum() > 0); // longer than the viewer
+    QVERIFY(text(t)->verticalScrollBar()->maximum() > 0); // longer than the viewer
 
-    click(t->BtnP);
+    click(t, "backButton");
     QVERIFY(!t->isVisible());
-    QVERIFY(set_->FormVLR->isVisible());
-    QVERIFY(set_->FormVLR->BtnPr->isEnabled());
+    QVERIFY(set_->labMenu->isVisible());
+    QVERIFY(control(set_->labMenu, "practicalButton")->isEnabled());
 }
 
 void TestTheoryScreen::reloadsOnEveryShowing_data() {
-    QTest::addColumn<QString>("secondFlag");
+    QTest::addColumn<QString>("secondLanguage");
     QTest::addColumn<QString>("secondStart");
-    QTest::newRow("Russian, then Kazakh") << "0" << kazakhStart;
-    QTest::newRow("Russian twice, the file changed between") << "1"
-                                                             << "Changed";
+    QTest::newRow("Russian, then Kazakh") << languages::kazakh << kazakhStart;
+    QTest::newRow("Russian twice, the file changed between") << languages::russian << "Changed";
 }
 
 void TestTheoryScreen::reloadsOnEveryShowing() {
-    QFETCH(QString, secondFlag);
+    QFETCH(QString, secondLanguage);
     QFETCH(QString, secondStart);
-    openTheory(QStringLiteral("1"));
-    QCOMPARE(firstLine(set_->FormVLRT->CHRE1->toPlainText()), russianStart);
-    click(set_->FormVLRT->BtnP);
+    openTheory(languages::russian);
+    QCOMPARE(firstLine(text(set_->theory)->toPlainText()), russianStart);
+    click(set_->theory, "backButton");
     replaceFile(QStringLiteral("LR6TRus.RTF"), R"({\rtf1 Changed\par})");
-    openTheory(secondFlag);
-    QCOMPARE(firstLine(set_->FormVLRT->CHRE1->toPlainText()), secondStart);
+    openTheory(secondLanguage);
+    QCOMPARE(firstLine(text(set_->theory)->toPlainText()), secondStart);
     QVERIFY(dialogs_->errors.isEmpty());
 }
 
@@ -165,12 +175,12 @@ void TestTheoryScreen::fileThatCannotBeShown() {
     QFETCH(QString, damage);
     QFETCH(bool, shownBefore);
     QFETCH(QString, error);
-    TFormVLRT* t = set_->FormVLRT;
+    TheoryScreen* t = set_->theory;
     if (shownBefore) {
-        openTheory(QStringLiteral("0"));
-        click(t->BtnP);
+        openTheory(languages::kazakh);
+        click(t, "backButton");
     }
-    const QString before = t->CHRE1->toPlainText();
+    const QString before = text(t)->toPlainText();
     QCOMPARE(before.isEmpty(), !shownBefore);
 
     const QString path = QDir(folder_->path()).filePath(QStringLiteral("LR6TKaz.RTF"));
@@ -182,20 +192,21 @@ void TestTheoryScreen::fileThatCannotBeShown() {
     else if (damage == "empty")
         replaceFile(QStringLiteral("LR6TKaz.RTF"), {});
 
-    openTheory(QStringLiteral("0"));
+    openTheory(languages::kazakh);
     QCOMPARE(dialogs_->errors.size(), 1);
     const QString message = dialogs_->errors.first();
     QVERIFY2(message.contains(error), qPrintable(message));
     QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
     QVERIFY(message.endsWith(u'.'));
     QVERIFY(t->isVisible()); // shown anyway, with the text it held
-    QCOMPARE(t->CHRE1->toPlainText(), before);
-    QCOMPARE(t->CHLT->caption(), QStringLiteral("Зертханалыќ жўмыстыѕ теориялыќ бґлімі"));
+    QCOMPARE(text(t)->toPlainText(), before);
+    QCOMPARE(control<HeaderLabel>(t, "partLabel")->caption(),
+             QStringLiteral("Зертханалыќ жўмыстыѕ теориялыќ бґлімі"));
 
-    click(t->BtnP); // going back still unlocks the practical part
+    click(t, "backButton"); // going back still unlocks the practical part
     QVERIFY(!t->isVisible());
-    QVERIFY(set_->FormVLR->isVisible());
-    QVERIFY(set_->FormVLR->BtnPr->isEnabled());
+    QVERIFY(set_->labMenu->isVisible());
+    QVERIFY(control(set_->labMenu, "practicalButton")->isEnabled());
 }
 
 // The shipped texts as a teacher formats them: a centred bold title, headings, the

@@ -1,0 +1,107 @@
+#include "screens/graphscreen.h"
+
+#include "core/datafolder.h"
+#include "core/failure.h"
+#include "entry/logic/measurement.h"
+#include "screens/labstate.h"
+#include "screens/navigator.h"
+#include "ui_graphscreen.h"
+#include "widgets/dialogs.h"
+
+#include <QShowEvent>
+
+#include <cfloat>
+#include <cmath>
+
+namespace vlr16 {
+
+namespace {
+
+const QColor pointColour{0, 0, 255};
+
+// A time field's value: an empty text is 0; anything else must be a number that fits a
+// double (the times are kept in double precision).
+double readTime(const QString& text, QChar separator) {
+    if (text.isEmpty())
+        return 0;
+    const std::optional<long double> value = readNumber(text, separator);
+    if (!value)
+        throw Failure(notValidFloatMessage(text));
+    if (std::isfinite(*value) && std::fabs(*value) > static_cast<long double>(DBL_MAX))
+        throw Failure(QString::fromUtf16(kOverflowMessage));
+    return static_cast<double>(*value);
+}
+
+// A time as the charts take it: printed with 15 significant digits and read back.
+double asStaged(double time, QChar separator) {
+    const QString text = printNumber(time, separator);
+    const std::optional<long double> value = readNumber(text, separator);
+    if (!value)
+        throw Failure(notValidFloatMessage(text));
+    return static_cast<double>(*value);
+}
+
+} // namespace
+
+GraphScreen::GraphScreen(const LabState& state, Navigator& navigator)
+    : Screen(QStringLiteral("GraphScreen")), ui_(std::make_unique<Ui::GraphScreen>()),
+      state_(state), navigator_(navigator) {
+    ui_->setupUi(client());
+    fitToClient();
+    // The axis labels follow the user's regional settings, known only when running.
+    for (ChartWidget* chart : {ui_->filterGChart, ui_->filterPChart})
+        chart->chart().setDecimalSeparator(systemDecimalSeparator());
+    ui_->backButton->setAction([this] { saveChartsAndLeave(); });
+}
+
+GraphScreen::~GraphScreen() = default;
+
+void GraphScreen::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    if (!event->spontaneous())
+        guarded([this] { drawTimes(); }, this);
+}
+
+void GraphScreen::drawTimes() {
+    LineSeries& filterG = ui_->filterGChart->series();
+    LineSeries& filterP = ui_->filterPChart->series();
+    filterG.clear();
+    filterP.clear();
+
+    // Times 1..3 are the Г filter's, 4..6 the П filter's.
+    const QChar separator = systemDecimalSeparator();
+    const std::array<QString, 6> texts = dischargeTimes(state_.measurements);
+    std::array<double, 6> times{};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        times[i] = readTime(texts[i], separator);
+
+    // Position p of switch S2 goes to X = p: a placeholder at X = 0 is added first and
+    // removed at the end, and each later point keeps its X.
+    std::array<double, 4> valuesG{0, 0, 0, 0};
+    std::array<double, 4> valuesP{0, 0, 0, 0};
+    for (std::size_t p = 1; p <= 3; ++p) {
+        valuesG[p] = asStaged(times[p - 1], separator);
+        valuesP[p] = asStaged(times[p + 2], separator);
+    }
+    for (std::size_t p = 0; p <= 3; ++p) {
+        const QString label = QString::number(p);
+        filterG.add(valuesG[p], label, pointColour);
+        filterP.add(valuesP[p], label, pointColour);
+    }
+    filterG.remove(0);
+    filterP.remove(0);
+}
+
+void GraphScreen::saveChartsAndLeave() {
+    ui_->filterGChart->saveToBitmapFile(dataFilePath(QStringLiteral("G1.bmp")));
+    ui_->filterPChart->saveToBitmapFile(dataFilePath(QStringLiteral("P1.bmp")));
+    navigator_.graphsDrawn();
+}
+
+void GraphScreen::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        ui_->retranslateUi(client());
+    Screen::changeEvent(event);
+}
+
+} // namespace vlr16

@@ -1,0 +1,46 @@
+#pragma once
+// What the lab work carries from one screen to the next, without any window: the language,
+// the student, the eleven measurement texts and which parts of the lab menu are open.
+// Screens write it as the student works and read it when they are shown; the graph screen,
+// the report and the lab menu take their data from here.
+#include "core/language.h"
+#include "entry/logic/measurement.h"
+
+#include <QString>
+
+namespace vlr16 {
+
+// The parts of the lab menu; the theory is always open, the others open in turn.
+enum class LabPart { Theory, Practical, Report };
+
+// The student as the student screen took it.
+struct Student {
+    QString group;
+    QString surname;
+    QString name;
+};
+
+class LabState {
+public:
+    // The language code of the screens, the report and the theory file ("ru" until a flag
+    // is chosen).
+    const QString& language() const { return language_; }
+    void setLanguage(const QString& code) { language_ = code; }
+    bool isKazakh() const { return language_ == languages::kazakh; }
+
+    Student student;
+
+    // The texts of the eleven measurement fields; the fifth is the computed resistance.
+    EntryTexts measurements;
+    const QString& resistance() const { return resistanceText(measurements); }
+
+    bool isUnlocked(LabPart part) const;
+    void unlock(LabPart part);
+
+private:
+    QString language_ = languages::russian;
+    bool practicalUnlocked_ = false;
+    bool reportUnlocked_ = false;
+};
+
+} // namespace vlr16

@@ -1,0 +1,108 @@
+#include "screens/practicalscreen.h"
+
+#include "bench/benchdescription.h"
+#include "core/datafolder.h"
+#include "entry/logic/measurement.h"
+#include "screens/labstate.h"
+#include "screens/navigator.h"
+#include "ui_practicalscreen.h"
+#include "widgets/dialogs.h"
+
+#include <QShowEvent>
+
+namespace vlr16 {
+
+PracticalScreen::PracticalScreen(LabState& state, Navigator& navigator)
+    : Screen(QStringLiteral("PracticalScreen")), ui_(std::make_unique<Ui::PracticalScreen>()),
+      state_(state), navigator_(navigator) {
+    ui_->setupUi(client());
+    fitToClient();
+    measurementEdits_ = {
+        ui_->residualVoltageEdit, ui_->permissibleVoltageEdit, ui_->requiredTimeEdit,
+        ui_->capacitanceEdit,     ui_->resistanceEdit,         ui_->filterGTime1Edit,
+        ui_->filterGTime2Edit,    ui_->filterGTime3Edit,       ui_->filterPTime1Edit,
+        ui_->filterPTime2Edit,    ui_->filterPTime3Edit};
+    for (int i = 1; i <= kEntryFieldCount; ++i) {
+        TextField* edit = measurementEdits_[size_t(i - 1)];
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, i](const QString& text) { state_.measurements[size_t(i - 1)] = text; });
+        if (i != kResistanceField)
+            edit->setKeyPressHandler([this, i](QChar& key) { confirmField(i, key); });
+    }
+    applyLanguageLayout();
+    ui_->backButton->setAction([this] { navigator_.go(Navigator::Step::Graph); });
+}
+
+PracticalScreen::~PracticalScreen() = default;
+
+void PracticalScreen::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    if (!event->spontaneous())
+        guarded([this] { loadBenchAndStart(); }, this);
+}
+
+void PracticalScreen::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        languageChanged_ = true;
+    Screen::changeEvent(event);
+}
+
+void PracticalScreen::loadBenchAndStart() {
+    // A bench that fails to load ends the showing here: the fields and texts stay as they were.
+    ui_->bench->loadMovie(dataFilePath(bench::descriptionFileName()));
+    for (TextField* edit : measurementEdits_)
+        edit->clear();
+    if (languageChanged_) {
+        ui_->retranslateUi(client());
+        applyLanguageLayout();
+        languageChanged_ = false;
+    }
+}
+
+void PracticalScreen::applyLanguageLayout() {
+    // The legend's "calculate" text sizes itself to its text and keeps its left and top edges.
+    QLabel* calculate = ui_->legendCalculateLabel;
+    calculate->resize(calculate->fontMetrics().horizontalAdvance(calculate->text()) + 1, 19);
+
+    // The Kazakh legend reads in another order: the formula moves left, its text right.
+    const bool kazakh = state_.isKazakh();
+    struct Place {
+        QLabel* label;
+        int russian;
+        int kazakh;
+    };
+    const Ui::PracticalScreen& ui = *ui_;
+    for (const Place& p :
+         {Place{ui.legendResistanceSymbol, 640, 456}, Place{ui.legendResistanceIndex, 656, 476},
+          Place{ui.legendCapacitanceSymbol, 736, 555}, Place{ui.legendCapacitanceIndex, 752, 565},
+          Place{ui.legendResidualSymbol, 800, 605}, Place{ui.legendResidualIndex, 812, 615},
+          Place{ui.legendPermissibleSymbol, 840, 648}, Place{ui.legendPermissibleIndex, 852, 660},
+          Place{calculate, 456, 690}, Place{ui.legendDataLabel, 655, 605}})
+        p.label->move(kazakh ? p.kazakh : p.russian, p.label->y());
+    // Three parts of the Russian legend have no place in the Kazakh one.
+    for (QLabel* l : {ui.legendResistanceWord, ui.legendResistorSymbol, ui.legendResistorIndex})
+        l->setVisible(!kazakh);
+}
+
+void PracticalScreen::confirmField(int field, QChar& key) {
+    if (key != QChar(13))
+        return;
+    key = QChar(0); // the Enter is consumed
+    const std::optional<EnterOutcome> outcome =
+        enterKey(field, state_.measurements, systemDecimalSeparator());
+    if (!outcome)
+        return;
+    if (!outcome->message.isEmpty()) {
+        dialogs().message(this, outcome->message);
+        measurementEdits_[size_t(field - 1)]->setFocus();
+        return;
+    }
+    if (outcome->resistance)
+        ui_->resistanceEdit->setText(*outcome->resistance);
+    if (outcome->focus >= 1 && outcome->focus <= kEntryFieldCount)
+        measurementEdits_[size_t(outcome->focus - 1)]->setFocus();
+    else
+        ui_->titlePanel->setFocus();
+}
+
+} // namespace vlr16

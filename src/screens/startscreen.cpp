@@ -1,0 +1,33 @@
+#include "screens/startscreen.h"
+
+#include "core/language.h"
+#include "screens/navigator.h"
+#include "ui_startscreen.h"
+
+#include <QCoreApplication>
+
+namespace vlr16 {
+
+StartScreen::StartScreen(Navigator& navigator)
+    : Screen(QStringLiteral("StartScreen")), ui_(std::make_unique<Ui::StartScreen>()),
+      navigator_(navigator) {
+    ui_->setupUi(client());
+    fitToClient();
+    ui_->kazakhFlag->setAction([this] { chooseLanguage(languages::kazakh); });
+    ui_->russianFlag->setAction([this] { chooseLanguage(languages::russian); });
+    ui_->aboutButton->setAction([this] { navigator_.go(Navigator::Step::About); });
+    ui_->exitButton->setAction([this] { closeScreen(); });
+}
+
+void StartScreen::chooseLanguage(const QString& code) {
+    navigator_.chooseLanguage(code);
+}
+
+void StartScreen::closeScreen() {
+    hideScreen();
+    QCoreApplication::exit(0);
+}
+
+StartScreen::~StartScreen() = default;
+
+} // namespace vlr16

@@ -1,0 +1,71 @@
+#include "screens/studentscreen.h"
+
+#include "screens/labstate.h"
+#include "screens/navigator.h"
+#include "ui_studentscreen.h"
+#include "widgets/dialogs.h"
+
+#include <QShowEvent>
+
+namespace vlr16 {
+
+StudentScreen::StudentScreen(LabState& state, Navigator& navigator)
+    : Screen(QStringLiteral("StudentScreen")), ui_(std::make_unique<Ui::StudentScreen>()),
+      state_(state), navigator_(navigator) {
+    ui_->setupUi(client());
+    fitToClient();
+    // Under the group field, the panel takes the focus after the last field, so no caret shows.
+    ui_->focusPanel->setColour(palette().color(QPalette::Button));
+
+    ui_->groupEdit->setKeyPressHandler([this](QChar& key) {
+        confirmField(ui_->groupEdit, QStringLiteral("НЕ введена группа"), ui_->surnameEdit, key);
+    });
+    ui_->surnameEdit->setKeyPressHandler([this](QChar& key) {
+        confirmField(ui_->surnameEdit, QStringLiteral("НЕ введена фамилия"), ui_->nameEdit, key);
+    });
+    ui_->nameEdit->setKeyPressHandler([this](QChar& key) {
+        confirmField(ui_->nameEdit, QStringLiteral("НЕ введено имя"), ui_->focusPanel, key);
+    });
+    connect(ui_->groupEdit, &QLineEdit::textChanged, this,
+            [this](const QString& text) { state_.student.group = text; });
+    connect(ui_->surnameEdit, &QLineEdit::textChanged, this,
+            [this](const QString& text) { state_.student.surname = text; });
+    connect(ui_->nameEdit, &QLineEdit::textChanged, this,
+            [this](const QString& text) { state_.student.name = text; });
+    ui_->nextButton->setAction([this] { navigator_.go(Navigator::Step::LabMenu); });
+    ui_->backButton->setAction([this] { navigator_.go(Navigator::Step::Start); });
+}
+
+StudentScreen::~StudentScreen() = default;
+
+void StudentScreen::confirmField(TextField* field, const QString& emptyMessage, QWidget* next,
+                                 QChar& key) {
+    if (key != QChar(13))
+        return;
+    key = QChar(0);
+    if (field->text().isEmpty()) {
+        dialogs().message(this, emptyMessage);
+        field->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    next->setFocus(Qt::OtherFocusReason);
+}
+
+void StudentScreen::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    if (event->spontaneous())
+        return;
+    ui_->groupEdit->clear();
+    ui_->surnameEdit->clear();
+    ui_->nameEdit->clear();
+    if (navigator_.previous() == Navigator::Step::Start)
+        ui_->groupEdit->setFocus(Qt::OtherFocusReason);
+}
+
+void StudentScreen::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        ui_->retranslateUi(client());
+    Screen::changeEvent(event);
+}
+
+} // namespace vlr16

@@ -1,0 +1,38 @@
+#pragma once
+// The student screen: group, surname and name, each confirmed with Enter.
+#include "widgets/screen.h"
+
+#include <memory>
+
+namespace Ui {
+class StudentScreen;
+}
+
+namespace vlr16 {
+
+class LabState;
+class Navigator;
+class TextField;
+
+class StudentScreen : public Screen {
+    Q_OBJECT
+public:
+    StudentScreen(LabState& state, Navigator& navigator);
+    ~StudentScreen() override;
+
+protected:
+    // Every showing starts with empty fields; coming from the language choice, the caret
+    // waits in the group field.
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Enter in a field: an empty field keeps the focus with a message; else the next one.
+    void confirmField(TextField* field, const QString& emptyMessage, QWidget* next, QChar& key);
+
+    std::unique_ptr<Ui::StudentScreen> ui_;
+    LabState& state_;
+    Navigator& navigator_;
+};
+
+} // namespace vlr16

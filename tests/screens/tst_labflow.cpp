@@ -1,0 +1,92 @@
+// The lab state and the navigator without any window: the steps, the order in which
+// screens are hidden and shown, what each lab-work step opens and the language choice.
+#include "screens/labstate.h"
+#include "screens/navigator.h"
+
+#include <QtTest>
+
+using namespace vlr16;
+using Step = Navigator::Step;
+
+class TestLabFlow : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        state_ = std::make_unique<LabState>();
+        navigator_ = std::make_unique<Navigator>(*state_);
+        log_.clear();
+        for (int i = 0; i < Navigator::kStepCount; ++i) {
+            const QString name = QString::number(i);
+            navigator_->setPage(Step(i), {[this, name] { log_ << "show " + name; },
+                                          [this, name] { log_ << "hide " + name; }});
+        }
+    }
+
+    void startsRussianOnTheStartStepWithOnlyTheTheoryOpen() {
+        QCOMPARE(state_->language(), languages::russian);
+        QVERIFY(!state_->isKazakh());
+        QCOMPARE(navigator_->current(), Step::Start);
+        QVERIFY(state_->isUnlocked(LabPart::Theory));
+        QVERIFY(!state_->isUnlocked(LabPart::Practical));
+        QVERIFY(!state_->isUnlocked(LabPart::Report));
+        QVERIFY(state_->student.group.isEmpty());
+        for (const QString& text : state_->measurements)
+            QVERIFY(text.isEmpty());
+    }
+
+    void goHidesTheCurrentScreenThenShowsTheNext() {
+        navigator_->go(Step::About);
+        navigator_->go(Step::Start);
+        QCOMPARE(log_, (QStringList{"hide 0", "show 1", "hide 1", "show 0"}));
+        QCOMPARE(navigator_->current(), Step::Start);
+        QCOMPARE(navigator_->previous(), Step::About);
+    }
+
+    void languageChoiceSetsTheStateBeforeTheStudentScreenShows() {
+        QStringList heard;
+        navigator_->onLanguageChosen = [&](const QString& code) {
+            heard << code + " while " + state_->language() + ", " + QString::number(log_.size());
+        };
+        navigator_->chooseLanguage(languages::kazakh);
+        QCOMPARE(heard, QStringList{"kk while kk, 0"});
+        QCOMPARE(log_, (QStringList{"hide 0", "show 2"}));
+        QVERIFY(state_->isKazakh());
+        QCOMPARE(navigator_->previous(), Step::Start);
+    }
+
+    void partsOpenInOrderAndStayOpen() {
+        navigator_->go(Step::LabMenu);
+        navigator_->go(Step::Theory);
+        QVERIFY(!state_->isUnlocked(LabPart::Practical));
+        navigator_->theoryRead();
+        QCOMPARE(navigator_->current(), Step::LabMenu);
+        QVERIFY(state_->isUnlocked(LabPart::Practical));
+        QVERIFY(!state_->isUnlocked(LabPart::Report));
+        navigator_->go(Step::Practical);
+        navigator_->go(Step::Graph);
+        navigator_->graphsDrawn();
+        QCOMPARE(navigator_->current(), Step::LabMenu);
+        QVERIFY(state_->isUnlocked(LabPart::Report));
+        // A new language and another round: nothing closes again.
+        navigator_->go(Step::Start);
+        navigator_->chooseLanguage(languages::russian);
+        navigator_->go(Step::LabMenu);
+        navigator_->theoryRead();
+        QVERIFY(state_->isUnlocked(LabPart::Practical));
+        QVERIFY(state_->isUnlocked(LabPart::Report));
+    }
+
+    void resistanceIsTheFifthMeasurement() {
+        state_->measurements[size_t(kResistanceField - 1)] = QStringLiteral("12,5");
+        QCOMPARE(state_->resistance(), QStringLiteral("12,5"));
+        QCOMPARE(dischargeTimes(state_->measurements)[0], QString());
+    }
+
+private:
+    std::unique_ptr<LabState> state_;
+    std::unique_ptr<Navigator> navigator_;
+    QStringList log_;
+};
+
+QTEST_MAIN(TestLabFlow)
+#include "tst_labflow.moc"

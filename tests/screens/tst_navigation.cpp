@@ -1,0 +1,310 @@
+// Start-up, the language choice, the student screen's Enter chain and the lab menu's unlocks,
+// walked through the real screens.
+#include "screens/aboutscreen.h"
+#include "screens/graphscreen.h"
+#include "screens/labmenuscreen.h"
+#include "screens/practicalscreen.h"
+#include "screens/screenset.h"
+#include "screens/startscreen.h"
+#include "screens/startup.h"
+#include "screens/studentscreen.h"
+#include "screens/theoryscreen.h"
+#include "support/controls.h"
+#include "support/dialogrecorder.h"
+#include "widgets/components.h"
+
+#include "core/datafolder.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace vlr16;
+using testing::control;
+
+namespace {
+
+void click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+void click(QWidget* screen, const char* name) {
+    click(control(screen, name));
+}
+
+QList<QWidget*> visibleScreens(const ScreenSet& s) {
+    QList<QWidget*> all{s.start, s.about, s.student, s.labMenu, s.theory, s.practical, s.graph};
+    QList<QWidget*> shown;
+    for (QWidget* w : all)
+        if (w->isVisible())
+            shown << w;
+    return shown;
+}
+
+} // namespace
+
+class TestNavigation : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        dialogs_ = std::make_unique<testing::DialogRecorder>();
+        folder_ = std::make_unique<QTemporaryDir>();
+        setDataFolder(folder_->path());
+        set_ = std::make_unique<ScreenSet>();
+        showStartScreen(*set_);
+    }
+    void cleanup() {
+        set_.reset();
+        setDataFolder({});
+        dialogs_.reset();
+    }
+
+    void startsOnTheStartScreenCentred() {
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->start});
+        QCOMPARE(set_->start->size(), QSize(507, 235)); // 505 x 233 and the 1-pixel frame
+        const QRect desk = QGuiApplication::primaryScreen()->virtualGeometry();
+        QCOMPARE(set_->start->pos(), QPoint(desk.left() + std::max(0, (desk.width() - 507) / 2),
+                                            desk.top() + std::max(0, (desk.height() - 235) / 2)));
+        QCOMPARE(set_->state().language(), languages::russian); // until a flag is chosen
+        QVERIFY(set_->start->windowFlags() & Qt::FramelessWindowHint);
+
+        // A 1-pixel frame in the window colour around the gradient, lime at its top row.
+        const QImage img = set_->start->grab().toImage();
+        const QColor frame = set_->start->palette().color(QPalette::Button);
+        QCOMPARE(img.pixelColor(0, 0), frame);
+        QCOMPARE(img.pixelColor(506, 234), frame);
+        QCOMPARE(img.pixelColor(300, 1), QColor(0, 255, 0));
+        QCOMPARE(img.pixelColor(300, 233), QColor(255, 255, 0));
+    }
+
+    void flagsChooseTheLanguage_data() {
+        QTest::addColumn<bool>("kazakh");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("group");
+        QTest::newRow("Kazakh") << true << languages::kazakh << "Топ";
+        QTest::newRow("Russian") << false << languages::russian << "Группа";
+    }
+    void flagsChooseTheLanguage() {
+        QFETCH(bool, kazakh);
+        QFETCH(QString, language);
+        QFETCH(QString, group);
+        click(set_->start, kazakh ? "kazakhFlag" : "russianFlag");
+        QCOMPARE(set_->state().language(), language);
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->student});
+        QCOMPARE(control<HeaderLabel>(set_->student, "groupLabel")->caption(), group);
+        QCOMPARE(control(set_->student, "groupEdit")->accessibleName(), group);
+        QVERIFY(QTest::qWaitForWindowActive(set_->student));
+        QCOMPARE(QApplication::focusWidget(), control(set_->student, "groupEdit"));
+    }
+
+    void aboutAndBack() {
+        click(set_->start, "aboutButton");
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->about});
+        click(set_->about, "closeButton");
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->start});
+        QCOMPARE(control(set_->start, "aboutButton")->toolTip(), QStringLiteral("О программе"));
+        QCOMPARE(control(set_->start, "exitButton")->accessibleName(), QStringLiteral("Выход"));
+        QCOMPARE(control(set_->about, "closeButton")->accessibleName(), QStringLiteral("Закрыть"));
+    }
+
+    void exitEndsTheEventLoop() {
+        QTimer::singleShot(0, this, [this] { click(set_->start, "exitButton"); });
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
+        guard.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(visibleScreens(*set_).isEmpty());
+    }
+
+    void studentEnterChain() {
+        click(set_->start, "russianFlag");
+        StudentScreen* s = set_->student;
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        auto* group = control<TextField>(s, "groupEdit");
+        auto* surname = control<TextField>(s, "surnameEdit");
+        auto* name = control<TextField>(s, "nameEdit");
+        QWidget* panel = control(s, "focusPanel");
+        struct Step {
+            TextField* field;
+            QString typed;
+            QString message;
+            QWidget* focus;
+        };
+        const QList<Step> steps{
+            {group, {}, QStringLiteral("НЕ введена группа"), group},
+            {group, QStringLiteral("EB-21"), {}, surname},
+            {surname, {}, QStringLiteral("НЕ введена фамилия"), surname},
+            {surname, QStringLiteral(" "), {}, name}, // a blank counts as filled
+            {name, {}, QStringLiteral("НЕ введено имя"), name},
+            {name, QStringLiteral("Aigul"), {}, panel},
+        };
+        for (const Step& step : steps) {
+            dialogs_->messages.clear();
+            step.field->setFocus();
+            if (!step.typed.isEmpty())
+                QTest::keyClicks(step.field, step.typed);
+            QTest::keyClick(step.field, Qt::Key_Return);
+            QCOMPARE(dialogs_->messages,
+                     step.message.isEmpty() ? QStringList{} : QStringList{step.message});
+            QCOMPARE(QApplication::focusWidget(), step.focus);
+        }
+        QCOMPARE(group->text(), QStringLiteral("EB-21")); // Enter adds no character
+        QCOMPARE(set_->state().student.group, QStringLiteral("EB-21"));
+        QCOMPARE(set_->state().student.surname, QStringLiteral(" "));
+        QCOMPARE(set_->state().student.name, QStringLiteral("Aigul"));
+        QTest::keyClick(panel, Qt::Key_Return); // nothing visible happens
+        QVERIFY(dialogs_->messages.isEmpty());
+        QCOMPARE(QApplication::focusWidget(), panel);
+    }
+
+    void tabRunsNoCheckAndSkipsThePanel() {
+        click(set_->start, "russianFlag");
+        StudentScreen* s = set_->student;
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        QWidget* group = control(s, "groupEdit");
+        QWidget* surname = control(s, "surnameEdit");
+        QWidget* name = control(s, "nameEdit");
+        QCOMPARE(QApplication::focusWidget(), group);
+        QTest::keyClick(group, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), surname);
+        QTest::keyClick(surname, Qt::Key_Tab);
+        QTest::keyClick(name, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), group); // from the last back to the first
+        QTest::keyClick(group, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), name);
+        QTest::keyClick(name, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), name);
+        QVERIFY(dialogs_->messages.isEmpty());
+    }
+
+    void studentScreenEmptiesOnEveryShowing() {
+        click(set_->start, "kazakhFlag");
+        StudentScreen* s = set_->student;
+        auto* group = control<TextField>(s, "groupEdit");
+        group->setText(QStringLiteral("Г-1"));
+        click(s, "nextButton"); // "Далее" checks nothing
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->labMenu});
+        QCOMPARE(group->text(), QStringLiteral("Г-1")); // kept for the report
+        QCOMPARE(set_->state().student.group, QStringLiteral("Г-1"));
+        click(set_->labMenu, "backButton");
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{s});
+        QVERIFY(group->text().isEmpty());
+        QVERIFY(set_->state().student.group.isEmpty());
+        click(s, "backButton");
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->start});
+    }
+
+    void labMenuUnlocksInOrderAndKeepsThem() {
+        click(set_->start, "kazakhFlag");
+        click(set_->student, "nextButton");
+        LabMenuScreen* menu = set_->labMenu;
+        auto* theoryButton = control<FlatButton>(menu, "theoryButton");
+        auto* practicalButton = control<FlatButton>(menu, "practicalButton");
+        auto* reportButton = control<FlatButton>(menu, "reportButton");
+        QCOMPARE(theoryButton->text(), QStringLiteral("Зертханалыќ жўмыстыѕ теориялыќ бґлімі"));
+        QVERIFY(!practicalButton->isEnabled());
+        QVERIFY(!reportButton->isEnabled());
+        click(practicalButton); // locked: nothing happens
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{menu});
+
+        click(theoryButton);
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->theory});
+        QCOMPARE(control<HeaderLabel>(set_->theory, "partLabel")->caption(),
+                 QStringLiteral("Зертханалыќ жўмыстыѕ теориялыќ бґлімі"));
+        QCOMPARE(set_->theory->pos(), QPoint(364, 75));
+        QCOMPARE(set_->theory->size(), QSize(489, 865)); // no frame
+        click(set_->theory, "backButton");
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{menu});
+        QVERIFY(practicalButton->isEnabled());
+        QVERIFY(!reportButton->isEnabled());
+
+        click(practicalButton);
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->practical});
+        click(set_->practical, "backButton"); // leads forward, to the graphs
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->graph});
+        click(set_->graph, "backButton");
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{menu});
+        QVERIFY(reportButton->isEnabled());
+
+        // Back to the start, the other language: the unlocks stay, the captions follow.
+        click(menu, "backButton");
+        click(set_->student, "backButton");
+        click(set_->start, "russianFlag");
+        click(set_->student, "nextButton");
+        QCOMPARE(theoryButton->text(), QStringLiteral("Теоретическая часть лабораторной работы"));
+        QVERIFY(practicalButton->isEnabled());
+        QVERIFY(reportButton->isEnabled());
+        click(theoryButton);
+        click(set_->theory, "backButton");
+        QVERIFY(practicalButton->isEnabled());
+    }
+
+    void languageSwitchesBothWays() {
+        auto* course = control<HeaderLabel>(set_->labMenu, "courseLabel");
+        QCOMPARE(course->caption(), QStringLiteral("ЭЛЕКТРОБЕЗОПАСНОСТЬ"));
+        set_->setLanguage(languages::kazakh);
+        QCOMPARE(course->caption(), QStringLiteral("ЭЛЕКТРЌАУІПСІЗДІГІ"));
+        QCOMPARE(control<FlatButton>(set_->labMenu, "theoryButton")->accessibleName(),
+                 QStringLiteral("Зертханалыќ жўмыстыѕ теориялыќ бґлімі"));
+        set_->setLanguage(languages::russian);
+        QCOMPARE(course->caption(), QStringLiteral("ЭЛЕКТРОБЕЗОПАСНОСТЬ"));
+        QCOMPARE(control<FlatButton>(set_->labMenu, "theoryButton")->accessibleName(),
+                 QStringLiteral("Теоретическая часть лабораторной работы"));
+        // Texts that are the same in both languages stay.
+        set_->setLanguage(languages::kazakh);
+        QCOMPARE(control<HeaderLabel>(set_->labMenu, "imprintLabel")->caption(),
+                 QStringLiteral("Алматы  2026"));
+        QCOMPARE(control(set_->labMenu, "backButton")->toolTip(), QStringLiteral("Назад"));
+    }
+
+    void controlsAreAccessible() {
+        click(set_->start, "russianFlag");
+        struct Expect {
+            QWidget* widget;
+            QAccessible::Role role;
+            QString name;
+        };
+        const QList<Expect> expected{
+            {control(set_->start, "kazakhFlag"), QAccessible::Button, QStringLiteral("Қазақша")},
+            {control(set_->start, "aboutButton"), QAccessible::Button,
+             QStringLiteral("О программе")},
+            {control(set_->student, "nextButton"), QAccessible::Button, QStringLiteral("Далее")},
+            {control(set_->student, "surnameEdit"), QAccessible::EditableText,
+             QStringLiteral("Фамилия")},
+            {control(set_->student, "titleLabel"), QAccessible::StaticText,
+             QStringLiteral("ВВЕДИТЕ ДАННЫЕ СТУДЕНТА")},
+            {control(set_->labMenu, "practicalButton"), QAccessible::Button,
+             QStringLiteral("Практическая часть лабораторной работы")},
+        };
+        for (const Expect& e : expected) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(e.widget);
+            QVERIFY(a);
+            QCOMPARE(a->role(), e.role);
+            QCOMPARE(a->text(QAccessible::Name), e.name);
+        }
+        QVERIFY(QAccessible::queryAccessibleInterface(control(set_->labMenu, "practicalButton"))
+                    ->state()
+                    .disabled);
+    }
+
+    void aScreenKeepsItsPlace() {
+        click(set_->start, "russianFlag");
+        set_->student->move(10, 10); // as if the desktop had changed since
+        click(set_->student, "backButton");
+        click(set_->start, "russianFlag");
+        QCOMPARE(set_->student->pos(), QPoint(10, 10));
+    }
+
+private:
+    std::unique_ptr<testing::DialogRecorder> dialogs_;
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<ScreenSet> set_;
+};
+
+QTEST_MAIN(TestNavigation)
+#include "tst_navigation.moc"
