@@ -72,12 +72,17 @@ void PracticalScreen::applyLanguageLayout() {
         int kazakh;
     };
     const Ui::PracticalScreen& ui = *ui_;
-    for (const Place& p :
-         {Place{ui.legendResistanceSymbol, 640, 456}, Place{ui.legendResistanceIndex, 656, 476},
-          Place{ui.legendCapacitanceSymbol, 736, 555}, Place{ui.legendCapacitanceIndex, 752, 565},
-          Place{ui.legendResidualSymbol, 800, 605}, Place{ui.legendResidualIndex, 812, 615},
-          Place{ui.legendPermissibleSymbol, 840, 648}, Place{ui.legendPermissibleIndex, 852, 660},
-          Place{calculate, 456, 690}, Place{ui.legendDataLabel, 655, 605}})
+    const Place legendFormulaLabels[] = {Place{ui.legendResistanceSymbol, 640, 456},
+                                         Place{ui.legendResistanceIndex, 656, 476},
+                                         Place{ui.legendCapacitanceSymbol, 736, 555},
+                                         Place{ui.legendCapacitanceIndex, 752, 565},
+                                         Place{ui.legendResidualSymbol, 800, 605},
+                                         Place{ui.legendResidualIndex, 812, 615},
+                                         Place{ui.legendPermissibleSymbol, 840, 648},
+                                         Place{ui.legendPermissibleIndex, 852, 660},
+                                         Place{calculate, 456, 690},
+                                         Place{ui.legendDataLabel, 655, 605}};
+    for (const Place& p : legendFormulaLabels)
         p.label->move(kazakh ? p.kazakh : p.russian, p.label->y());
     // Three parts of the Russian legend have no place in the Kazakh one.
     for (QLabel* l : {ui.legendResistanceWord, ui.legendResistorSymbol, ui.legendResistorIndex})

@@ -14,7 +14,7 @@ void configureApplication(QApplication& app) {
     app.setApplicationDisplayName(applicationTitle());
     // Closing a screen never ends the program by itself: only the start screen's exit does.
     app.setQuitOnLastWindowClosed(false);
-    // Stand-ins for the design's fonts where they are missing (metric-compatible first).
+    // Stand-ins for the screens' fonts where they are missing (metric-compatible first).
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
                                {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos")});
     QFont::insertSubstitutions(QStringLiteral("Arial"),

@@ -282,7 +282,7 @@ void TestMeasurement::enterChain_data() {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<bool>("handled");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("resistance"); // "-" = CHEdit5 not written
+    QTest::addColumn<QString>("resistance"); // "-" = the resistance field not written
     QTest::addColumn<int>("focus");
     QTest::addColumn<QString>("failure");
 
@@ -296,32 +296,32 @@ void TestMeasurement::enterChain_data() {
         const int next = field == kEntryFieldCount ? 0 : field + 1;
         QStringList onlyThis = empty;
         onlyThis[field - 1] = "x";
-        QTest::addRow("CHEdit%d moves on", field)
+        QTest::addRow("field %d moves on", field)
             << field << onlyThis << true << QString() << "-" << next << QString();
-        QTest::addRow("CHEdit%d empty", field)
+        QTest::addRow("field %d empty", field)
             << field << empty << true << emptyMessage << "-" << field << QString();
     }
     QStringList spaces = filled;
     spaces[2] = " ";
     QTest::newRow("spaces count as filled")
         << 3 << spaces << true << QString() << "-" << 4 << QString();
-    QTest::newRow("CHEdit4 computes")
+    QTest::newRow("capacitance field computes")
         << 4 << filled << true << QString() << "0,326086956521739" << 6 << QString();
     QStringList noInputs = empty;
     noInputs[3] = "2";
-    QTest::newRow("CHEdit4 with empty inputs")
+    QTest::newRow("capacitance field with empty inputs")
         << 4 << noInputs << false << QString() << "-" << 4 << notValidFloatMessage("");
     QStringList zeroUdop = filled;
     zeroUdop[1] = "0";
-    QTest::newRow("CHEdit4 failing") << 4 << zeroUdop << false << QString() << "-" << 4
-                                     << QString::fromUtf16(kDivisionByZeroMessage);
+    QTest::newRow("capacitance field failing") << 4 << zeroUdop << false << QString() << "-" << 4
+                                               << QString::fromUtf16(kDivisionByZeroMessage);
     QStringList emptyC = filled;
     emptyC[3].clear();
-    QTest::newRow("CHEdit4 empty: no computation")
+    QTest::newRow("capacitance field empty: no computation")
         << 4 << emptyC << true << emptyMessage << "-" << 4 << QString();
-    QTest::newRow("CHEdit5 has no handler")
+    QTest::newRow("resistance field has no handler")
         << 5 << filled << false << QString() << "-" << 5 << QString();
-    QTest::newRow("CHEdit5 empty has no handler")
+    QTest::newRow("resistance field empty has no handler")
         << 5 << empty << false << QString() << "-" << 5 << QString();
     QTest::newRow("no field 12") << 12 << filled << false << QString() << "-" << 12 << QString();
 }

@@ -15,11 +15,12 @@
 
 namespace vlr16 {
 
-// The number of value fields CHEdit1..CHEdit11; texts[0] is CHEdit1.
+// The number of measurement fields; texts[0] is the residual voltage, texts[4] the
+// computed resistance, texts[5..10] the six discharge times.
 inline constexpr int kEntryFieldCount = 11;
 using EntryTexts = std::array<QString, kEntryFieldCount>;
 
-// The field filled by the formula (CHEdit5) and the first of the six discharge times.
+// The field filled by the formula (the resistance) and the first of the six discharge times.
 inline constexpr int kResistanceField = 5;
 inline constexpr int kFirstTimeField = 6;
 
@@ -51,7 +52,7 @@ inline constexpr const char16_t* kInvalidOperationMessage = u"Invalid floating p
 inline constexpr const char16_t* kOverflowMessage = u"Floating point overflow";
 
 // The discharge resistor R = t / (2.3 * Cф * lg(1000 * Uост / Uдоп)) from the texts of
-// CHEdit1..CHEdit4 (Uост in kilovolts, Uдоп in volts, t in seconds, Cф in farads).
+// fields 1..4 (Uост in kilovolts, Uдоп in volts, t in seconds, Cф in farads).
 // Each input is read at its step: Uост, then Uдоп, then the quotient and its logarithm,
 // then t, then Cф, then the divisor and the quotient R. Throws vlr16::Failure with the
 // message of the first failure: "'...' is not a valid floating point value", "Floating
@@ -62,19 +63,19 @@ long double dischargeResistor(const QString& uost, const QString& udop, const QS
 
 struct EnterOutcome {
     QString message; // non-empty: show it in the message box; the focus goes back to the field
-    std::optional<QString> resistance; // new text for CHEdit5
-    int focus = 0; // field number 1..11 to focus next, or 0 for the screen's panel P1
+    std::optional<QString> resistance; // new text for the resistance field
+    int focus = 0; // field number 1..11 to focus next, or 0 for the screen's focus panel
 };
 
-// Enter pressed in field 1..11 with the eleven texts (texts[0] is CHEdit1). Returns
-// nullopt for a field without a handler (CHEdit5, or a number outside 1..11): the Enter
+// Enter pressed in field 1..11 with the eleven texts (texts[0] is field 1). Returns
+// nullopt for a field without a handler (the resistance, or a number outside 1..11): the Enter
 // is left to the field. Throws vlr16::Failure when the computation fails; nothing has
 // changed then and the focus stays.
 std::optional<EnterOutcome> enterKey(int field, const EntryTexts& texts, QChar separator);
 
 // Small helpers on the eleven texts.
 void clearAll(EntryTexts& texts);                               // every text empty
-std::array<QString, 6> dischargeTimes(const EntryTexts& texts); // CHEdit6..CHEdit11
+std::array<QString, 6> dischargeTimes(const EntryTexts& texts); // fields 6..11
 inline const QString& resistanceText(const EntryTexts& texts) {
     return texts[kResistanceField - 1];
 }
