@@ -261,6 +261,55 @@ private slots:
                         QStringLiteral("Я"));
         QCOMPARE(big.height(), 24);
     }
+
+    // A form sets the properties by name after the geometry, in any order: the result is the
+    // component the convenience constructors make.
+    void propertiesAsAFormSetsThem() {
+        QWidget parent;
+        const QString caption = QStringLiteral("ВИРТУАЛЬНЫЕ ЛАБОРАТОРНЫЕ РАБОТЫ");
+        HeaderLabel made(&parent, QStringLiteral("made"), {16, 8}, 21, colours::red, caption);
+        HeaderLabel formed(&parent);
+        formed.setGeometry(16, 8, 5, 5);
+        QVERIFY(formed.setProperty("caption", caption));
+        QVERIFY(formed.setProperty("pixelHeight", 21)); // after the caption: the box follows
+        QVERIFY(formed.setProperty("colour", colours::red));
+        QCOMPARE(formed.geometry(), made.geometry());
+        QCOMPARE(formed.font(), made.font());
+        QCOMPARE(formed.palette().color(QPalette::WindowText), colours::red);
+        QCOMPARE(formed.accessibleName(), caption);
+
+        FlatButton menu(&parent, QStringLiteral("menu"), FlatButton::Kind::Menu, {0, 0});
+        FlatButton button(&parent);
+        button.setGeometry(menu.geometry());
+        QVERIFY(button.setProperty("kind", QVariant::fromValue(FlatButton::Kind::Menu)));
+        QVERIFY(button.setProperty("glyph", QVariant::fromValue(Art::BackArrow)));
+        QVERIFY(button.setProperty("hint", QStringLiteral("Назад")));
+        QVERIFY(button.setProperty("caption", QStringLiteral("Теория")));
+        QCOMPARE(button.toolTip(), QStringLiteral("Назад"));
+        QCOMPARE(button.accessibleName(), QStringLiteral("Теория"));
+        QCOMPARE(button.font(), menu.font());
+        menu.setGlyph(Art::BackArrow);
+        menu.setCaption(QStringLiteral("Теория"));
+        for (const auto look : {FlatButton::Look::Normal, FlatButton::Look::Hot,
+                                FlatButton::Look::Pressed, FlatButton::Look::Disabled})
+            QCOMPARE(renderLook(button, look), renderLook(menu, look));
+
+        Picture picture(&parent);
+        QVERIFY(picture.setProperty("art", QVariant::fromValue(Art::FlagKazakhstan)));
+        QCOMPARE(picture.accessibleName(), artDescription(Art::FlagKazakhstan));
+
+        Bevel etched(&parent);
+        QVERIFY(etched.setProperty("shape", QVariant::fromValue(Bevel::Shape::EtchedFrame)));
+        QCOMPARE(etched.frameStyle(), int(QFrame::Box | QFrame::Sunken));
+        QVERIFY(etched.setProperty("shape", QVariant::fromValue(Bevel::Shape::SunkenBox)));
+        QCOMPARE(etched.frameStyle(), int(QFrame::Panel | QFrame::Sunken));
+
+        Panel panel(&parent);
+        QVERIFY(panel.setProperty("colour", colours::aqua));
+        panel.resize(4, 4);
+        QCOMPARE(panel.grab().toImage().pixelColor(2, 2), colours::aqua);
+        QCOMPARE(panel.focusPolicy(), Qt::ClickFocus);
+    }
 };
 
 QTEST_MAIN(TestComponents)
