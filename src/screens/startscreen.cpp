@@ -13,14 +13,10 @@ StartScreen::StartScreen(Navigator& navigator)
       navigator_(navigator) {
     ui_->setupUi(client());
     fitToClient();
-    ui_->kazakhFlag->setAction([this] { chooseLanguage(languages::kazakh); });
-    ui_->russianFlag->setAction([this] { chooseLanguage(languages::russian); });
+    ui_->kazakhFlag->setAction([this] { navigator_.chooseLanguage(languages::kazakh); });
+    ui_->russianFlag->setAction([this] { navigator_.chooseLanguage(languages::russian); });
     ui_->aboutButton->setAction([this] { navigator_.go(Navigator::Step::About); });
     ui_->exitButton->setAction([this] { closeScreen(); });
-}
-
-void StartScreen::chooseLanguage(const QString& code) {
-    navigator_.chooseLanguage(code);
 }
 
 void StartScreen::closeScreen() {

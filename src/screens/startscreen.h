@@ -22,8 +22,6 @@ public:
     void closeScreen() override;
 
 private:
-    void chooseLanguage(const QString& code);
-
     std::unique_ptr<Ui::StartScreen> ui_;
     Navigator& navigator_;
 };
