@@ -7,7 +7,7 @@ build=${1:-$here/build}
 
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-qpa-plugins
           libgl-dev fonts-liberation libbenchmark-dev xvfb xauth poppler-utils clang
-          libclang-rt-14-dev)
+          libclang-rt-14-dev dpkg-dev desktop-file-utils appstream groff-base)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -6,6 +6,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     vlr16::configureApplication(app);
+    vlr16::prepareDataFolder();
     vlr16::ScreenSet screens;
     vlr16::showStartScreen(screens);
     return app.exec();

@@ -3,8 +3,9 @@
 
 namespace vlr16 {
 
-// The fixed data folder: C:\ZELVO\ on Windows, ~/ZELVO elsewhere. The program never
-// creates it. Tests point it at a temporary folder with setDataFolder().
+// The fixed data folder: C:\ZELVO\ on Windows, ~/ZELVO elsewhere. Start-up creates it and
+// fills in missing files (core/provisioning.h). Tests point it at a temporary folder with
+// setDataFolder().
 QString dataFolder();
 void setDataFolder(const QString& path); // empty restores the default
 

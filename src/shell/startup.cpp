@@ -1,5 +1,7 @@
 #include "shell/startup.h"
 
+#include "core/datafolder.h"
+#include "core/provisioning.h"
 #include "shell/progstart.h"
 #include "shell/screenset.h"
 #include "widgets/dialogs.h"
@@ -21,6 +23,13 @@ void configureApplication(QApplication& app) {
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
+
+void prepareDataFolder() {
+    guarded([] {
+        provisionDataFolder(installedDataFolder(QCoreApplication::applicationDirPath()),
+                            dataFolder());
+    });
 }
 
 void showStartScreen(ScreenSet& screens) {
