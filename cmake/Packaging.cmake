@@ -69,11 +69,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- A bilingual (Kazakh and Russian) program for removing the static charge of
- a filter capacitor through discharge circuits with Г- and П-shaped filters:
- theory, a live model of the laboratory bench, the discharge-resistor formula,
- charts of the discharge time and a printed report.")
+    "A bilingual (Kazakh and Russian) program for removing the static charge of
+a filter capacitor through discharge circuits with Г- and П-shaped filters:
+theory, a live model of the laboratory bench, the discharge-resistor formula,
+charts of the discharge time and a printed report.")
 
 # Windows installer (NSIS): a Start menu entry and an uninstaller; the students' C:\ZELVO\
 # is theirs and stays.

@@ -46,8 +46,9 @@ done
 # plugins are named. No maintainer scripts, so removing the package leaves nothing behind.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
+names=$(sed -E 's/ \([^)]*\)//g; s/, /\n/g' <<<"$depends")
 for d in fonts-liberation qt6-qpa-plugins libqt6widgets6 libqt6svg6 libqt6printsupport6 libc6 libstdc++6; do
-  grep -qE "(^|, )$d( |,|$)" <<<"$depends" || fail "Depends lacks $d"
+  grep -qxF "$d" <<<"$names" || fail "Depends lacks $d"
 done
 dpkg-deb -e "$deb" "$work/control"
 [ "$(ls "$work/control" | sort | tr '\n' ' ')" = "control md5sums " ] \
@@ -55,7 +56,7 @@ dpkg-deb -e "$deb" "$work/control"
 
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
-warnings=$(zcat "$root/usr/share/man/man1/vlr16.1.gz" | groff -man -Tutf8 -ww -z 2>&1)
+warnings=$(zcat "$root/usr/share/man/man1/vlr16.1.gz" | groff -k -man -Tutf8 -ww -z 2>&1)
 [ -z "$warnings" ] || fail "man page: $warnings"
 
 # The unpacked program, started headless with a fresh home, provisions ~/ZELVO and goes on
