@@ -5,7 +5,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
 
-packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-qpa-plugins
+packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins
           libgl-dev fonts-liberation libbenchmark-dev xvfb xauth poppler-utils clang
           libclang-rt-14-dev dpkg-dev desktop-file-utils appstream groff-base)
 missing=()
