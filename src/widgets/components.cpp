@@ -316,7 +316,10 @@ void TextField::keyPressEvent(QKeyEvent* event) {
 
 void TextField::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    selectAll();
+    // The focus coming back with its window or from a closed menu finds the text as it was
+    // left; only the focus moving in from another control selects the whole text.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        selectAll();
 }
 
 // ---- Panel ----------------------------------------------------------------
@@ -325,7 +328,7 @@ Panel::Panel(QWidget* parent, const QString& name, const QRect& geometry, const 
     : QWidget(parent), colour_(colour) {
     setObjectName(name);
     setGeometry(geometry);
-    setFocusPolicy(Qt::ClickFocus); // a focus target, never a tab stop
+    setFocusPolicy(Qt::NoFocus); // a focus target only when the program gives it the focus
     setAccessibleName(name);
 }
 

@@ -107,7 +107,8 @@ private:
     bool held_ = false;
 };
 
-// Single-line text field: whole text selected on focus, colour unchanged; every typed
+// Single-line text field: whole text selected when the focus moves in from another control
+// (not when its window is re-activated or a menu closes), colour unchanged; every typed
 // character goes to the key-press handler first (Enter as 13, Esc as 27); a handler that
 // sets the character to 0 cancels it. Tab moves the focus without calling the handler.
 class TextField : public QLineEdit {

@@ -245,6 +245,57 @@ private slots:
         QCOMPARE(b.text(), QStringLiteral("n")); // typing replaces it
     }
 
+    // The focus coming back with the window or after a context menu keeps what was typed
+    // and where the caret was; only the focus moving in from another control selects all.
+    void selectAllOnlyWhenTheFocusComesFromAnotherControl_data() {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<bool>("selectsAll");
+        QTest::newRow("window re-activated") << int(Qt::ActiveWindowFocusReason) << false;
+        QTest::newRow("context menu closed") << int(Qt::PopupFocusReason) << false;
+        QTest::newRow("Tab") << int(Qt::TabFocusReason) << true;
+        QTest::newRow("Shift+Tab") << int(Qt::BacktabFocusReason) << true;
+        QTest::newRow("the program moves it") << int(Qt::OtherFocusReason) << true;
+    }
+    void selectAllOnlyWhenTheFocusComesFromAnotherControl() {
+        QFETCH(int, reason);
+        QFETCH(bool, selectsAll);
+        QWidget window;
+        TextField a(&window, QStringLiteral("CHEdit1"), {0, 0, 100, 21});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        a.setFocus();
+        QTest::keyClicks(&a, QStringLiteral("abc"));
+        QTest::keyClick(&a, Qt::Key_Left);
+        QVERIFY(!a.hasSelectedText());
+
+        QFocusEvent out(QEvent::FocusOut, Qt::FocusReason(reason));
+        QApplication::sendEvent(&a, &out);
+        QFocusEvent in(QEvent::FocusIn, Qt::FocusReason(reason));
+        QApplication::sendEvent(&a, &in);
+        QCOMPARE(a.selectedText(), selectsAll ? QStringLiteral("abc") : QString());
+        QTest::keyClicks(&a, QStringLiteral("x"));
+        QCOMPARE(a.text(), selectsAll ? QStringLiteral("x") : QStringLiteral("abxc"));
+    }
+
+    // A click on a banner leaves the focus in the field being typed in; the program can
+    // still give the banner the focus.
+    void bannerClickKeepsTheFocus() {
+        QWidget window;
+        TextField field(&window, QStringLiteral("CHEdit1"), {0, 40, 100, 21});
+        Panel banner(&window, QStringLiteral("P1"), {0, 0, 200, 25});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field.setFocus();
+        QTest::keyClicks(&field, QStringLiteral("12"));
+        QTest::mouseClick(&banner, Qt::LeftButton, {}, {50, 10});
+        QCOMPARE(QApplication::focusWidget(), &field);
+        QTest::keyClicks(&field, QStringLiteral("3"));
+        QCOMPARE(field.text(), QStringLiteral("123"));
+        QVERIFY(!(banner.focusPolicy() & Qt::TabFocus));
+        banner.setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), &banner);
+    }
+
     void headerLabelKeepsItsLeftTopEdge() {
         QWidget parent;
         HeaderLabel l(&parent, QStringLiteral("CHL1"), {16, 8}, 19, colours::blue,
