@@ -87,7 +87,9 @@ public:
     static QPoint glyphOrigin(QSize button, QSize glyph, bool pressed);
     // A caption shortened at its end until it fits the strip from x = 4 to x = W - 4.
     static QString fittedCaption(const QFontMetrics& metrics, QString caption, int buttonWidth);
-    // Draws the button as it shows in the given look (also used for tests).
+    // Draws the button as it shows in the given look (also used for tests). The face,
+    // inner line and outline are laid on the device's pixel grid: each of the button's
+    // pixels becomes a whole block of device pixels at any device pixel ratio.
     void paintLook(QPainter& p, Look look) const;
 
 protected:
@@ -100,6 +102,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The ramps, the inner line and the outline at one device pixel per button pixel.
+    QImage faceImage(Look look) const;
+
     QColor light_, hot_, down_, shadow_;
     std::optional<Art> glyph_;
     std::function<void()> action_;

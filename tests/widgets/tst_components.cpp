@@ -23,6 +23,25 @@ QImage renderLook(const FlatButton& b, FlatButton::Look look) {
     return img;
 }
 
+// The button drawn at a device pixel ratio, `margin` logical pixels from the image's corner.
+QImage renderAtRatio(const FlatButton& b, FlatButton::Look look, double ratio, int margin = 0) {
+    const QSize logical = b.size() + QSize(2 * margin, 2 * margin);
+    QImage img(int(std::ceil(logical.width() * ratio)), int(std::ceil(logical.height() * ratio)),
+               QImage::Format_ARGB32);
+    img.setDevicePixelRatio(ratio);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.translate(margin, margin);
+    b.paintLook(p, look);
+    return img;
+}
+
+// The device pixels of logical pixel k at a ratio: from round(k * ratio) up to, not
+// including, round((k + 1) * ratio).
+std::pair<int, int> deviceSpan(int k, double ratio) {
+    return {int(std::lround(k * ratio)), int(std::lround((k + 1) * ratio))};
+}
+
 void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButtons buttons) {
     QMouseEvent e(type, pos, w->mapToGlobal(pos), Qt::LeftButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
@@ -91,6 +110,97 @@ private slots:
         QCOMPARE(img.pixelColor(20, 29), QColor(0, 0, 255)); // outline
         QCOMPARE(img.pixelColor(0, 0).alpha(), 0);           // rounded, transparent corners
         QCOMPARE(img.pixelColor(40, 29).alpha(), 0);
+    }
+
+    // At 100, 125, 150 and 200 % each of the button's pixels is a whole block of device
+    // pixels in its colour at 100 %: the outline is closed on all four sides, the inner
+    // line and the ramps have no gaps, and the rounded corners stay transparent.
+    void buttonLooksAtDeviceRatios_data() {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<int>("look");
+        const std::pair<const char*, FlatButton::Look> looks[] = {
+            {"normal", FlatButton::Look::Normal},
+            {"hot", FlatButton::Look::Hot},
+            {"pressed", FlatButton::Look::Pressed},
+            {"disabled", FlatButton::Look::Disabled}};
+        for (double ratio : {1.0, 1.25, 1.5, 2.0})
+            for (const auto& [name, look] : looks)
+                QTest::addRow("%d %%, %s", int(ratio * 100), name) << ratio << int(look);
+    }
+    void buttonLooksAtDeviceRatios() {
+        QFETCH(double, ratio);
+        QFETCH(int, look);
+        QWidget parent;
+        FlatButton b(&parent, QStringLiteral("BtnP"), FlatButton::Kind::Arrow, {0, 0});
+        const auto l = FlatButton::Look(look);
+        const QImage one = renderLook(b, l);
+        const QImage img = renderAtRatio(b, l, ratio);
+        const QList<QPoint> samples{
+            {20, 0}, {20, 29}, {0, 15},  {40, 15}, // outline, all four sides
+            {1, 1},  {0, 0},   {40, 29}, {1, 28},  // corners: transparent or outline
+            {1, 15}, {39, 15}, {20, 1},  {20, 28}, // inner line
+            {3, 2},  {3, 7},   {3, 8},   {20, 20}, // ramps
+        };
+        for (const QPoint& s : samples) {
+            const QColor expected = one.pixelColor(s);
+            const auto [x0, x1] = deviceSpan(s.x(), ratio);
+            const auto [y0, y1] = deviceSpan(s.y(), ratio);
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x)
+                    QVERIFY2(img.pixelColor(x, y) == expected,
+                             qPrintable(QStringLiteral("pixel %1,%2 at device %3,%4: %5 for %6")
+                                            .arg(s.x())
+                                            .arg(s.y())
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(img.pixelColor(x, y).name(QColor::HexArgb),
+                                                 expected.name(QColor::HexArgb))));
+        }
+        // No device pixel between the outline's edges is left empty, across and down.
+        const int midX = deviceSpan(20, ratio).first;
+        const int midY = deviceSpan(15, ratio).first;
+        for (int y = 0; y < deviceSpan(29, ratio).second; ++y)
+            QCOMPARE(img.pixelColor(midX, y).alpha(), 255);
+        for (int x = 0; x < deviceSpan(40, ratio).second; ++x)
+            QCOMPARE(img.pixelColor(x, midY).alpha(), 255);
+    }
+
+    // At any ratio the glyph stays inside its button's outline and nothing is drawn outside
+    // the button (the exit glyph is larger than its button).
+    void glyphStaysInsideTheButtonAtDeviceRatios_data() {
+        QTest::addColumn<double>("ratio");
+        for (double ratio : {1.0, 1.25, 1.5, 2.0})
+            QTest::addRow("%d %%", int(ratio * 100)) << ratio;
+    }
+    void glyphStaysInsideTheButtonAtDeviceRatios() {
+        QFETCH(double, ratio);
+        QWidget parent;
+        FlatButton b(&parent, QStringLiteral("BtnClose"), FlatButton::Kind::Corner, {0, 0});
+        b.setGlyph(Art::Exit);
+        const int margin = 5;
+        const QImage img = renderAtRatio(b, FlatButton::Look::Normal, ratio, margin);
+        const auto [left, x1] = deviceSpan(margin, ratio);
+        const auto [top, y1] = deviceSpan(margin, ratio);
+        const int right = deviceSpan(margin + 24, ratio).second;
+        const int bottom = deviceSpan(margin + 22, ratio).second;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (x < left || x >= right || y < top || y >= bottom)
+                    QVERIFY2(img.pixelColor(x, y).alpha() == 0,
+                             qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        if (ratio == 1.0)
+            return; // at 100 % the glyph's lowest row lies on the bottom outline, as it always has
+        const QColor blue(0, 0, 255);
+        for (int x = 4; x <= 20; ++x) { // the outline along the top and bottom, uncovered
+            const int dx = deviceSpan(margin + x, ratio).first;
+            QCOMPARE(img.pixelColor(dx, top), blue);
+            QCOMPARE(img.pixelColor(dx, bottom - 1), blue);
+        }
+        for (int y = 4; y <= 18; ++y) { // and along the sides
+            const int dy = deviceSpan(margin + y, ratio).first;
+            QCOMPARE(img.pixelColor(left, dy), blue);
+            QCOMPARE(img.pixelColor(right - 1, dy), blue);
+        }
     }
 
     void glyphPlacement_data() {
