@@ -388,9 +388,18 @@ void TextField::keyPressEvent(QKeyEvent* event) {
 void TextField::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     // The focus coming back with its window or from a closed menu finds the text as it was
-    // left; only the focus moving in from another control selects the whole text.
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    // left; the focus moving in from another control selects the whole text (also when the
+    // program gave the field the focus while its window was inactive, and it arrives now).
+    const bool back = event->reason() == Qt::PopupFocusReason ||
+                      (event->reason() == Qt::ActiveWindowFocusReason && leftWithWindow_);
+    leftWithWindow_ = false;
+    if (!back)
         selectAll();
+}
+
+void TextField::focusOutEvent(QFocusEvent* event) {
+    leftWithWindow_ = event->reason() == Qt::ActiveWindowFocusReason;
+    QLineEdit::focusOutEvent(event);
 }
 
 // ---- Panel ----------------------------------------------------------------

@@ -126,9 +126,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     std::function<void(QChar&)> handler_;
+    bool leftWithWindow_ = false; // the focus went away with the window
 };
 
 // A flat lime strip (banner) or a hidden focus target; takes the focus only when told.

@@ -358,15 +358,23 @@ private slots:
     // The focus coming back with the window or after a context menu keeps what was typed
     // and where the caret was; only the focus moving in from another control selects all.
     void selectAllOnlyWhenTheFocusComesFromAnotherControl_data() {
+        QTest::addColumn<int>("outReason");
         QTest::addColumn<int>("reason");
         QTest::addColumn<bool>("selectsAll");
-        QTest::newRow("window re-activated") << int(Qt::ActiveWindowFocusReason) << false;
-        QTest::newRow("context menu closed") << int(Qt::PopupFocusReason) << false;
-        QTest::newRow("Tab") << int(Qt::TabFocusReason) << true;
-        QTest::newRow("Shift+Tab") << int(Qt::BacktabFocusReason) << true;
-        QTest::newRow("the program moves it") << int(Qt::OtherFocusReason) << true;
+        QTest::newRow("window re-activated")
+            << int(Qt::ActiveWindowFocusReason) << int(Qt::ActiveWindowFocusReason) << false;
+        QTest::newRow("context menu closed")
+            << int(Qt::PopupFocusReason) << int(Qt::PopupFocusReason) << false;
+        QTest::newRow("Tab") << int(Qt::TabFocusReason) << int(Qt::TabFocusReason) << true;
+        QTest::newRow("Shift+Tab")
+            << int(Qt::BacktabFocusReason) << int(Qt::BacktabFocusReason) << true;
+        QTest::newRow("the program moves it")
+            << int(Qt::OtherFocusReason) << int(Qt::OtherFocusReason) << true;
+        QTest::newRow("given by the program while the window was inactive")
+            << int(Qt::OtherFocusReason) << int(Qt::ActiveWindowFocusReason) << true;
     }
     void selectAllOnlyWhenTheFocusComesFromAnotherControl() {
+        QFETCH(int, outReason);
         QFETCH(int, reason);
         QFETCH(bool, selectsAll);
         QWidget window;
@@ -378,7 +386,7 @@ private slots:
         QTest::keyClick(&a, Qt::Key_Left);
         QVERIFY(!a.hasSelectedText());
 
-        QFocusEvent out(QEvent::FocusOut, Qt::FocusReason(reason));
+        QFocusEvent out(QEvent::FocusOut, Qt::FocusReason(outReason));
         QApplication::sendEvent(&a, &out);
         QFocusEvent in(QEvent::FocusIn, Qt::FocusReason(reason));
         QApplication::sendEvent(&a, &in);
