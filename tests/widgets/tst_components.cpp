@@ -75,7 +75,11 @@ private slots:
             QCOMPARE(img.pixelColor(x, row), QColor(red, 255, 0));
     }
 
+    // The looks at 100, 125, 150 and 200 %: each of the button's pixels is a whole block of
+    // device pixels in its colour, so the outline is closed on all four sides, the inner line
+    // and the ramps have no gaps, and the rounded corners stay transparent.
     void buttonLooks_data() {
+        QTest::addColumn<double>("ratio");
         QTest::addColumn<int>("look");
         QTest::addColumn<QColor>("middle"); // where the ramps meet: band 1 of the lower ramp
         QTest::addColumn<QColor>("innerLine");
@@ -88,74 +92,59 @@ private slots:
                           f.blue() + (l.blue() - f.blue()) / 31);
         };
         const QColor yellow(255, 255, 0);
-        QTest::newRow("normal") << int(FlatButton::Look::Normal) << band1(face, yellow) << face;
-        QTest::newRow("hot") << int(FlatButton::Look::Hot) << QColor(8, 255, 0)
-                             << QColor(0, 255, 0);
-        QTest::newRow("pressed") << int(FlatButton::Look::Pressed) << yellow << QColor(0, 0, 255);
-        QTest::newRow("disabled") << int(FlatButton::Look::Disabled) << band1(face, yellow) << face;
+        for (double ratio : {1.0, 1.25, 1.5, 2.0}) {
+            const int percent = int(ratio * 100);
+            QTest::addRow("%d %%, normal", percent)
+                << ratio << int(FlatButton::Look::Normal) << band1(face, yellow) << face;
+            QTest::addRow("%d %%, hot", percent)
+                << ratio << int(FlatButton::Look::Hot) << QColor(8, 255, 0) << QColor(0, 255, 0);
+            QTest::addRow("%d %%, pressed", percent)
+                << ratio << int(FlatButton::Look::Pressed) << yellow << QColor(0, 0, 255);
+            QTest::addRow("%d %%, disabled", percent)
+                << ratio << int(FlatButton::Look::Disabled) << band1(face, yellow) << face;
+        }
     }
     void buttonLooks() {
+        QFETCH(double, ratio);
         QFETCH(int, look);
         QFETCH(QColor, middle);
         QFETCH(QColor, innerLine);
         QWidget parent;
         FlatButton b(&parent, QStringLiteral("BtnP"), FlatButton::Kind::Arrow, {0, 0});
         const auto l = FlatButton::Look(look);
-        const QImage img = renderLook(b, l);
-        const int meet = 30 / 4 + (l == FlatButton::Look::Pressed ? 1 : 0);
-        QCOMPARE(img.pixelColor(3, meet), middle);
-        QCOMPARE(img.pixelColor(1, 15), innerLine);
-        QCOMPARE(img.pixelColor(3, 28), innerLine);
-        QCOMPARE(img.pixelColor(20, 0), QColor(0, 0, 255));  // outline
-        QCOMPARE(img.pixelColor(20, 29), QColor(0, 0, 255)); // outline
-        QCOMPARE(img.pixelColor(0, 0).alpha(), 0);           // rounded, transparent corners
-        QCOMPARE(img.pixelColor(40, 29).alpha(), 0);
-    }
-
-    // At 100, 125, 150 and 200 % each of the button's pixels is a whole block of device
-    // pixels in its colour at 100 %: the outline is closed on all four sides, the inner
-    // line and the ramps have no gaps, and the rounded corners stay transparent.
-    void buttonLooksAtDeviceRatios_data() {
-        QTest::addColumn<double>("ratio");
-        QTest::addColumn<int>("look");
-        const std::pair<const char*, FlatButton::Look> looks[] = {
-            {"normal", FlatButton::Look::Normal},
-            {"hot", FlatButton::Look::Hot},
-            {"pressed", FlatButton::Look::Pressed},
-            {"disabled", FlatButton::Look::Disabled}};
-        for (double ratio : {1.0, 1.25, 1.5, 2.0})
-            for (const auto& [name, look] : looks)
-                QTest::addRow("%d %%, %s", int(ratio * 100), name) << ratio << int(look);
-    }
-    void buttonLooksAtDeviceRatios() {
-        QFETCH(double, ratio);
-        QFETCH(int, look);
-        QWidget parent;
-        FlatButton b(&parent, QStringLiteral("BtnP"), FlatButton::Kind::Arrow, {0, 0});
-        const auto l = FlatButton::Look(look);
-        const QImage one = renderLook(b, l);
         const QImage img = renderAtRatio(b, l, ratio);
-        const QList<QPoint> samples{
-            {20, 0}, {20, 29}, {0, 15},  {40, 15}, // outline, all four sides
-            {1, 1},  {0, 0},   {40, 29}, {1, 28},  // corners: transparent or outline
-            {1, 15}, {39, 15}, {20, 1},  {20, 28}, // inner line
-            {3, 2},  {3, 7},   {3, 8},   {20, 20}, // ramps
+        // Every device pixel of the button's pixel at x, y.
+        const auto block = [&](int x, int y, const std::function<bool(QColor)>& test) {
+            const auto [x0, x1] = deviceSpan(x, ratio);
+            const auto [y0, y1] = deviceSpan(y, ratio);
+            for (int dy = y0; dy < y1; ++dy)
+                for (int dx = x0; dx < x1; ++dx)
+                    if (!test(img.pixelColor(dx, dy)))
+                        return false;
+            return true;
         };
-        for (const QPoint& s : samples) {
-            const QColor expected = one.pixelColor(s);
-            const auto [x0, x1] = deviceSpan(s.x(), ratio);
-            const auto [y0, y1] = deviceSpan(s.y(), ratio);
-            for (int y = y0; y < y1; ++y)
-                for (int x = x0; x < x1; ++x)
-                    QVERIFY2(img.pixelColor(x, y) == expected,
-                             qPrintable(QStringLiteral("pixel %1,%2 at device %3,%4: %5 for %6")
-                                            .arg(s.x())
-                                            .arg(s.y())
-                                            .arg(x)
-                                            .arg(y)
-                                            .arg(img.pixelColor(x, y).name(QColor::HexArgb),
-                                                 expected.name(QColor::HexArgb))));
-        }
+        const auto is = [](QColor expected) { return [=](QColor c) { return c == expected; }; };
+        const auto transparent = [](QColor c) { return c.alpha() == 0; };
+        const QColor blue(0, 0, 255);
+        const int meet = 30 / 4 + (l == FlatButton::Look::Pressed ? 1 : 0);
+        QVERIFY(block(3, meet, is(middle)));
+        QVERIFY(block(20, meet, is(middle)));
+        QVERIFY(block(1, 15, is(innerLine)));
+        QVERIFY(block(39, 15, is(innerLine)));
+        QVERIFY(block(3, 28, is(innerLine)));
+        QVERIFY(block(20, 1, is(innerLine)));
+        QVERIFY(block(20, 0, is(blue))); // outline, on all four sides
+        QVERIFY(block(20, 29, is(blue)));
+        QVERIFY(block(0, 15, is(blue)));
+        QVERIFY(block(40, 15, is(blue)));
+        QVERIFY(block(0, 0, transparent)); // rounded, transparent corners
+        QVERIFY(block(40, 29, transparent));
+        QVERIFY(block(40, 0, transparent));
+        QVERIFY(block(0, 29, transparent));
+        // The ramps: the same bands as at 100 %, whole.
+        const QImage one = renderLook(b, l);
+        for (int y : {2, 4, 6, 10, 20, 27})
+            QVERIFY2(block(10, y, is(one.pixelColor(10, y))), qPrintable(QString::number(y)));
         // No device pixel between the outline's edges is left empty, across and down.
         const int midX = deviceSpan(20, ratio).first;
         const int midY = deviceSpan(15, ratio).first;
