@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QPaintEvent>
@@ -80,8 +81,11 @@ PreviewWindow::PreviewWindow(ReportComponent& report, QWidget* parent)
                          QStyle::SP_FileDialogDetailedView);
     btnPrint = addButton(QStringLiteral("btnPrint"), QStringLiteral("Печатать все"),
                          QStyle::SP_DialogSaveButton);
-    btnPdf = addButton(QStringLiteral("btnPdf"), QStringLiteral("Сохранить в PDF"),
-                       QStyle::SP_DriveHDIcon);
+    btnPdf =
+        addButton(QStringLiteral("btnPdf"), QStringLiteral("Сохранить в PDF"), QStyle::SP_FileIcon);
+    btnPdf->setIcon(QIcon::fromTheme(QStringLiteral("application-pdf"), btnPdf->icon()));
+    btnPdf->setText(QStringLiteral("PDF")); // a page icon alone says little
+    btnPdf->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     btnExit =
         addButton(QStringLiteral("btnExit"), QStringLiteral("Выход"), QStyle::SP_DialogCloseButton);
     btnStretch =
