@@ -37,13 +37,17 @@ struct NumberKey {
 const NumberKey kNumbers[] = {
     {"supply_kV", &BenchDescription::supplyKilovolts, 0.1, 30.0},
     {"permissible_V", &BenchDescription::permissibleVolts, 1.0, 1000.0},
-    {"required_time_s", &BenchDescription::requiredSeconds, 0.1, 60.0},
     {"output_capacitor_uF", &BenchDescription::outputMicrofarads, 0.01, 1000.0},
     {"input_capacitor_uF", &BenchDescription::inputMicrofarads, 0.01, 1000.0},
     {"choke_H", &BenchDescription::chokeHenries, 0.001, 100.0},
     {"choke_winding_ohm", &BenchDescription::chokeOhms, 0.0, 100000.0},
     {"leak_time_constant_s", &BenchDescription::leakSeconds, 10.0, 1.0e7},
 };
+
+// Keys of earlier files, still read and checked but no longer used: the required discharge
+// time, and the plate texts, which are now written from the values they name.
+constexpr double kRequiredTimeLow = 0.1;
+constexpr double kRequiredTimeHigh = 60.0;
 
 constexpr double kResistorLow = 0.1;
 constexpr double kResistorHigh = 10000.0;
@@ -102,7 +106,33 @@ std::pair<int, int> lineAndColumn(const QByteArray& text, qsizetype offset) {
     return {line, column};
 }
 
+// The plate texts of an earlier file: checked as they always were, then left unused.
+void checkPlates(const QJsonValue& plates, const QString& fileName) {
+    if (!plates.isObject())
+        fail(fileName, QStringLiteral("\"plates\" must be an object with the texts "
+                                      "\"capacitance\" and \"permissible\""));
+    const QJsonObject o = plates.toObject();
+    refuseUnknown(o, {QStringLiteral("capacitance"), QStringLiteral("permissible")},
+                  QStringLiteral("plates."), fileName);
+    for (const char* k : {"capacitance", "permissible"})
+        if (!o.contains(QLatin1String(k)))
+            fail(fileName,
+                 QStringLiteral("the key \"plates.%1\" is missing").arg(QLatin1String(k)));
+    readPlate(o.value(QStringLiteral("capacitance")), QStringLiteral("plates.capacitance"),
+              fileName);
+    readPlate(o.value(QStringLiteral("permissible")), QStringLiteral("plates.permissible"),
+              fileName);
+}
+
 } // namespace
+
+QString BenchDescription::capacitancePlate() const {
+    return QStringLiteral("Cф = %1 мкФ").arg(outputMicrofarads, 0, 'g', 6);
+}
+
+QString BenchDescription::permissiblePlate() const {
+    return QStringLiteral("Uдоп = %1 В").arg(permissibleVolts, 0, 'g', 6);
+}
 
 QString descriptionFileName() {
     return QStringLiteral("LR16ElRab.json");
@@ -127,7 +157,7 @@ BenchDescription parseBenchDescription(const QByteArray& json, const QString& fi
     const QJsonObject root = doc.object();
 
     QSet<QString> known{QStringLiteral("s2_resistors_kOhm"), QStringLiteral("plates"),
-                        QStringLiteral("comment")};
+                        QStringLiteral("required_time_s"), QStringLiteral("comment")};
     for (const NumberKey& k : kNumbers)
         known.insert(QLatin1String(k.key));
     refuseUnknown(root, known, {}, fileName);
@@ -155,22 +185,13 @@ BenchDescription parseBenchDescription(const QByteArray& json, const QString& fi
             readNumber(ra.at(i), QStringLiteral("%1[%2]").arg(rKey).arg(i), kResistorLow,
                        kResistorHigh, fileName);
 
+    const QString tKey = QStringLiteral("required_time_s");
+    if (root.contains(tKey))
+        readNumber(root.value(tKey), tKey, kRequiredTimeLow, kRequiredTimeHigh, fileName);
+
     const QString pKey = QStringLiteral("plates");
-    require(root, pKey, fileName);
-    if (!root.value(pKey).isObject())
-        fail(fileName, QStringLiteral("\"plates\" must be an object with the texts "
-                                      "\"capacitance\" and \"permissible\""));
-    const QJsonObject plates = root.value(pKey).toObject();
-    refuseUnknown(plates, {QStringLiteral("capacitance"), QStringLiteral("permissible")},
-                  QStringLiteral("plates."), fileName);
-    for (const char* k : {"capacitance", "permissible"})
-        if (!plates.contains(QLatin1String(k)))
-            fail(fileName,
-                 QStringLiteral("the key \"plates.%1\" is missing").arg(QLatin1String(k)));
-    d.capacitancePlate = readPlate(plates.value(QStringLiteral("capacitance")),
-                                   QStringLiteral("plates.capacitance"), fileName);
-    d.permissiblePlate = readPlate(plates.value(QStringLiteral("permissible")),
-                                   QStringLiteral("plates.permissible"), fileName);
+    if (root.contains(pKey))
+        checkPlates(root.value(pKey), fileName);
 
     const QJsonValue comment = root.value(QStringLiteral("comment"));
     if (!comment.isUndefined() && !comment.isString())

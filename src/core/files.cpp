@@ -10,6 +10,10 @@
 #include <filesystem>
 #include <system_error>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace vlr16 {
 
 QString cannotOpenMessage(const QString& path, const QString& reason) {
@@ -36,6 +40,33 @@ QByteArray readWholeFile(const QString& path, qint64 maxBytes) {
     return bytes;
 }
 
+namespace {
+
+// The mode a new file gets from the user's file-creation mask (rw-r--r-- where there is none).
+QFileDevice::Permissions newFilePermissions() {
+    int mode = 0644;
+#ifdef Q_OS_UNIX
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~int(mask);
+#endif
+    QFileDevice::Permissions p;
+    const std::pair<int, QFileDevice::Permission> bits[] = {
+        {0400, QFileDevice::ReadOwner}, {0200, QFileDevice::WriteOwner},
+        {0040, QFileDevice::ReadGroup}, {0020, QFileDevice::WriteGroup},
+        {0004, QFileDevice::ReadOther}, {0002, QFileDevice::WriteOther}};
+    for (const auto& [bit, permission] : bits)
+        if (mode & bit)
+            p |= permission;
+    if (p & QFileDevice::ReadOwner)
+        p |= QFileDevice::ReadUser;
+    if (p & QFileDevice::WriteOwner)
+        p |= QFileDevice::WriteUser;
+    return p;
+}
+
+} // namespace
+
 void writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writer) {
     // A temporary file in the same folder, renamed over the target when complete: a failure
     // at any step removes it, so no half-written file is ever left behind. (No flush to the
@@ -58,10 +89,8 @@ void writeFileAtomically(const QString& path, const std::function<bool(QIODevice
         throw Failure(cannotCreateMessage(path, reason));
     }
     file.close();
-    // A temporary file is private to its owner; the image is an ordinary file.
-    file.setPermissions(target.exists() ? target.permissions()
-                                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    // A temporary file is private to its owner; the file it becomes is an ordinary one.
+    file.setPermissions(target.exists() ? target.permissions() : newFilePermissions());
     std::error_code error;
     std::filesystem::rename(std::filesystem::path(file.fileName().toStdU16String()),
                             std::filesystem::path(target.absoluteFilePath().toStdU16String()),

@@ -29,8 +29,23 @@ QImage LabReportJob::loadBitmap(const QString& path) {
     return image;
 }
 
+QString LabReportJob::pdfFileName(const QString& surname, const QString& group) {
+    const auto part = [](QString s) {
+        s = s.trimmed();
+        for (QChar& c : s)
+            if (c.category() == QChar::Other_Control || c.isSurrogate() ||
+                QStringLiteral("/\\:*?\"<>|").contains(c))
+                c = u'_';
+        while (s.startsWith(u'.')) // no hidden file, no "..": the name stays in its folder
+            s[0] = u'_';
+        return s;
+    };
+    return QStringLiteral("%1_%2_ЛР16.pdf").arg(part(surname), part(group));
+}
+
 void LabReportJob::print(ReportComponent& report) {
     const ScreenValues values = readScreens_ ? readScreens_() : ScreenValues{};
+    report.pdfFileName = pdfFileName(values.surname, values.group);
     report::LabReport& doc = *document_;
     doc.setTexts(isKazakh(values.languageFlag));
     doc.setData({QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),

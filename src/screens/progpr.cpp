@@ -168,6 +168,7 @@ void TFormVLRP::FormCreate() {
 }
 
 void TFormVLRP::onShow() {
+    FPL->setLanguage(set_.languageFlag());
     // A bench that fails to load ends the showing here: the fields and texts stay as they were.
     FPL->loadMovie(dataFilePath(bench::descriptionFileName()));
     for (TextField* f : fields())

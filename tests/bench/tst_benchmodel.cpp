@@ -89,6 +89,8 @@ private slots:
     void badDescriptionsAreRefusedWithReason_data();
     void badDescriptionsAreRefusedWithReason();
     void missingFileNamesTheFile();
+    void platesFollowTheValues_data();
+    void platesFollowTheValues();
 };
 
 void TestBenchModel::rcDischargeFollowsClosedForm_data() {
@@ -328,15 +330,14 @@ void TestBenchModel::shippedDescriptionIsTheDefault() {
     const BenchDescription def;
     QCOMPARE(d.supplyKilovolts, def.supplyKilovolts);
     QCOMPARE(d.permissibleVolts, def.permissibleVolts);
-    QCOMPARE(d.requiredSeconds, def.requiredSeconds);
     QCOMPARE(d.outputMicrofarads, def.outputMicrofarads);
     QCOMPARE(d.inputMicrofarads, def.inputMicrofarads);
     QCOMPARE(d.chokeHenries, def.chokeHenries);
     QCOMPARE(d.chokeOhms, def.chokeOhms);
     QCOMPARE(d.resistorKiloohms, def.resistorKiloohms);
     QCOMPARE(d.leakSeconds, def.leakSeconds);
-    QCOMPARE(d.capacitancePlate, def.capacitancePlate);
-    QCOMPARE(d.permissiblePlate, def.permissiblePlate);
+    QCOMPARE(d.capacitancePlate(), QStringLiteral("Cф = 10 мкФ"));
+    QCOMPARE(d.permissiblePlate(), QStringLiteral("Uдоп = 42 В"));
 }
 
 void TestBenchModel::badDescriptionsAreRefusedWithReason_data() {
@@ -393,6 +394,40 @@ void TestBenchModel::badDescriptionsAreRefusedWithReason() {
             qPrintable(e.message()));
         QVERIFY2(e.message().contains(reason), qPrintable(e.message()));
     }
+}
+
+// The plates are written from the values they name, in files of either format: a teacher's
+// edited value never meets a plate that says otherwise.
+void TestBenchModel::platesFollowTheValues_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("capacitance");
+    QTest::addColumn<QString>("permissible");
+    QByteArray current = validJson();
+    current.replace("  \"required_time_s\": 3,\n", "");
+    current.replace(",\n  \"plates\": {\"capacitance\": \"Cф = 10 мкФ\", \"permissible\": "
+                    "\"Uдоп = 42 В\"}",
+                    "");
+    QVERIFY(!current.contains("plates") && !current.contains("required"));
+    QTest::newRow("current format") << current << "Cф = 10 мкФ"
+                                    << "Uдоп = 42 В";
+    QByteArray edited = current;
+    edited.replace("\"output_capacitor_uF\": 10", "\"output_capacitor_uF\": 4.7");
+    edited.replace("\"permissible_V\": 42", "\"permissible_V\": 36");
+    QTest::newRow("edited values") << edited << "Cф = 4.7 мкФ"
+                                   << "Uдоп = 36 В";
+    QByteArray earlier = validJson();
+    earlier.replace("\"output_capacitor_uF\": 10", "\"output_capacitor_uF\": 22");
+    QTest::newRow("earlier format with a plate text that disagrees") << earlier << "Cф = 22 мкФ"
+                                                                     << "Uдоп = 42 В";
+}
+
+void TestBenchModel::platesFollowTheValues() {
+    QFETCH(QByteArray, json);
+    QFETCH(QString, capacitance);
+    QFETCH(QString, permissible);
+    const BenchDescription d = parseBenchDescription(json, QStringLiteral("LR16ElRab.json"));
+    QCOMPARE(d.capacitancePlate(), capacitance);
+    QCOMPARE(d.permissiblePlate(), permissible);
 }
 
 void TestBenchModel::missingFileNamesTheFile() {

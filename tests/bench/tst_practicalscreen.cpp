@@ -62,6 +62,7 @@ private slots:
     void textsAndLayoutByLanguage_data();
     void textsAndLayoutByLanguage();
     void everyShowingEmptiesTheFieldsAndReloadsTheBench();
+    void benchSpeaksTheChosenLanguage();
     void failedBenchLoadSkipsTheRestOfTheShowing_data();
     void failedBenchLoadSkipsTheRestOfTheShowing();
     void backOpensTheGraphScreen();
@@ -215,15 +216,27 @@ void TestPracticalScreen::everyShowingEmptiesTheFieldsAndReloadsTheBench() {
         f->setText(QStringLiteral("7"));
     screen()->FPL->operate(bench::Control::Mains1);
     QByteArray changed = benchJson_;
-    changed.replace("Cф = 10 мкФ", "Cф = 4,7 мкФ");
+    changed.replace("\"output_capacitor_uF\": 10", "\"output_capacitor_uF\": 4.7");
     writeBench(changed);
     showIn("1");
     for (TextField* f : screen()->fields())
         QVERIFY2(f->text().isEmpty(), qPrintable(f->objectName()));
     QVERIFY(!screen()->FPL->model().mains1());
-    QCOMPARE(screen()->FPL->model().description().capacitancePlate,
-             QString::fromUtf8("Cф = 4,7 мкФ"));
+    QCOMPARE(screen()->FPL->model().description().capacitancePlate(),
+             QString::fromUtf8("Cф = 4.7 мкФ"));
     QVERIFY(dialogs_->errors.isEmpty());
+}
+
+void TestPracticalScreen::benchSpeaksTheChosenLanguage() {
+    showIn("0");
+    QVERIFY(screen()->FPL->isKazakh());
+    QCOMPARE(screen()->FPL->controlButton(bench::Control::Mains1)->accessibleName(),
+             QStringLiteral("ТОРАП 1"));
+    screen()->hideScreen();
+    showIn("1");
+    QVERIFY(!screen()->FPL->isKazakh());
+    QCOMPARE(screen()->FPL->controlButton(bench::Control::Mains1)->accessibleName(),
+             QStringLiteral("СЕТЬ 1"));
 }
 
 void TestPracticalScreen::failedBenchLoadSkipsTheRestOfTheShowing_data() {

@@ -32,6 +32,9 @@ public:
     void error(QWidget*, const QString& text) override { errors << text; }
     bool printerSetup(QWidget*, QPrinter&) override { return false; }
     bool print(QWidget*, QPrinter&, int) override { return false; }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
 };
 
 using Values = QList<double>;

@@ -25,7 +25,7 @@ using namespace vlr16;
 namespace {
 
 const QString russianStart = QStringLiteral("Лабораторная работа № 16");
-const QString kazakhStart = QStringLiteral("№ 16 зертханалыќ жўмыс");
+const QString kazakhStart = QStringLiteral("№ 16 зертханалық жұмыс");
 
 void click(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
@@ -205,7 +205,7 @@ void TestTheoryScreen::theoryTexts_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("letters"); // what only this language's text carries
     QTest::newRow("Russian") << "LR6TRus.RTF" << russianStart << "ыэё";
-    QTest::newRow("Kazakh") << "LR6TKaz.RTF" << kazakhStart << "Ќќўѕґєїјі";
+    QTest::newRow("Kazakh") << "LR6TKaz.RTF" << kazakhStart << "ҚқұңөғүәіӘ";
 }
 
 void TestTheoryScreen::theoryTexts() {
@@ -224,8 +224,9 @@ void TestTheoryScreen::theoryTexts() {
     QCOMPARE(firstLine(text), start);
     for (const QChar c : letters)
         QVERIFY2(text.contains(c), qPrintable(QString(c)));
-    // Proper Kazakh letters would not show in the program's letter convention.
-    for (const QChar c : QStringLiteral("ҚқҰұҢңӨөҒғҮүӘә"))
+    // Kazakh is written with its own letters, never with look-alike code points of other
+    // Cyrillic letters (Russian ё is not one of them).
+    for (const QChar c : QStringLiteral("ќЌўЎѕЅјЈґҐїЇєЄ"))
         QVERIFY2(!text.contains(c), qPrintable(QString(c)));
     QVERIFY(!text.contains(u'\\') && !text.contains(u'{') && !text.contains(u'}'));
     QVERIFY(text.contains(QStringLiteral("U(t) = U0·e−t/(R·C)")));
