@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "core/datafolder.h"
 #include "shell/progstart.h"
 #include "shell/screenset.h"
 #include "widgets/dialogs.h"
@@ -21,6 +22,17 @@ void configureApplication(QApplication& app) {
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
+
+QString alreadyRunningMessage() {
+    return QStringLiteral("Программа уже запущена.\nБағдарлама әлдеқашан іске қосылған.");
+}
+
+bool startAsOnlyCopy(QLockFile& lock) {
+    if (lockDataFolder(lock))
+        return true;
+    dialogs().message(nullptr, alreadyRunningMessage());
+    return false;
 }
 
 void showStartScreen(ScreenSet& screens) {

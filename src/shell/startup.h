@@ -1,7 +1,10 @@
 #pragma once
 // Start-up: the application's settings, the eight screens, the start screen shown.
 
+#include <QString>
+
 class QApplication;
+class QLockFile;
 
 namespace vlr16 {
 
@@ -9,6 +12,12 @@ class ScreenSet;
 
 // Settings every run needs before the first window: application name and fonts.
 void configureApplication(QApplication& app);
+
+// The start-up check that only one copy runs per data folder: takes the folder's lock
+// and returns true, or tells the student that the program is already running and returns
+// false once the box is closed (the program then ends).
+bool startAsOnlyCopy(QLockFile& lock);
+QString alreadyRunningMessage();
 
 // Shows the start screen of a freshly created screen set.
 void showStartScreen(ScreenSet& screens);
