@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
+#include <string>
 
 namespace {
 
@@ -105,32 +106,21 @@ void BM_LargestTheoryShown(benchmark::State& state, const char* head, const char
     state.counters["characters"] = viewer.document()->characterCount();
 }
 
-// The same read into a document without laying it out.
-void BM_LargestTheoryRead(benchmark::State& state, const char* head, const char* body) {
-    const QByteArray rtf = largestFile(head, body, "}");
-    for (auto _ : state) {
-        QTextDocument d;
-        vlr16::readRtf(d, rtf);
-        benchmark::DoNotOptimize(d.characterCount());
-    }
-}
-BENCHMARK_CAPTURE(BM_LargestTheoryRead, Formats, "{\\rtf1\\ansi ", "{\\b x}{\\i y}")
-    ->Unit(benchmark::kMillisecond);
-
 // One paragraph of tabs, of letters without a break, of short words, of a bold and an
 // italic letter in turn, of letters in the largest font; and empty paragraphs.
-BENCHMARK_CAPTURE(BM_LargestTheoryShown, Tabs, "{\\rtf1\\ansi ", "\\tab ")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LargestTheoryShown, Letters, "{\\rtf1\\ansi ", "x")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LargestTheoryShown, Words, "{\\rtf1\\ansi ", "ab ")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LargestTheoryShown, Formats, "{\\rtf1\\ansi ", "{\\b x}{\\i y}")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LargestTheoryShown, LargestFont, "{\\rtf1\\ansi\\fs3276 ", "x")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LargestTheoryShown, EmptyParagraphs, "{\\rtf1\\ansi ", "\\par")
-    ->Unit(benchmark::kMillisecond);
+struct LargestFile {
+    const char* name;
+    const char* head;
+    const char* body;
+};
+const LargestFile kLargestFiles[] = {
+    {"Tabs", "{\\rtf1\\ansi ", "\\tab "},
+    {"Letters", "{\\rtf1\\ansi ", "x"},
+    {"Words", "{\\rtf1\\ansi ", "ab "},
+    {"Formats", "{\\rtf1\\ansi ", "{\\b x}{\\i y}"},
+    {"LargestFont", "{\\rtf1\\ansi\\fs3276 ", "x"},
+    {"EmptyParagraphs", "{\\rtf1\\ansi ", "\\par"},
+};
 
 } // namespace
 
@@ -138,6 +128,11 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    for (const LargestFile& f : kLargestFiles)
+        benchmark::RegisterBenchmark(
+            (std::string("BM_LargestTheoryShown/") + f.name).c_str(),
+            [f](benchmark::State& state) { BM_LargestTheoryShown(state, f.head, f.body); })
+            ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -11,7 +11,9 @@
 #include <utility>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace vlr16 {
@@ -58,6 +60,23 @@ QFileDevice::Permissions newFilePermissions() {
     return P::ReadOwner | P::WriteOwner | P::ReadUser | P::WriteUser | P::ReadGroup | P::ReadOther;
 #endif
 }
+
+namespace {
+
+// Why a write failed, in the system's words. A write that the disk cuts short (it is full)
+// returns a short count with no reason, which Qt reports as "Unknown error"; one more write
+// on the same file then fails with the reason ("No space left on device").
+QString writeFailureReason(QFileDevice& file) {
+#ifdef Q_OS_UNIX
+    const char probe = 0;
+    if (file.handle() >= 0 && ::write(file.handle(), &probe, 1) < 0)
+        return qt_error_string(errno);
+#endif
+    return file.error() != QFileDevice::NoError ? file.errorString()
+                                                : QStringLiteral("The data could not be written");
+}
+
+} // namespace
 
 QByteArray readWholeFile(const QString& path, qint64 maxBytes) {
     // Checked before opening: opening a pipe would wait for a writer, and a device such as
@@ -107,15 +126,14 @@ void writeFileAtomically(const QString& path, const std::function<bool(QIODevice
         throw Failure(cannotCreateMessage(path, refused ? QStringLiteral("Permission denied")
                                                         : file.errorString()));
     }
-    // A write error (a full disk, for one) is the device's, with the system's reason.
-    const bool written = writer(file) && file.error() == QFileDevice::NoError;
-    if (!written || !file.commit()) {
-        const QString reason = file.error() != QFileDevice::NoError
-                                   ? file.errorString()
-                                   : QStringLiteral("The data could not be written");
+    // Everything reaches the disk before the rename, so that a full disk shows here.
+    if (!writer(file) || !file.flush() || file.error() != QFileDevice::NoError) {
+        const QString reason = writeFailureReason(file);
         file.cancelWriting();
         throw Failure(cannotCreateMessage(path, reason));
     }
+    if (!file.commit())
+        throw Failure(cannotCreateMessage(path, file.errorString()));
 }
 
 } // namespace vlr16

@@ -2,6 +2,7 @@
 #include "core/datafolder.h"
 #include "core/failure.h"
 #include "core/files.h"
+#include "support/failuremessage.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,15 +25,6 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QString failureOf(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const Failure& e) {
-        return e.message();
-    }
-    return {};
 }
 
 } // namespace
@@ -135,7 +127,8 @@ private slots:
         } else {
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
         }
-        QCOMPARE(failureOf([&] { readWholeFile(path, 1024); }), cannotOpenMessage(path, reason));
+        QCOMPARE(testing::messageOf([&] { readWholeFile(path, 1024); }),
+                 cannotOpenMessage(path, reason));
     }
 
     void readStopsOnePastTheLimitWhateverSizeTheFileReports() {
@@ -146,7 +139,7 @@ private slots:
         const QString path = QStringLiteral("/proc/self/status");
         QVERIFY(QFileInfo(path).isFile());
         QCOMPARE(QFileInfo(path).size(), 0);
-        QCOMPARE(failureOf([&] { readWholeFile(path, 100); }),
+        QCOMPARE(testing::messageOf([&] { readWholeFile(path, 100); }),
                  cannotOpenMessage(path, QStringLiteral("The file is larger than 100 bytes")));
         QVERIFY(readWholeFile(path, 1024 * 1024).startsWith("Name:"));
 #endif
@@ -156,7 +149,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("LR6TRus.RTF"));
         writeFile(path, QByteArray(4 * 1024 + 1, 'x'));
-        QCOMPARE(failureOf([&] { readWholeFile(path, 4 * 1024); }),
+        QCOMPARE(testing::messageOf([&] { readWholeFile(path, 4 * 1024); }),
                  cannotOpenMessage(path, QStringLiteral("The file is larger than 4 KB")));
         QCOMPARE(readWholeFile(path, 4 * 1024 + 1).size(), 4 * 1024 + 1);
     }
@@ -212,7 +205,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("P1.bmp"));
         writeFile(path, "old");
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-        QCOMPARE(failureOf([&] {
+        QCOMPARE(testing::messageOf([&] {
                      writeFileAtomically(path, [](QIODevice& d) { return d.write("new") == 3; });
                  }),
                  cannotCreateMessage(path, QStringLiteral("Permission denied")));
@@ -222,17 +215,18 @@ private slots:
 
     void writeErrorGivesTheSystemsReasonAndKeepsTheOldFile() {
         // The write runs into a limit half way, as on a full disk: here the file-size limit
-        // of the process (EFBIG), which reaches the message the same way ENOSPC does.
+        // of the process (EFBIG), which reaches the message the same way ENOSPC does. The
+        // limit falls inside a write, which the system then cuts short without a reason.
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("G1.bmp"));
         writeFile(path, "old");
         rlimit saved{};
         QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
         rlimit small = saved;
-        small.rlim_cur = 64 * 1024;
+        small.rlim_cur = 100000;
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        const QString message = failureOf([&] {
+        const QString message = testing::messageOf([&] {
             writeFileAtomically(path, [](QIODevice& d) {
                 const QByteArray block(4096, 'x');
                 for (int i = 0; i < 64; ++i)

@@ -529,39 +529,35 @@ void TestReportEngine::bitmapsThatAreCutOrInconsistent_data() {
     QTest::newRow("headers only") << whole.left(54);
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("not a bitmap") << QByteArray("GIF89a").append(whole.mid(6));
-    QByteArray b = whole;
-    put32(b, 2, quint32(whole.size() + 1));
-    QTest::newRow("file size above the file's") << b;
-    b = whole;
-    put32(b, 10, quint32(whole.size()));
-    QTest::newRow("pixels start at the end") << b;
-    b = whole;
-    put32(b, 10, 20);
-    QTest::newRow("pixels start inside the headers") << b;
-    b = whole;
-    put32(b, 18, 9);
-    QTest::newRow("wider than its pixels") << b;
-    b = whole;
-    put32(b, 22, 6);
-    QTest::newRow("taller than its pixels") << b;
-    b = whole;
-    put32(b, 18, 0);
-    QTest::newRow("no width") << b;
-    b = whole;
-    put16(b, 28, 7);
-    QTest::newRow("7 bits per pixel") << b;
-    b = whole;
-    put16(b, 26, 2);
-    QTest::newRow("two planes") << b;
-    b = whole;
-    put32(b, 14, 41);
-    QTest::newRow("unknown header size") << b;
-    b = whole;
-    put32(b, 30, 1);
-    QTest::newRow("run-length compressed") << b;
-    b = indexed;
-    put32(b, 46, 257);
-    QTest::newRow("more colours than 8 bits hold") << b;
+    // One header field changed: its offset, its width in bytes and the new value.
+    struct Damage {
+        const char* name;
+        int at;
+        int bytes;
+        quint32 value;
+        bool indexed = false;
+    };
+    const Damage damages[] = {
+        {"file size above the file's", 2, 4, quint32(whole.size() + 1)},
+        {"pixels start at the end", 10, 4, quint32(whole.size())},
+        {"pixels start inside the headers", 10, 4, 20},
+        {"wider than its pixels", 18, 4, 9},
+        {"taller than its pixels", 22, 4, 6},
+        {"no width", 18, 4, 0},
+        {"7 bits per pixel", 28, 2, 7},
+        {"two planes", 26, 2, 2},
+        {"unknown header size", 14, 4, 41},
+        {"run-length compressed", 30, 4, 1},
+        {"more colours than 8 bits hold", 46, 4, 257, true},
+    };
+    for (const Damage& d : damages) {
+        QByteArray b = d.indexed ? indexed : whole;
+        if (d.bytes == 2)
+            put16(b, d.at, quint16(d.value));
+        else
+            put32(b, d.at, d.value);
+        QTest::newRow(d.name) << b;
+    }
     QTest::newRow("palette cut") << indexed.left(54 + 100);
 }
 void TestReportEngine::bitmapsThatAreCutOrInconsistent() {
