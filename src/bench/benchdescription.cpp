@@ -10,6 +10,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace vlr16::bench {
 
@@ -71,11 +73,19 @@ QString readPlate(const QJsonValue& v, const QString& key, const QString& fileNa
     if (!v.isString())
         fail(fileName, rule);
     const QString s = v.toString();
-    if (s.isEmpty() || s.size() > kPlateMax)
-        fail(fileName, rule);
-    for (const QChar c : s)
-        if (c.category() == QChar::Other_Control || c.isSurrogate())
+    // Any printable text, emoji included: refused are only control characters and halves
+    // of a character. Characters are counted as people see them, not in UTF-16 units.
+    qsizetype characters = 0;
+    for (qsizetype i = 0; i < s.size(); ++i, ++characters) {
+        if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (s[i].category() == QChar::Other_Control || s[i].isSurrogate())
             fail(fileName, rule + QStringLiteral(" without control characters"));
+    }
+    if (characters == 0 || characters > kPlateMax)
+        fail(fileName, rule);
     return s;
 }
 
@@ -83,7 +93,7 @@ void refuseUnknown(const QJsonObject& o, const QSet<QString>& known, const QStri
                    const QString& fileName) {
     for (auto it = o.begin(); it != o.end(); ++it)
         if (!known.contains(it.key()))
-            fail(fileName, QStringLiteral("unknown key \"%1%2\"").arg(where, it.key()));
+            fail(fileName, QStringLiteral("unknown key \"%1\"").arg(quotedText(where + it.key())));
 }
 
 void require(const QJsonObject& o, const QString& key, const QString& fileName) {
@@ -124,6 +134,62 @@ void checkPlates(const QJsonValue& plates, const QString& fileName) {
               fileName);
 }
 
+// The first key that an object of the (well-formed) JSON text repeats: its path, such as
+// "plates.capacitance", and the byte offset of the repeat. QJsonDocument keeps the last of
+// repeated keys without a word, so they are looked for here.
+std::optional<std::pair<QString, qsizetype>> repeatedKey(const QByteArray& json) {
+    struct Level {
+        bool object;
+        QString path;
+        QSet<QString> keys;
+        QString key;   // the key whose value comes next (objects)
+        int index = 0; // the element that comes next (arrays)
+    };
+    std::vector<Level> levels;
+    const auto childPath = [&levels]() -> QString {
+        if (levels.empty())
+            return {};
+        const Level& l = levels.back();
+        if (!l.object)
+            return QStringLiteral("%1[%2]").arg(l.path).arg(l.index);
+        return l.path.isEmpty() ? l.key : l.path + u'.' + l.key;
+    };
+    bool expectKey = false;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (c == '{' || c == '[') {
+            levels.push_back({c == '{', childPath(), {}, {}, 0});
+            expectKey = c == '{';
+        } else if ((c == '}' || c == ']') && !levels.empty()) {
+            levels.pop_back();
+            expectKey = false;
+        } else if (c == ',' && !levels.empty()) {
+            expectKey = levels.back().object;
+            if (!levels.back().object)
+                ++levels.back().index;
+        } else if (c == '"') {
+            const qsizetype start = i;
+            bool escaped = false;
+            for (++i; i < json.size() && (json[i] != '"' || escaped); ++i)
+                escaped = !escaped && json[i] == '\\';
+            if (!expectKey || levels.empty())
+                continue;
+            const QByteArray token = json.mid(start, i + 1 - start);
+            const QString key =
+                token.contains('\\')
+                    ? QJsonDocument::fromJson('[' + token + ']').array().at(0).toString()
+                    : QString::fromUtf8(token.mid(1, token.size() - 2));
+            Level& l = levels.back();
+            l.key = key;
+            if (l.keys.contains(key))
+                return std::pair{childPath(), start};
+            l.keys.insert(key);
+            expectKey = false;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QString BenchDescription::capacitancePlate() const {
@@ -151,6 +217,13 @@ BenchDescription parseBenchDescription(const QByteArray& json, const QString& fi
                            .arg(line)
                            .arg(column)
                            .arg(error.errorString()));
+    }
+    if (const auto repeat = repeatedKey(json)) {
+        const auto [line, column] = lineAndColumn(json, repeat->second);
+        fail(fileName, QStringLiteral("the key \"%1\" is repeated at line %2, column %3")
+                           .arg(quotedText(repeat->first))
+                           .arg(line)
+                           .arg(column));
     }
     if (!doc.isObject())
         fail(fileName, QStringLiteral("the top level must be a JSON object"));

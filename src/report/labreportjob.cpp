@@ -4,6 +4,7 @@
 #include "core/failure.h"
 #include "core/files.h"
 #include "core/language.h"
+#include "report/engine/bitmapimage.h"
 #include "report/reportcomponent.h"
 
 #include <QDate>
@@ -22,9 +23,8 @@ LabReportJob::LabReportJob(std::function<ScreenValues()> readScreens)
 LabReportJob::~LabReportJob() = default;
 
 QImage LabReportJob::loadBitmap(const QString& path) {
-    const QByteArray bytes = readWholeFile(path);
-    QImage image;
-    if (!image.loadFromData(bytes, "BMP"))
+    const QImage image = report::decodeBitmap(readWholeFile(path));
+    if (image.isNull())
         throw Failure(cannotOpenMessage(path, QStringLiteral("Bitmap image is not valid")));
     return image;
 }

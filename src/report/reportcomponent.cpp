@@ -172,6 +172,9 @@ bool ReportComponent::printPages(int first, int count) {
     // A print to a file goes to a temporary file beside it, renamed over it when complete.
     const QString target = printer.outputFileName();
     QString partial;
+    const QFileInfo existing(target);
+    if (!target.isEmpty() && existing.exists() && !existing.isWritable())
+        throw Failure(cannotCreateMessage(target, QStringLiteral("Permission denied")));
     if (!target.isEmpty()) {
         QTemporaryFile reserve(target + QStringLiteral(".XXXXXX.part"));
         reserve.setAutoRemove(false);
@@ -234,6 +237,10 @@ bool ReportComponent::printPages(int first, int count) {
                           ? QStringLiteral("Printing failed")
                           : cannotCreateMessage(target, QStringLiteral("The printer failed")));
     if (!partial.isEmpty()) {
+        // The temporary file is owner-only; the document gets the mode of the file it
+        // replaces, or the user's usual mode for a new file.
+        QFile::setPermissions(partial,
+                              existing.exists() ? existing.permissions() : newFilePermissions());
         std::error_code error;
         std::filesystem::rename(std::filesystem::path(partial.toStdU16String()),
                                 std::filesystem::path(target.toStdU16String()), error);

@@ -10,6 +10,7 @@
 #include "shell/labtexts.h"
 #include "shell/screenset.h"
 #include "widgets/components.h"
+#include "widgets/dialogs.h"
 
 #include <cfloat>
 #include <cmath>
@@ -108,11 +109,18 @@ void TFormGr::FormShow() {
 }
 
 void TFormGr::BtnPClick() {
-    ChartLT->saveToBitmapFile(dataFilePath(QStringLiteral("G1.bmp")));
-    ChartPT->saveToBitmapFile(dataFilePath(QStringLiteral("P1.bmp")));
+    // A chart image that cannot be written is reported, and the screen is left all the same
+    // (it must never trap the student); the report stays locked, as its images are missing.
+    const bool saved = guarded(
+        [this] {
+            ChartLT->saveToBitmapFile(dataFilePath(QStringLiteral("G1.bmp")));
+            ChartPT->saveToBitmapFile(dataFilePath(QStringLiteral("P1.bmp")));
+        },
+        this);
     hideScreen();
     set_.FormVLR->showScreen();
-    set_.FormVLR->BtnR->setEnabled(true);
+    if (saved)
+        set_.FormVLR->BtnR->setEnabled(true);
 }
 
 } // namespace vlr16

@@ -42,7 +42,7 @@ void TFormVLRT::onShow() {
     P1->setFocus(Qt::OtherFocusReason); // no caret in the text
     const QString path = dataFilePath(byLanguage(set_.languageFlag(), QStringLiteral("LR6TRus.RTF"),
                                                  QStringLiteral("LR6TKaz.RTF")));
-    const QByteArray bytes = readWholeFile(path);
+    const QByteArray bytes = readWholeFile(path, kMaxTheoryBytes);
     if (!CHRE1->loadRtf(bytes))
         throw Failure(QStringLiteral("The file \"%1\" is not a rich-text (RTF) file")
                           .arg(QDir::toNativeSeparators(path)));

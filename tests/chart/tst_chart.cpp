@@ -4,6 +4,7 @@
 #include "chart/chart.h"
 #include "core/failure.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -60,6 +61,14 @@ quint32 le32(const QByteArray& b, int at) {
 }
 quint16 le16(const QByteArray& b, int at) {
     return quint16(quint8(b[at]) | quint8(b[at + 1]) << 8);
+}
+
+// The bytes that writeBitmap() puts on a device; empty when it fails.
+QByteArray bitmapBytesOf(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return writeBitmap(buffer, image) ? bytes : QByteArray();
 }
 
 // A test picture whose every pixel differs from its neighbours.
@@ -453,7 +462,7 @@ private slots:
     void bitmapBytes() {
         QFETCH(QSize, size);
         const QImage source = pattern(size);
-        const QByteArray bytes = encodeBitmap(source);
+        const QByteArray bytes = bitmapBytesOf(source);
         const int stride = (size.width() * 3 + 3) / 4 * 4;
         QCOMPARE(bytes.left(2), QByteArray("BM"));
         QCOMPARE(le32(bytes, 2), quint32(54 + stride * size.height()));
@@ -463,7 +472,9 @@ private slots:
         QCOMPARE(le32(bytes, 18), quint32(size.width()));
         QCOMPARE(le32(bytes, 22), quint32(size.height())); // bottom-up
         QCOMPARE(le16(bytes, 28), quint16(24));
-        QCOMPARE(le32(bytes, 30), 0u); // uncompressed
+        QCOMPARE(le32(bytes, 30), 0u);    // uncompressed
+        QCOMPARE(le32(bytes, 38), 3780u); // 96 dots per inch
+        QCOMPARE(le32(bytes, 42), 3780u);
         // The last row of the picture comes first in the file, blue-green-red.
         const QRgb bottomLeft = source.pixel(0, size.height() - 1);
         QCOMPARE(quint8(bytes[54]), quint8(qBlue(bottomLeft)));
@@ -478,10 +489,10 @@ private slots:
     void bitmapOfOtherFormatsAndNull() {
         QImage indexed = pattern(QSize(3, 3)).convertToFormat(QImage::Format_Indexed8);
         QImage back;
-        QVERIFY(back.loadFromData(encodeBitmap(indexed), "BMP"));
+        QVERIFY(back.loadFromData(bitmapBytesOf(indexed), "BMP"));
         QCOMPARE(back.convertToFormat(QImage::Format_RGB32),
                  indexed.convertToFormat(QImage::Format_RGB32));
-        QVERIFY(encodeBitmap(QImage()).isEmpty());
+        QVERIFY(bitmapBytesOf(QImage()).isEmpty());
     }
 
     void bitmapFileReplacesAnOlderLargerFile() {

@@ -31,6 +31,10 @@
 #include <QtTest>
 #include <functional>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace vlr16;
 
 namespace {
@@ -150,6 +154,8 @@ private slots:
     void pdfButtonWritesEveryPage();
     void pdfFileName_data();
     void pdfFileName();
+    void printToFileGivesTheUsersFileMode_data();
+    void printToFileGivesTheUsersFileMode();
     void noDataToPrint();
     void secondReportIsBuiltAfresh();
 
@@ -717,6 +723,47 @@ void TestReportWindows::pdfFileName() {
     QFETCH(QString, group);
     QFETCH(QString, name);
     QCOMPARE(LabReportJob::pdfFileName(surname, group), name);
+}
+
+void TestReportWindows::printToFileGivesTheUsersFileMode_data() {
+    QTest::addColumn<int>("existingMode"); // 0: no file of that name yet
+    QTest::addColumn<int>("umaskBits");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("new, umask 022") << 0 << 022 << 0644;
+    QTest::newRow("new, umask 027") << 0 << 027 << 0640;
+    QTest::newRow("replacing a 0664 file") << 0664 << 077 << 0664;
+}
+
+void TestReportWindows::printToFileGivesTheUsersFileMode() {
+#ifndef Q_OS_UNIX
+    QSKIP("file modes are Unix's");
+#else
+    QFETCH(int, existingMode);
+    QFETCH(int, umaskBits);
+    QFETCH(int, mode);
+    const QString pdf = folder_->filePath(QStringLiteral("report.pdf"));
+    const QByteArray native = QFile::encodeName(pdf);
+    if (existingMode != 0) {
+        QFile old(pdf);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.close();
+        QCOMPARE(::chmod(native.constData(), static_cast<mode_t>(existingMode)), 0);
+    }
+    dialogs_->onPrint = [&](QPrinter& printer) {
+        printToPdf(printer, pdf);
+        return true;
+    };
+    const mode_t before = ::umask(static_cast<mode_t>(umaskBits));
+    runPreview(job_->component(), [&](PreviewWindow& preview) {
+        QTest::mouseClick(preview.btnPrint, Qt::LeftButton);
+    });
+    ::umask(before);
+    QCOMPARE(dialogs_->errors, QStringList());
+    QCOMPARE(pdfPageCount(pdf), 2);
+    struct stat st {};
+    QCOMPARE(::stat(native.constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), mode);
+#endif
 }
 
 void TestReportWindows::cancelledPrintToFileLeavesNoFile() {

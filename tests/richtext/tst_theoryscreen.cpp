@@ -20,6 +20,10 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace vlr16;
 
 namespace {
@@ -158,6 +162,13 @@ void TestTheoryScreen::fileThatCannotBeShown_data() {
         QTest::addRow("a folder%s", suffix) << "folder" << before << "Cannot open file";
         QTest::addRow("plain text%s", suffix) << "text" << before << "is not a rich-text";
         QTest::addRow("empty%s", suffix) << "empty" << before << "is not a rich-text";
+        // One paragraph of tabs past the size limit: refused, not laid out for minutes.
+        QTest::addRow("too large%s", suffix) << "too large" << before << "larger than 256 KB";
+#ifdef Q_OS_UNIX
+        QTest::addRow("a pipe%s", suffix) << "pipe" << before << "is not a regular file";
+        QTest::addRow("a link to /dev/zero%s", suffix)
+            << "zero" << before << "is not a regular file";
+#endif
     }
 }
 
@@ -181,6 +192,15 @@ void TestTheoryScreen::fileThatCannotBeShown() {
         replaceFile(QStringLiteral("LR6TKaz.RTF"), "Theory as plain text.\r\n");
     else if (damage == "empty")
         replaceFile(QStringLiteral("LR6TKaz.RTF"), {});
+    else if (damage == "too large")
+        replaceFile(QStringLiteral("LR6TKaz.RTF"),
+                    "{\\rtf1\\ansi " + QByteArray("\\tab ").repeated(kMaxTheoryBytes / 5) + "x}");
+#ifdef Q_OS_UNIX
+    else if (damage == "pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (damage == "zero")
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+#endif
 
     openTheory(QStringLiteral("0"));
     QCOMPARE(dialogs_->errors.size(), 1);
