@@ -49,6 +49,7 @@ void PracticalScreen::changeEvent(QEvent* event) {
 
 void PracticalScreen::loadBenchAndStart() {
     // A bench that fails to load ends the showing here: the fields and texts stay as they were.
+    ui_->bench->setLanguage(state_.language());
     ui_->bench->loadMovie(dataFilePath(bench::descriptionFileName()));
     for (TextField* edit : measurementEdits_)
         edit->clear();
