@@ -466,7 +466,7 @@ private slots:
         QVERIFY(panel.setProperty("colour", colours::aqua));
         panel.resize(4, 4);
         QCOMPARE(panel.grab().toImage().pixelColor(2, 2), colours::aqua);
-        QCOMPARE(panel.focusPolicy(), Qt::ClickFocus);
+        QCOMPARE(panel.focusPolicy(), Qt::NoFocus); // the focus only when the program gives it
     }
 };
 
