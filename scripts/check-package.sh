@@ -68,11 +68,12 @@ HOME="$home" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen \
   "$root/usr/bin/vlr16" >"$work/run.log" 2>&1 &
 pid=$!
 for _ in $(seq 1 150); do
-  diff -rq "$root/usr/share/vlr16/data" "$home/ZELVO" >/dev/null 2>&1 && break
+  diff -rq -x .vlr16.lock "$root/usr/share/vlr16/data" "$home/ZELVO" >/dev/null 2>&1 && break
   kill -0 "$pid" 2>/dev/null || { cat "$work/run.log"; fail "the program ended by itself"; }
   sleep 0.2
 done
-diff -r "$root/usr/share/vlr16/data" "$home/ZELVO" || fail "~/ZELVO was not provisioned"
+diff -r -x .vlr16.lock "$root/usr/share/vlr16/data" "$home/ZELVO" || fail "~/ZELVO was not provisioned"
+[ -e "$home/ZELVO/.vlr16.lock" ] || fail "the running program holds no lock in ~/ZELVO"
 sleep 1
 kill -0 "$pid" 2>/dev/null || { cat "$work/run.log"; fail "the program ended after provisioning"; }
 kill "$pid"
