@@ -56,6 +56,81 @@
     </message>
 </context>
 <context>
+    <name>LabReport</name>
+    <message>
+        <source>Лабораторная работа № 16.</source>
+        <translation>Зертханалық жұмыс №16</translation>
+    </message>
+    <message>
+        <source>Снятие статистических зарядов с конденсатора.</source>
+        <translation>Статикалық зарядтарды конденсатордан алу</translation>
+    </message>
+    <message>
+        <source>Лабораторную работу выполнил студент.</source>
+        <translation>Зертханалық жұмысты орындаған студент</translation>
+    </message>
+    <message>
+        <source>Группа</source>
+        <translation>Топ</translation>
+    </message>
+    <message>
+        <source>Фамилия   Имя</source>
+        <translation>Студенттің тегі, аты</translation>
+    </message>
+    <message>
+        <source>ЦЕЛЬ РАБОТЫ.</source>
+        <translation>Жұмыстың мақсаты</translation>
+    </message>
+    <message>
+        <source>           Изучение причин, влияющих на сохранение остаточного зарядат эффективность действия различных цепей, устраняющих остаточные заряды на конденсаторах большой ёмкости.</source>
+        <translation>Қалдық зарядтың сақталуына, үлкен сыйымдылықтағы конденсаторларда қалдық зарядтарды аластататын әртүрлі тізбектердің іс-әрекеті тиімділігіне әсер ететін себептерді зерделеу.</translation>
+    </message>
+    <message>
+        <source>           Рассчитать по формуле оптимальное сопротивление    разрядного резистора:                   </source>
+        <translation>Формула бойынша разрядты резистордың ыңғайлы кедергісін есептеу:</translation>
+    </message>
+    <message>
+        <source>Таблица значений t разряда.</source>
+        <translation>Разряд t-сы мәндерінің кестесі</translation>
+    </message>
+    <message>
+        <source>Цепь разряда.</source>
+        <translation>Разряд тізбегі</translation>
+    </message>
+    <message>
+        <source>U ост KB</source>
+        <translation>U қал KB</translation>
+    </message>
+    <message>
+        <source>t разряда</source>
+        <translation>Разряд t-сы</translation>
+    </message>
+    <message>
+        <source>П - фильтр</source>
+        <translation>П - сүзгіші</translation>
+    </message>
+    <message>
+        <source>Г - фильтр</source>
+        <translation>Г - сүзгіші</translation>
+    </message>
+    <message>
+        <source>U доп B</source>
+        <translation>U қос B</translation>
+    </message>
+    <message>
+        <source>График зависимости t разряда от положения переключателя S2      (Г - образный фильтр)</source>
+        <translation>Разряд t-сының S2 ауыстырып қосқышы күйіне байланысты тәуелділігінің кестесі</translation>
+    </message>
+    <message>
+        <source>График зависимости t разряда от положения переключателя S2      (П - образный фильтр)</source>
+        <translation>Разряд t-сының S2 ауыстырып қосқышы күйіне байланысты тәуелділігінің кестесі</translation>
+    </message>
+    <message>
+        <source>Отчет по лабораторной работе.</source>
+        <translation>Зертханалық жұмыс бойынша есеп-беру</translation>
+    </message>
+</context>
+<context>
     <name>PracticalScreen</name>
     <message>
         <source>ВИРТУАЛЬНЫЕ ЛАБОРАТОРНЫЕ РАБОТЫ</source>

@@ -2,7 +2,6 @@
 // at the preview's size, against loading the two chart bitmaps alone; printing both pages
 // to a PDF file.
 #include "core/datafolder.h"
-#include "core/language.h"
 #include "report/labreportjob.h"
 #include "report/reportcomponent.h"
 
@@ -20,8 +19,8 @@ namespace {
 QTemporaryDir* folder = nullptr;
 
 ReportValues values() {
-    return {languages::russian, QStringLiteral("ЭБ-21"), QStringLiteral("Иванов"),
-            QStringLiteral("Пётр"), QStringLiteral("12.5")};
+    return {QStringLiteral("ЭБ-21"), QStringLiteral("Иванов"), QStringLiteral("Пётр"),
+            QStringLiteral("12.5")};
 }
 
 void writeCharts() {

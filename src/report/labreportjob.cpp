@@ -3,7 +3,6 @@
 #include "core/datafolder.h"
 #include "core/failure.h"
 #include "core/files.h"
-#include "core/language.h"
 #include "report/engine/bitmapimage.h"
 #include "report/reportcomponent.h"
 
@@ -51,7 +50,7 @@ void LabReportJob::print(ReportComponent& report) {
     const ReportValues values = readValues_ ? readValues_() : ReportValues{};
     report.pdfFileName = pdfFileName(values.surname, values.group);
     report::LabReport& doc = *document_;
-    doc.setTexts(values.language == languages::kazakh);
+    doc.setTexts();
     doc.setData({QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
                  values.group, values.surname, values.name, values.resistance});
     const QImage filterG = loadBitmap(dataFilePath(QStringLiteral("G1.bmp")));

@@ -16,7 +16,6 @@ class ReportComponent;
 
 // The values the report takes from the lab state when it is built.
 struct ReportValues {
-    QString language; // the language code ("ru", "kk")
     QString group;
     QString surname;
     QString name;
@@ -37,7 +36,7 @@ public:
     // preview closes or the build was cancelled; throws a Failure when the build failed.
     void previewModal(QWidget* parent);
 
-    // The print handler: the language's texts, the date, the student's data, the
+    // The print handler: the translated texts, the date, the student's data, the
     // resistance, both charts read anew (G1.bmp, then P1.bmp), then the seventeen placements.
     void print(ReportComponent& report);
 

@@ -62,8 +62,8 @@ void ScreenSet::makeReport() {
 
 void ScreenSet::renewReport() {
     auto fresh = std::make_unique<LabReportJob>([this] {
-        return ReportValues{state_.language(), state_.student.group, state_.student.surname,
-                            state_.student.name, state_.resistance()};
+        return ReportValues{state_.student.group, state_.student.surname, state_.student.name,
+                            state_.resistance()};
     });
     report_ = std::move(fresh);
 }

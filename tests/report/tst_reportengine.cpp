@@ -1,11 +1,13 @@
 // The report engine without any window: page size, paging, the drawing rules of labels,
-// bands and pictures, the lab report's texts and its framed table.
+// bands and pictures, the lab report's texts in each language and its framed table.
+#include "core/language.h"
 #include "report/engine/band.h"
 #include "report/engine/bitmapimage.h"
 #include "report/engine/drawing.h"
 #include "report/engine/labreport.h"
 #include "report/engine/pagegeometry.h"
 #include "report/engine/pages.h"
+#include "screens/translations.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -14,6 +16,8 @@
 #include <QTest>
 
 using namespace vlr16::report;
+using vlr16::Translations;
+namespace languages = vlr16::languages;
 
 Q_DECLARE_METATYPE(Orientation)
 
@@ -65,7 +69,14 @@ Label::Design design(QPoint pos, QSize size, unsigned frames, const QString& tex
 
 class TestReportEngine : public QObject {
     Q_OBJECT
+    // The language's translation installed the way the program installs it.
+    Translations translations_;
+    void setTexts(LabReport& report, const QString& language) {
+        translations_.use(language);
+        report.setTexts();
+    }
 private slots:
+    void cleanup() { translations_.use(languages::russian); }
     void a4Size_data();
     void a4Size();
     void paging_data();
@@ -86,6 +97,8 @@ private slots:
     void pictureIsStretchedOverItsBox();
     void textsOfBothLanguages_data();
     void textsOfBothLanguages();
+    void textsFollowTheInstalledTranslation_data();
+    void textsFollowTheInstalledTranslation();
     void replayScalesThePage();
     void bitmapsThatAreWhole_data();
     void bitmapsThatAreWhole();
@@ -231,7 +244,7 @@ void TestReportEngine::tableLines() {
     QFETCH(QPoint, point);
     QFETCH(bool, dark);
     LabReport report;
-    report.setTexts(false);
+    setTexts(report, languages::russian);
     const QImage image = render(drawBand(report.band(QStringLiteral("BandStud"))));
     QCOMPARE(isDark(image, point.x(), point.y()), dark);
 }
@@ -331,7 +344,7 @@ void TestReportEngine::wrapping() {
 void TestReportEngine::wrappedLinesBelowTheBoxAreCut() {
     // The Russian purpose of the work needs more lines than its 65-pixel box holds.
     LabReport report;
-    report.setTexts(false);
+    setTexts(report, languages::russian);
     const Label& purpose = report.label(QStringLiteral("NormalLabel7"));
     const QStringList all = wrapText(purpose.text(), purpose.font(), purpose.box().width());
     const auto drawn = texts(drawBand(report.band(QStringLiteral("BandStud"))));
@@ -363,9 +376,9 @@ void TestReportEngine::autosizeKeepsLeftAndTop() {
     QVERIFY(longBox.width() > shortBox.width());
     QCOMPARE(shortBox.height(), qCeil(QFontMetricsF(surname.font()).height()));
     // Kazakh title: shorter than the Russian one, still from x 112.
-    report.setTexts(true);
+    setTexts(report, languages::kazakh);
     const QRect kazakh = report.label(QStringLiteral("NormalLabel1")).box();
-    report.setTexts(false);
+    setTexts(report, languages::russian);
     const QRect russian = report.label(QStringLiteral("NormalLabel1")).box();
     QCOMPARE(kazakh.left(), 112);
     QCOMPARE(russian.left(), 112);
@@ -411,13 +424,13 @@ void TestReportEngine::textsOfBothLanguages_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("ru title") << false << "NormalLabel1"
                               << QStringLiteral("Лабораторная работа № 16.");
-    QTest::newRow("kz title") << true << "NormalLabel1" << QStringLiteral("Зертханалыќ жўмыс №16");
+    QTest::newRow("kz title") << true << "NormalLabel1" << QStringLiteral("Зертханалық жұмыс №16");
     QTest::newRow("ru surname caption, three blanks")
         << false << "NormalLabel5" << QStringLiteral("Фамилия   Имя");
     QTest::newRow("kz second chart caption")
         << true << "NormalLabel28"
         << QStringLiteral(
-               "Разряд t-сыныѕ S2 ауыстырып ќосќышы кїйіне байланысты тјуелділігініѕ кестесі");
+               "Разряд t-сының S2 ауыстырып қосқышы күйіне байланысты тәуелділігінің кестесі");
     QTest::newRow("ru second chart caption")
         << false << "NormalLabel28"
         << QStringLiteral("График зависимости t разряда от положения переключателя S2      (П - "
@@ -431,7 +444,7 @@ void TestReportEngine::textsOfBothLanguages_data() {
         << QString::fromUtf8(
                "R\u0440\u0430\u0437=t/2.3*C\u0444*lg(U\u043e\u0441\u0442/U\u0434\u043e\u043f)");
     QTest::newRow("kz permissible voltage, Latin B")
-        << true << "NormalLabel17" << QStringLiteral("U ќос B");
+        << true << "NormalLabel17" << QStringLiteral("U қос B");
     QTest::newRow("line of underscores, both")
         << true << "NormalLabel30" << QString(51, QLatin1Char('_'));
     QTest::newRow("row number from the design") << true << "NormalLabel21" << QStringLiteral("3");
@@ -442,15 +455,102 @@ void TestReportEngine::textsOfBothLanguages() {
     QFETCH(QString, label);
     QFETCH(QString, text);
     LabReport report;
-    report.setTexts(!kazakh);
-    report.setTexts(kazakh); // switching back and forth leaves no trace
+    setTexts(report, kazakh ? languages::russian : languages::kazakh);
+    setTexts(report, kazakh ? languages::kazakh : languages::russian); // back and forth: no trace
     QCOMPARE(report.label(label).text(), text);
     QCOMPARE(labelTexts().size(), size_t(20));
 }
 
+void TestReportEngine::textsFollowTheInstalledTranslation_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("russian");
+    QTest::addColumn<QString>("kazakh");
+    QTest::newRow("NormalLabel1") << "NormalLabel1" << QStringLiteral("Лабораторная работа № 16.")
+                                  << QStringLiteral("Зертханалық жұмыс №16");
+    QTest::newRow("NormalLabel2") << "NormalLabel2"
+                                  << QStringLiteral("Снятие статистических зарядов с конденсатора.")
+                                  << QStringLiteral("Статикалық зарядтарды конденсатордан алу");
+    QTest::newRow("NormalLabel3") << "NormalLabel3"
+                                  << QStringLiteral("Лабораторную работу выполнил студент.")
+                                  << QStringLiteral("Зертханалық жұмысты орындаған студент");
+    QTest::newRow("NormalLabel4") << "NormalLabel4" << QStringLiteral("Группа")
+                                  << QStringLiteral("Топ");
+    QTest::newRow("NormalLabel5") << "NormalLabel5" << QStringLiteral("Фамилия   Имя")
+                                  << QStringLiteral("Студенттің тегі, аты");
+    QTest::newRow("NormalLabel6") << "NormalLabel6" << QStringLiteral("ЦЕЛЬ РАБОТЫ.")
+                                  << QStringLiteral("Жұмыстың мақсаты");
+    QTest::newRow("NormalLabel7")
+        << "NormalLabel7"
+        << QStringLiteral("           Изучение причин, влияющих на сохранение остаточного зарядат "
+                          "эффективность действия различных цепей, устраняющих остаточные заряды "
+                          "на конденсаторах большой ёмкости.")
+        << QStringLiteral("Қалдық зарядтың сақталуына, үлкен сыйымдылықтағы конденсаторларда "
+                          "қалдық зарядтарды аластататын әртүрлі тізбектердің іс-әрекеті "
+                          "тиімділігіне әсер ететін себептерді зерделеу.");
+    QTest::newRow("NormalLabel8")
+        << "NormalLabel8"
+        << QStringLiteral("           Рассчитать по формуле оптимальное сопротивление    "
+                          "разрядного резистора:                   ")
+        << QStringLiteral("Формула бойынша разрядты резистордың ыңғайлы кедергісін есептеу:");
+    QTest::newRow("NormalLabel9") << "NormalLabel9" << QStringLiteral("Rраз=t/2.3*Cф*lg(Uост/Uдоп)")
+                                  << QStringLiteral("Rраз=t/2.3*Cф*lg(Uост/Uдоп)");
+    QTest::newRow("NormalLabel10")
+        << "NormalLabel10" << QStringLiteral("Rраз=") << QStringLiteral("Rраз=");
+    QTest::newRow("NormalLabel11")
+        << "NormalLabel11" << QStringLiteral("Таблица значений t разряда.")
+        << QStringLiteral("Разряд t-сы мәндерінің кестесі");
+    QTest::newRow("NormalLabel12")
+        << "NormalLabel12" << QStringLiteral("Цепь разряда.") << QStringLiteral("Разряд тізбегі");
+    QTest::newRow("NormalLabel13")
+        << "NormalLabel13" << QStringLiteral("U ост KB") << QStringLiteral("U қал KB");
+    QTest::newRow("NormalLabel14")
+        << "NormalLabel14" << QStringLiteral("t разряда") << QStringLiteral("Разряд t-сы");
+    QTest::newRow("NormalLabel15")
+        << "NormalLabel15" << QStringLiteral("П - фильтр") << QStringLiteral("П - сүзгіші");
+    QTest::newRow("NormalLabel16")
+        << "NormalLabel16" << QStringLiteral("Г - фильтр") << QStringLiteral("Г - сүзгіші");
+    QTest::newRow("NormalLabel17")
+        << "NormalLabel17" << QStringLiteral("U доп B") << QStringLiteral("U қос B");
+    QTest::newRow("NormalLabel27")
+        << "NormalLabel27"
+        << QStringLiteral("График зависимости t разряда от положения переключателя S2      (Г - "
+                          "образный фильтр)")
+        << QStringLiteral(
+               "Разряд t-сының S2 ауыстырып қосқышы күйіне байланысты тәуелділігінің кестесі");
+    QTest::newRow("NormalLabel28")
+        << "NormalLabel28"
+        << QStringLiteral("График зависимости t разряда от положения переключателя S2      (П - "
+                          "образный фильтр)")
+        << QStringLiteral(
+               "Разряд t-сының S2 ауыстырып қосқышы күйіне байланысты тәуелділігінің кестесі");
+    QTest::newRow("NormalLabel29")
+        << "NormalLabel29" << QStringLiteral("Отчет по лабораторной работе.")
+        << QStringLiteral("Зертханалық жұмыс бойынша есеп-беру");
+}
+
+// Each label in Kazakh once its translation is installed, written with Kazakh letters, never
+// with the Cyrillic look-alikes that once stood in for them; without it, each label in Russian
+// and no label of the report holds a Kazakh text. The formulas read the same in both.
+void TestReportEngine::textsFollowTheInstalledTranslation() {
+    QFETCH(QString, label);
+    QFETCH(QString, russian);
+    QFETCH(QString, kazakh);
+    LabReport report;
+    setTexts(report, languages::kazakh);
+    QCOMPARE(report.label(label).text(), kazakh);
+    const QString lookAlikes = QStringLiteral("ќЌўЎѕЅјЈґҐїЇєЄ");
+    for (const QChar c : kazakh)
+        QVERIFY2(!lookAlikes.contains(c), qPrintable(kazakh));
+    setTexts(report, languages::russian);
+    QCOMPARE(report.label(label).text(), russian);
+    if (kazakh != russian)
+        for (const LabelText& t : labelTexts())
+            QVERIFY2(report.label(QString::fromLatin1(t.label)).text() != kazakh, t.label);
+}
+
 void TestReportEngine::replayScalesThePage() {
     LabReport report;
-    report.setTexts(false);
+    setTexts(report, languages::russian);
     Pages pages(a4PageSize(96, 96, Orientation::Portrait));
     report.placeBands(pages);
     const QImage half = render(pages.page(0), 0.5);

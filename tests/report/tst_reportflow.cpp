@@ -1,6 +1,8 @@
 // The report request from the lab menu with all screens: where the program goes after a
-// closed preview, a cancelled build and a failed build, and that a second request works.
+// closed preview, a cancelled build and a failed build, that a second request works and
+// that the report speaks the chosen language.
 #include "core/datafolder.h"
+#include "core/language.h"
 #include "report/labreportjob.h"
 #include "report/previewwindow.h"
 #include "report/progresswindow.h"
@@ -34,9 +36,11 @@ private slots:
     void reportRequest_data();
     void reportRequest();
     void secondRequestBuildsAFreshReport();
+    void reportSpeaksTheChosenLanguage_data();
+    void reportSpeaksTheChosenLanguage();
 
 private:
-    void openLabMenu();
+    void openLabMenu(const QString& language = languages::russian);
     // Clicks the report button; onPreview runs inside the preview (which is then closed),
     // onProgress inside the first progress window.
     void clickReport(const std::function<void(PreviewWindow&)>& onPreview,
@@ -67,8 +71,8 @@ void TestReportFlow::cleanup() {
     folder_.reset();
 }
 
-void TestReportFlow::openLabMenu() {
-    set_->setLanguage(languages::russian);
+void TestReportFlow::openLabMenu(const QString& language) {
+    set_->setLanguage(language);
     control<QLineEdit>(set_->student, "groupEdit")->setText(QStringLiteral("ЭБ-21"));
     control<QLineEdit>(set_->student, "surnameEdit")->setText(QStringLiteral("Иванов"));
     control<QLineEdit>(set_->student, "nameEdit")->setText(QStringLiteral("Пётр"));
@@ -189,6 +193,32 @@ void TestReportFlow::secondRequestBuildsAFreshReport() {
     });
     QCOMPARE(surname, QStringLiteral("Петров    Пётр"));
     QVERIFY(set_->start->isVisible());
+}
+
+void TestReportFlow::reportSpeaksTheChosenLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("Kazakh") << languages::kazakh << QStringLiteral("Зертханалық жұмыс №16")
+                            << QStringLiteral("Зертханалық жұмыс бойынша есеп-беру");
+    QTest::newRow("Russian") << languages::russian << QStringLiteral("Лабораторная работа № 16.")
+                             << QStringLiteral("Отчет по лабораторной работе.");
+}
+
+// The language chosen by its flag reaches the report through the one translation installed.
+void TestReportFlow::reportSpeaksTheChosenLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, heading);
+    openLabMenu(language == languages::kazakh ? languages::russian : languages::kazakh);
+    openLabMenu(language);
+    QStringList texts;
+    clickReport([&](PreviewWindow&) {
+        report::LabReport& document = set_->report().document();
+        for (const char* name : {"NormalLabel1", "NormalLabel29"})
+            texts << document.label(QString::fromLatin1(name)).text();
+    });
+    QCOMPARE(texts, QStringList({title, heading}));
 }
 
 QTEST_MAIN(TestReportFlow)

@@ -9,6 +9,7 @@
 #include "report/previewwindow.h"
 #include "report/progresswindow.h"
 #include "report/reportcomponent.h"
+#include "screens/translations.h"
 #include "support/dialogrecorder.h"
 
 #include <QAccessible>
@@ -40,7 +41,7 @@ using namespace vlr16;
 
 namespace {
 
-const ReportValues student{QStringLiteral("1"), QStringLiteral("ЭБ-21"), QStringLiteral("Иванов"),
+const ReportValues student{QStringLiteral("ЭБ-21"), QStringLiteral("Иванов"),
                            QStringLiteral("Пётр"), QStringLiteral("12.5")};
 
 void writeChart(const QString& path, QColor colour) {
@@ -165,6 +166,7 @@ private:
     std::unique_ptr<testing::DialogRecorder> dialogs_;
     std::unique_ptr<LabReportJob> job_;
     ReportValues values_;
+    Translations translations_; // the report's language, installed as the program does
     int reads_ = 0;
     void makeJob();
 };
@@ -190,6 +192,7 @@ void TestReportWindows::makeJob() {
 }
 
 void TestReportWindows::cleanup() {
+    translations_.use(languages::russian);
     job_.reset();
     dialogs_.reset();
     setDataFolder(QString());
@@ -358,7 +361,7 @@ void TestReportWindows::stretchButtonFillsTheWorkAreaHeight() {
 }
 
 void TestReportWindows::kazakhCaptionOverTheSecondChart() {
-    values_.language = languages::kazakh;
+    translations_.use(languages::kazakh);
     ReportComponent& report = job_->component();
     runPreview(report, [](PreviewWindow&) {});
     QCOMPARE(report.pageCount(), 2);
@@ -370,8 +373,8 @@ void TestReportWindows::kazakhCaptionOverTheSecondChart() {
         if (const auto* text = std::get_if<report::TextCommand>(&command);
             text && text->clip == QRect(32, 16, 553, 49))
             caption += (caption.isEmpty() ? QString() : QStringLiteral(" ")) + text->text;
-    const QString kazakh = QStringLiteral("Разряд t-сыныѕ S2 ауыстырып ќосќышы кїйіне "
-                                          "байланысты тјуелділігініѕ кестесі");
+    const QString kazakh = QStringLiteral("Разряд t-сының S2 ауыстырып қосқышы күйіне "
+                                          "байланысты тәуелділігінің кестесі");
     QCOMPARE(caption, kazakh);
     QCOMPARE(job_->document().label(QStringLiteral("NormalLabel27")).text(), kazakh);
 }

@@ -3,47 +3,48 @@
 #include "report/engine/pagegeometry.h"
 #include "report/engine/pages.h"
 
+#include <QCoreApplication>
+
 #include <stdexcept>
 
 namespace vlr16::report {
 
 const std::vector<LabelText>& labelTexts() {
+    // Russian is the source; the other languages are the translation's context "LabReport".
+    // The formula texts are the same in every language and not marked for translation.
     static const std::vector<LabelText> texts{
-        {"NormalLabel1", u"Лабораторная работа № 16.", u"Зертханалыќ жўмыс №16"},
-        {"NormalLabel2", u"Снятие статистических зарядов с конденсатора.",
-         u"Статикалыќ зарядтарды конденсатордан алу"},
-        {"NormalLabel3", u"Лабораторную работу выполнил студент.",
-         u"Зертханалыќ жўмысты орындаєан студент"},
-        {"NormalLabel4", u"Группа", u"Топ"},
-        {"NormalLabel5", u"Фамилия   Имя", u"Студенттіѕ тегі, аты"},
-        {"NormalLabel6", u"ЦЕЛЬ РАБОТЫ.", u"Жўмыстыѕ маќсаты"},
+        {"NormalLabel1", QT_TRANSLATE_NOOP("LabReport", "Лабораторная работа № 16.")},
+        {"NormalLabel2",
+         QT_TRANSLATE_NOOP("LabReport", "Снятие статистических зарядов с конденсатора.")},
+        {"NormalLabel3", QT_TRANSLATE_NOOP("LabReport", "Лабораторную работу выполнил студент.")},
+        {"NormalLabel4", QT_TRANSLATE_NOOP("LabReport", "Группа")},
+        {"NormalLabel5", QT_TRANSLATE_NOOP("LabReport", "Фамилия   Имя")},
+        {"NormalLabel6", QT_TRANSLATE_NOOP("LabReport", "ЦЕЛЬ РАБОТЫ.")},
         {"NormalLabel7",
-         u"           Изучение причин, влияющих на сохранение остаточного зарядат эффективность "
-         u"действия различных цепей, устраняющих остаточные заряды на конденсаторах большой "
-         u"ёмкости.",
-         u"Ќалдыќ зарядтыѕ саќталуына, їлкен сыйымдылыќтаєы конденсаторларда ќалдыќ зарядтарды "
-         u"аластататын јртїрлі тізбектердіѕ іс-јрекеті тиімділігіне јсер ететін себептерді "
-         u"зерделеу."},
+         QT_TRANSLATE_NOOP("LabReport",
+                           "           Изучение причин, влияющих на сохранение остаточного зарядат "
+                           "эффективность действия различных цепей, устраняющих остаточные заряды "
+                           "на конденсаторах большой ёмкости.")},
         {"NormalLabel8",
-         u"           Рассчитать по формуле оптимальное сопротивление    разрядного резистора:     "
-         u"              ",
-         u"Формула бойынша разрядты резистордыѕ ыѕєайлы кедергісін есептеу:"},
-        {"NormalLabel9", u"Rраз=t/2.3*Cф*lg(Uост/Uдоп)", u"Rраз=t/2.3*Cф*lg(Uост/Uдоп)"},
-        {"NormalLabel10", u"Rраз=", u"Rраз="},
-        {"NormalLabel11", u"Таблица значений t разряда.", u"Разряд t-сы мјндерініѕ кестесі"},
-        {"NormalLabel12", u"Цепь разряда.", u"Разряд тізбегі"},
-        {"NormalLabel13", u"U ост KB", u"U ќал KB"},
-        {"NormalLabel14", u"t разряда", u"Разряд t-сы"},
-        {"NormalLabel15", u"П - фильтр", u"П - сїзгіші"},
-        {"NormalLabel16", u"Г - фильтр", u"Г - сїзгіші"},
-        {"NormalLabel17", u"U доп B", u"U ќос B"},
+         QT_TRANSLATE_NOOP("LabReport",
+                           "           Рассчитать по формуле оптимальное сопротивление    "
+                           "разрядного резистора:                   ")},
+        {"NormalLabel9", "Rраз=t/2.3*Cф*lg(Uост/Uдоп)"},
+        {"NormalLabel10", "Rраз="},
+        {"NormalLabel11", QT_TRANSLATE_NOOP("LabReport", "Таблица значений t разряда.")},
+        {"NormalLabel12", QT_TRANSLATE_NOOP("LabReport", "Цепь разряда.")},
+        {"NormalLabel13", QT_TRANSLATE_NOOP("LabReport", "U ост KB")},
+        {"NormalLabel14", QT_TRANSLATE_NOOP("LabReport", "t разряда")},
+        {"NormalLabel15", QT_TRANSLATE_NOOP("LabReport", "П - фильтр")},
+        {"NormalLabel16", QT_TRANSLATE_NOOP("LabReport", "Г - фильтр")},
+        {"NormalLabel17", QT_TRANSLATE_NOOP("LabReport", "U доп B")},
         {"NormalLabel27",
-         u"График зависимости t разряда от положения переключателя S2      (Г - образный фильтр)",
-         u"Разряд t-сыныѕ S2 ауыстырып ќосќышы кїйіне байланысты тјуелділігініѕ кестесі"},
+         QT_TRANSLATE_NOOP("LabReport", "График зависимости t разряда от положения переключателя "
+                                        "S2      (Г - образный фильтр)")},
         {"NormalLabel28",
-         u"График зависимости t разряда от положения переключателя S2      (П - образный фильтр)",
-         u"Разряд t-сыныѕ S2 ауыстырып ќосќышы кїйіне байланысты тјуелділігініѕ кестесі"},
-        {"NormalLabel29", u"Отчет по лабораторной работе.", u"Зертханалыќ жўмыс бойынша есеп-беру"},
+         QT_TRANSLATE_NOOP("LabReport", "График зависимости t разряда от положения переключателя "
+                                        "S2      (П - образный фильтр)")},
+        {"NormalLabel29", QT_TRANSLATE_NOOP("LabReport", "Отчет по лабораторной работе.")},
     };
     return texts;
 }
@@ -174,10 +175,10 @@ Picture& LabReport::picture(const QString& name) {
     throw std::out_of_range("no picture " + name.toStdString());
 }
 
-void LabReport::setTexts(bool kazakh) {
+void LabReport::setTexts() {
     for (const LabelText& t : labelTexts())
         label(QString::fromLatin1(t.label))
-            .setText(QString::fromUtf16(kazakh ? t.kazakh : t.russian));
+            .setText(QCoreApplication::translate("LabReport", t.russian));
 }
 
 QString LabReport::surnameAndName(const QString& surname, const QString& name) {

@@ -1,6 +1,6 @@
 #pragma once
 // The report of laboratory work No. 16: its eight bands with their labels and pictures,
-// the texts of both languages and the placing of the bands on pages.
+// their texts in the installed translation's language and the placing of the bands on pages.
 #include "report/engine/band.h"
 
 #include <QImage>
@@ -11,11 +11,10 @@ namespace vlr16::report {
 
 class Pages;
 
-// One label's text in both languages.
+// One label's text in the source language, Russian (UTF-8).
 struct LabelText {
     const char* label;
-    const char16_t* russian;
-    const char16_t* kazakh;
+    const char* russian;
 };
 // The twenty labels the report sets on every build, in the order it sets them.
 const std::vector<LabelText>& labelTexts();
@@ -41,8 +40,9 @@ public:
     Label& label(const QString& name);
     Picture& picture(const QString& name);
 
-    // Sets the twenty language-dependent labels from the chosen column.
-    void setTexts(bool kazakh);
+    // Sets the twenty language-dependent labels in the language of the installed translation
+    // (Russian without one).
+    void setTexts();
     // Sets the date, the group, "surname    name" and the resistance.
     void setData(const ReportData& data);
     void setCharts(const QImage& filterG, const QImage& filterP);
