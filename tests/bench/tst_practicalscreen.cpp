@@ -65,6 +65,8 @@ private slots:
     void everyShowingEmptiesTheFieldsAndReloadsTheBench();
     void failedBenchLoadSkipsTheRestOfTheShowing_data();
     void failedBenchLoadSkipsTheRestOfTheShowing();
+    void firstShowingWithABadBenchFile_data();
+    void firstShowingWithABadBenchFile();
     void backOpensTheGraphScreen();
     void tabOrderRunsThroughTheFieldsAndTheBench();
     void benchIsGivenItsZoomRectangle();
@@ -185,7 +187,7 @@ void TestPracticalScreen::textsAndLayoutByLanguage_data() {
     QTest::addColumn<bool>("visible");
     QTest::newRow("Kazakh step 10, double blank")
         << languages::kazakh << "step10Label"
-        << "10. 4 пункттен бастап П-пішінді  сїзгіш їшін барлыєын ќайталаѕыз" << 16 << true;
+        << "10. 4 пункттен бастап П-пішінді  сүзгіш үшін барлығын қайталаңыз" << 16 << true;
     QTest::newRow("Russian step 10")
         << languages::russian << "step10Label"
         << "10. Проделать все с п4. для П-образного фильтра." << 16 << true;
@@ -206,7 +208,7 @@ void TestPracticalScreen::textsAndLayoutByLanguage_data() {
         << "Данные для расчета используются в соответствии" << 655 << true;
     QTest::newRow("Kazakh data text")
         << languages::kazakh << "legendDataLabel"
-        << "Есептеуге керекті мјліметтер кестемен сјйкес" << 605 << true;
+        << "Есептеуге керекті мәліметтер кестемен сәйкес" << 605 << true;
     QTest::newRow("Kazakh hides сопротивление") << languages::kazakh << "legendResistanceWord"
                                                 << "сопротивление " << 912 << false;
     QTest::newRow("Russian shows раз.") << languages::russian << "legendResistorIndex"
@@ -214,7 +216,7 @@ void TestPracticalScreen::textsAndLayoutByLanguage_data() {
     QTest::newRow("Kazakh hides раз.") << languages::kazakh << "legendResistorIndex"
                                        << "раз." << 624 << false;
     QTest::newRow("Kazakh part title") << languages::kazakh << "partLabel"
-                                       << "Зертханалыќ жўмыстыѕ тјжірибелік бґлімі" << 16 << true;
+                                       << "Зертханалық жұмыстың тәжірибелік бөлімі" << 16 << true;
     QTest::newRow("heading, Cyrillic С") << languages::kazakh << "dischargeTimeHeading"
                                          << " t разряда, С" << 280 << true;
 }
@@ -277,16 +279,61 @@ void TestPracticalScreen::failedBenchLoadSkipsTheRestOfTheShowing() {
     QVERIFY2(dialogs_->errors[0].contains(QStringLiteral("LR16ElRab.json")),
              qPrintable(dialogs_->errors[0]));
     QVERIFY2(dialogs_->errors[0].contains(reason), qPrintable(dialogs_->errors[0]));
-    // The fields and the texts stayed as they were; the screen is shown and its button works.
+    // The fields stayed as they were, the texts follow the new language; the screen is shown
+    // and its button works.
     QCOMPARE(field("residualVoltageEdit")->text(), QStringLiteral("3"));
     QCOMPARE(field("resistanceEdit")->text(), QStringLiteral("70"));
     QCOMPARE(control<QLabel>(screen(), "partLabel")->text(),
-             QStringLiteral("Практическая часть лабораторной работы"));
-    QVERIFY(control(screen(), "legendResistanceWord")->isVisibleTo(screen()));
+             QStringLiteral("Зертханалық жұмыстың тәжірибелік бөлімі"));
+    QVERIFY(!control(screen(), "legendResistanceWord")->isVisibleTo(screen()));
     QVERIFY(screen()->isVisible());
     QTest::mouseClick(control(screen(), "backButton"), Qt::LeftButton);
     QVERIFY(set_->graph->isVisible());
     QVERIFY(!screen()->isVisible());
+}
+
+void TestPracticalScreen::firstShowingWithABadBenchFile_data() {
+    QTest::addColumn<QByteArray>("file"); // empty: no file
+    QTest::addColumn<QString>("language");
+    QTest::newRow("missing, Kazakh") << QByteArray() << languages::kazakh;
+    QTest::newRow("malformed, Kazakh") << QByteArray("{\"supply_kV\": 3.0,") << languages::kazakh;
+    QTest::newRow("missing, Russian") << QByteArray() << languages::russian;
+    QTest::newRow("malformed, Russian") << QByteArray("[1, 2") << languages::russian;
+}
+
+void TestPracticalScreen::firstShowingWithABadBenchFile() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, language);
+    // The texts of a good showing in the other language, then in this one.
+    showIn(language == languages::kazakh ? languages::russian : languages::kazakh);
+    showIn(language);
+    const Snapshot good = snapshot(*screen());
+    QVERIFY(dialogs_->errors.isEmpty());
+
+    // A new run whose first showing meets the bad file.
+    set_.reset();
+    if (file.isEmpty())
+        QVERIFY(QFile::remove(dataFilePath(QStringLiteral("LR16ElRab.json"))));
+    else
+        writeBench(file);
+    set_ = std::make_unique<ScreenSet>();
+    set_->setLanguage(language);
+    set_->navigator().go(Navigator::Step::Practical);
+    QVERIFY(QTest::qWaitForWindowActive(screen()));
+    QCOMPARE(dialogs_->errors.size(), 1);
+    QVERIFY2(dialogs_->errors[0].contains(QStringLiteral("LR16ElRab.json")),
+             qPrintable(dialogs_->errors[0]));
+    // Every instruction and caption is there, in the chosen language, where a good showing has it.
+    QVERIFY2(snapshot(*screen()) == good,
+             qPrintable(describeDifference(good, snapshot(*screen()))));
+
+    // The bench runs on its built-in description, and a click on СЕТЬ 1 powers it.
+    const bench::BenchDescription builtIn;
+    QCOMPARE(benchView()->model().description().permissibleVolts, builtIn.permissibleVolts);
+    QCOMPARE(benchView()->model().description().capacitancePlate, builtIn.capacitancePlate);
+    QTest::mouseClick(benchView()->controlButton(bench::Control::Mains1), Qt::LeftButton);
+    QVERIFY(benchView()->model().mains1());
+    QCOMPARE(dialogs_->errors.size(), 1);
 }
 
 void TestPracticalScreen::backOpensTheGraphScreen() {

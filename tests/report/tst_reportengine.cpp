@@ -84,6 +84,8 @@ private slots:
     void pictureIsStretchedOverItsBox();
     void textsOfBothLanguages_data();
     void textsOfBothLanguages();
+    void captionsLeaveTheirFieldsClear_data();
+    void captionsLeaveTheirFieldsClear();
     void replayScalesThePage();
 };
 
@@ -405,13 +407,13 @@ void TestReportEngine::textsOfBothLanguages_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("ru title") << false << "NormalLabel1"
                               << QStringLiteral("Лабораторная работа № 16.");
-    QTest::newRow("kz title") << true << "NormalLabel1" << QStringLiteral("Зертханалыќ жўмыс №16");
+    QTest::newRow("kz title") << true << "NormalLabel1" << QStringLiteral("Зертханалық жұмыс №16");
     QTest::newRow("ru surname caption, three blanks")
         << false << "NormalLabel5" << QStringLiteral("Фамилия   Имя");
     QTest::newRow("kz second chart caption")
         << true << "NormalLabel28"
         << QStringLiteral(
-               "Разряд t-сыныѕ S2 ауыстырып ќосќышы кїйіне байланысты тјуелділігініѕ кестесі");
+               "Разряд t-сының S2 ауыстырып қосқышы күйіне байланысты тәуелділігінің кестесі");
     QTest::newRow("ru second chart caption")
         << false << "NormalLabel28"
         << QStringLiteral("График зависимости t разряда от положения переключателя S2      (П - "
@@ -425,7 +427,7 @@ void TestReportEngine::textsOfBothLanguages_data() {
         << QString::fromUtf8(
                "R\u0440\u0430\u0437=t/2.3*C\u0444*lg(U\u043e\u0441\u0442/U\u0434\u043e\u043f)");
     QTest::newRow("kz permissible voltage, Latin B")
-        << true << "NormalLabel17" << QStringLiteral("U ќос B");
+        << true << "NormalLabel17" << QStringLiteral("U қос B");
     QTest::newRow("line of underscores, both")
         << true << "NormalLabel30" << QString(51, QLatin1Char('_'));
     QTest::newRow("row number from the design") << true << "NormalLabel21" << QStringLiteral("3");
@@ -440,6 +442,62 @@ void TestReportEngine::textsOfBothLanguages() {
     report.setTexts(kazakh); // switching back and forth leaves no trace
     QCOMPARE(report.label(label).text(), text);
     QCOMPARE(labelTexts().size(), size_t(20));
+}
+
+void TestReportEngine::captionsLeaveTheirFieldsClear_data() {
+    QTest::addColumn<bool>("kazakh");
+    QTest::addColumn<int>("ppi");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("designLeft"); // at 96 ppi
+    QTest::addColumn<int>("designGap");  // at 96 ppi
+    QTest::addColumn<bool>("moved");
+    // "Студенттің тегі, аты" is longer than its 135-pixel box; the Russian captions fit theirs.
+    QTest::newRow("kz surname") << true << 96 << "NormalLabel5"
+                                << "NLFIOStud" << 168 << 25 << true;
+    QTest::newRow("kz surname, printer") << true << 600 << "NormalLabel5"
+                                         << "NLFIOStud" << 168 << 25 << true;
+    QTest::newRow("ru surname") << false << 96 << "NormalLabel5"
+                                << "NLFIOStud" << 168 << 25 << false;
+    QTest::newRow("ru surname, printer") << false << 600 << "NormalLabel5"
+                                         << "NLFIOStud" << 168 << 25 << false;
+    QTest::newRow("kz group") << true << 96 << "NormalLabel4"
+                              << "NLGr" << 96 << 25 << false;
+    QTest::newRow("ru group") << false << 96 << "NormalLabel4"
+                              << "NLGr" << 96 << 25 << false;
+    QTest::newRow("kz resistance") << true << 96 << "NormalLabel10"
+                                   << "NLRaz" << 408 << 3 << false;
+}
+
+void TestReportEngine::captionsLeaveTheirFieldsClear() {
+    QFETCH(bool, kazakh);
+    QFETCH(int, ppi);
+    QFETCH(QString, caption);
+    QFETCH(QString, field);
+    QFETCH(int, designLeft);
+    QFETCH(int, designGap);
+    QFETCH(bool, moved);
+    LabReport report(ppi);
+    report.setTexts(!kazakh);
+    report.setTexts(kazakh); // switching back and forth leaves no trace
+    report.setData({"01.02.2026", "ЭЭ-21", "Жұмабекұлы", "Айгүл", "100"});
+    const QRect captionBox = report.label(caption).box();
+    const QRect fieldBox = report.label(field).box();
+    QCOMPARE(fieldBox.top(), captionBox.top());
+    const int left = scaleToPpi(designLeft, ppi);
+    // The field keeps its designed place unless the caption reaches into the designed gap;
+    // then it follows the caption at that gap.
+    QCOMPARE(fieldBox.left() > left, moved);
+    if (!moved)
+        QCOMPARE(fieldBox.left(), left);
+    const int gap = fieldBox.left() - captionBox.right() - 1;
+    QVERIFY2(gap >= scaleToPpi(designGap, ppi) - 1 &&
+                 (!moved || gap <= scaleToPpi(designGap, ppi) + 1),
+             qPrintable(QStringLiteral("%1 ends at %2, %3 starts at %4")
+                            .arg(caption)
+                            .arg(captionBox.right())
+                            .arg(field)
+                            .arg(fieldBox.left())));
 }
 
 void TestReportEngine::replayScalesThePage() {

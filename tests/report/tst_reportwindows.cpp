@@ -359,8 +359,8 @@ void TestReportWindows::kazakhCaptionOverTheSecondChart() {
         if (const auto* text = std::get_if<report::TextCommand>(&command);
             text && text->clip == QRect(32, 16, 553, 49))
             caption += (caption.isEmpty() ? QString() : QStringLiteral(" ")) + text->text;
-    const QString kazakh = QStringLiteral("Разряд t-сыныѕ S2 ауыстырып ќосќышы кїйіне "
-                                          "байланысты тјуелділігініѕ кестесі");
+    const QString kazakh = QStringLiteral("Разряд t-сының S2 ауыстырып қосқышы күйіне "
+                                          "байланысты тәуелділігінің кестесі");
     QCOMPARE(caption, kazakh);
     QCOMPARE(job_->document().label(QStringLiteral("NormalLabel27")).text(), kazakh);
 }

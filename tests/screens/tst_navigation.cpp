@@ -206,7 +206,7 @@ private slots:
         auto* theoryButton = control<FlatButton>(menu, "theoryButton");
         auto* practicalButton = control<FlatButton>(menu, "practicalButton");
         auto* reportButton = control<FlatButton>(menu, "reportButton");
-        QCOMPARE(theoryButton->text(), QStringLiteral("Зертханалыќ жўмыстыѕ теориялыќ бґлімі"));
+        QCOMPARE(theoryButton->text(), QStringLiteral("Зертханалық жұмыстың теориялық бөлімі"));
         QVERIFY(!practicalButton->isEnabled());
         QVERIFY(!reportButton->isEnabled());
         click(practicalButton); // locked: nothing happens
@@ -215,7 +215,7 @@ private slots:
         click(theoryButton);
         QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->theory});
         QCOMPARE(control<HeaderLabel>(set_->theory, "partLabel")->caption(),
-                 QStringLiteral("Зертханалыќ жўмыстыѕ теориялыќ бґлімі"));
+                 QStringLiteral("Зертханалық жұмыстың теориялық бөлімі"));
         QCOMPARE(set_->theory->pos(), QPoint(364, 75));
         QCOMPARE(set_->theory->size(), QSize(489, 865)); // no frame
         click(set_->theory, "backButton");
@@ -248,9 +248,9 @@ private slots:
         auto* course = control<HeaderLabel>(set_->labMenu, "courseLabel");
         QCOMPARE(course->caption(), QStringLiteral("ЭЛЕКТРОБЕЗОПАСНОСТЬ"));
         set_->setLanguage(languages::kazakh);
-        QCOMPARE(course->caption(), QStringLiteral("ЭЛЕКТРЌАУІПСІЗДІГІ"));
+        QCOMPARE(course->caption(), QStringLiteral("ЭЛЕКТРҚАУІПСІЗДІГІ"));
         QCOMPARE(control<FlatButton>(set_->labMenu, "theoryButton")->accessibleName(),
-                 QStringLiteral("Зертханалыќ жўмыстыѕ теориялыќ бґлімі"));
+                 QStringLiteral("Зертханалық жұмыстың теориялық бөлімі"));
         set_->setLanguage(languages::russian);
         QCOMPARE(course->caption(), QStringLiteral("ЭЛЕКТРОБЕЗОПАСНОСТЬ"));
         QCOMPARE(control<FlatButton>(set_->labMenu, "theoryButton")->accessibleName(),

@@ -3,47 +3,49 @@
 #include "report/engine/pagegeometry.h"
 #include "report/engine/pages.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace vlr16::report {
 
 const std::vector<LabelText>& labelTexts() {
     static const std::vector<LabelText> texts{
-        {"NormalLabel1", u"Лабораторная работа № 16.", u"Зертханалыќ жўмыс №16"},
+        {"NormalLabel1", u"Лабораторная работа № 16.", u"Зертханалық жұмыс №16"},
         {"NormalLabel2", u"Снятие статистических зарядов с конденсатора.",
-         u"Статикалыќ зарядтарды конденсатордан алу"},
+         u"Статикалық зарядтарды конденсатордан алу"},
         {"NormalLabel3", u"Лабораторную работу выполнил студент.",
-         u"Зертханалыќ жўмысты орындаєан студент"},
+         u"Зертханалық жұмысты орындаған студент"},
         {"NormalLabel4", u"Группа", u"Топ"},
-        {"NormalLabel5", u"Фамилия   Имя", u"Студенттіѕ тегі, аты"},
-        {"NormalLabel6", u"ЦЕЛЬ РАБОТЫ.", u"Жўмыстыѕ маќсаты"},
+        {"NormalLabel5", u"Фамилия   Имя", u"Студенттің тегі, аты"},
+        {"NormalLabel6", u"ЦЕЛЬ РАБОТЫ.", u"Жұмыстың мақсаты"},
         {"NormalLabel7",
          u"           Изучение причин, влияющих на сохранение остаточного зарядат эффективность "
          u"действия различных цепей, устраняющих остаточные заряды на конденсаторах большой "
          u"ёмкости.",
-         u"Ќалдыќ зарядтыѕ саќталуына, їлкен сыйымдылыќтаєы конденсаторларда ќалдыќ зарядтарды "
-         u"аластататын јртїрлі тізбектердіѕ іс-јрекеті тиімділігіне јсер ететін себептерді "
+         u"Қалдық зарядтың сақталуына, үлкен сыйымдылықтағы конденсаторларда қалдық зарядтарды "
+         u"аластататын әртүрлі тізбектердің іс-әрекеті тиімділігіне әсер ететін себептерді "
          u"зерделеу."},
         {"NormalLabel8",
          u"           Рассчитать по формуле оптимальное сопротивление    разрядного резистора:     "
          u"              ",
-         u"Формула бойынша разрядты резистордыѕ ыѕєайлы кедергісін есептеу:"},
+         u"Формула бойынша разрядты резистордың ыңғайлы кедергісін есептеу:"},
         {"NormalLabel9", u"Rраз=t/2.3*Cф*lg(Uост/Uдоп)", u"Rраз=t/2.3*Cф*lg(Uост/Uдоп)"},
         {"NormalLabel10", u"Rраз=", u"Rраз="},
-        {"NormalLabel11", u"Таблица значений t разряда.", u"Разряд t-сы мјндерініѕ кестесі"},
+        {"NormalLabel11", u"Таблица значений t разряда.", u"Разряд t-сы мәндерінің кестесі"},
         {"NormalLabel12", u"Цепь разряда.", u"Разряд тізбегі"},
-        {"NormalLabel13", u"U ост KB", u"U ќал KB"},
+        {"NormalLabel13", u"U ост KB", u"U қал KB"},
         {"NormalLabel14", u"t разряда", u"Разряд t-сы"},
-        {"NormalLabel15", u"П - фильтр", u"П - сїзгіші"},
-        {"NormalLabel16", u"Г - фильтр", u"Г - сїзгіші"},
-        {"NormalLabel17", u"U доп B", u"U ќос B"},
+        {"NormalLabel15", u"П - фильтр", u"П - сүзгіші"},
+        {"NormalLabel16", u"Г - фильтр", u"Г - сүзгіші"},
+        {"NormalLabel17", u"U доп B", u"U қос B"},
         {"NormalLabel27",
          u"График зависимости t разряда от положения переключателя S2      (Г - образный фильтр)",
-         u"Разряд t-сыныѕ S2 ауыстырып ќосќышы кїйіне байланысты тјуелділігініѕ кестесі"},
+         u"Разряд t-сының S2 ауыстырып қосқышы күйіне байланысты тәуелділігінің кестесі"},
         {"NormalLabel28",
          u"График зависимости t разряда от положения переключателя S2      (П - образный фильтр)",
-         u"Разряд t-сыныѕ S2 ауыстырып ќосќышы кїйіне байланысты тјуелділігініѕ кестесі"},
-        {"NormalLabel29", u"Отчет по лабораторной работе.", u"Зертханалыќ жўмыс бойынша есеп-беру"},
+         u"Разряд t-сының S2 ауыстырып қосқышы күйіне байланысты тәуелділігінің кестесі"},
+        {"NormalLabel29", u"Отчет по лабораторной работе.", u"Зертханалық жұмыс бойынша есеп-беру"},
     };
     return texts;
 }
@@ -136,6 +138,15 @@ LabReport::LabReport(int ppi) : ppi_(ppi > 0 ? ppi : 96) {
         Label({purposeHeading.name(), purposeHeading.box().topLeft(), purposeHeading.box().size(),
                true, false, NoFrame, pixelFont(timesNewRoman, s(21), true), purposeHeading.text()});
 
+    for (const auto& [caption, field] :
+         {std::pair{"NormalLabel4", "NLGr"}, std::pair{"NormalLabel5", "NLFIOStud"},
+          std::pair{"NormalLabel10", "NLRaz"}}) {
+        const QRect captionBox = stud->label(QString::fromLatin1(caption))->box();
+        const QRect fieldBox = stud->label(QString::fromLatin1(field))->box();
+        fieldsAfterCaptions_.push_back({QString::fromLatin1(caption), QString::fromLatin1(field),
+                                        fieldBox.left(), fieldBox.left() - captionBox.right() - 1});
+    }
+
     addBand("BandG1", 601, 537, {})
         ->addPicture(QStringLiteral("IG1"), QPoint(s(16), s(16)), QSize(s(569), s(505)));
     addBand("BandZG2", 609, 65,
@@ -178,6 +189,9 @@ void LabReport::setTexts(bool kazakh) {
     for (const LabelText& t : labelTexts())
         label(QString::fromLatin1(t.label))
             .setText(QString::fromUtf16(kazakh ? t.kazakh : t.russian));
+    for (const FieldAfterCaption& f : fieldsAfterCaptions_)
+        label(f.field).moveLeftEdge(
+            std::max(f.designLeft, label(f.caption).box().right() + 1 + f.gap));
 }
 
 QString LabReport::surnameAndName(const QString& surname, const QString& name) {
