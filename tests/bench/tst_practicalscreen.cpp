@@ -62,6 +62,10 @@ private slots:
     void showingsOfOneLanguageLeaveNothingOfTheOther();
     void textsAndLayoutByLanguage_data();
     void textsAndLayoutByLanguage();
+    void textsStayInsideTheirRoom_data();
+    void textsStayInsideTheirRoom();
+    void legendSymbolsReadWithTheirIndices_data();
+    void legendSymbolsReadWithTheirIndices();
     void everyShowingEmptiesTheFieldsAndReloadsTheBench();
     void failedBenchLoadSkipsTheRestOfTheShowing_data();
     void failedBenchLoadSkipsTheRestOfTheShowing();
@@ -235,6 +239,89 @@ void TestPracticalScreen::textsAndLayoutByLanguage() {
     QCOMPARE(l->text(), text);
     QCOMPARE(l->x(), left);
     QCOMPARE(l->isVisibleTo(screen()), visible);
+}
+
+void TestPracticalScreen::textsStayInsideTheirRoom_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Kazakh") << languages::kazakh;
+    QTest::newRow("Russian") << languages::russian;
+}
+
+void TestPracticalScreen::textsStayInsideTheirRoom() {
+    QFETCH(QString, language);
+    showIn(language == languages::kazakh ? languages::russian : languages::kazakh);
+    showIn(language);
+    // Step 10 ends before the bench.
+    const QLabel* step10 = control<QLabel>(screen(), "step10Label");
+    QVERIFY2(step10->x() + step10->fontMetrics().horizontalAdvance(step10->text()) <=
+                 benchView()->x(),
+             qPrintable(step10->text()));
+    // Every wrapping text's lines fit its box, but the legend's resistor text (below).
+    for (const QLabel* l : screen()->client()->findChildren<QLabel*>()) {
+        if (!l->wordWrap() || !l->isVisibleTo(screen()) ||
+            l->objectName() == QLatin1String("legendResistorLabel"))
+            continue;
+        const QFontMetrics fm = l->fontMetrics();
+        const QRect lines =
+            fm.boundingRect(QRect(0, 0, l->width(), 10000), Qt::TextWordWrap, l->text());
+        QVERIFY2(lines.height() < l->height() + fm.lineSpacing() / 2,
+                 qPrintable(QStringLiteral("%1: %2 of %3 pixels")
+                                .arg(l->objectName())
+                                .arg(lines.height())
+                                .arg(l->height())));
+    }
+    // The resistor text shows one line, whose words end a blank before what follows it: the
+    // " R" of Rраз in Russian, the note on the data in Kazakh.
+    const QLabel* resistor = control<QLabel>(screen(), "legendResistorLabel");
+    const QFontMetrics fm = resistor->fontMetrics();
+    QVERIFY(resistor->height() <= fm.lineSpacing());
+    const bool kazakh = language == languages::kazakh;
+    const QString shown = kazakh ? resistor->text() : resistor->text().section(u' ', 0, -2);
+    const QLabel* next =
+        control<QLabel>(screen(), kazakh ? "legendDataLabel" : "legendResistorSymbol");
+    QVERIFY(next->isVisibleTo(screen()));
+    QCOMPARE(next->y(), resistor->y());
+    QVERIFY2(resistor->x() + fm.horizontalAdvance(shown + u' ') <= next->x(), qPrintable(shown));
+    QVERIFY(resistor->geometry().right() < next->x());
+    const int lines =
+        fm.boundingRect(QRect(0, 0, resistor->width(), 10000), Qt::TextWordWrap, resistor->text())
+            .height() /
+        fm.lineSpacing();
+    QCOMPARE(lines, kazakh ? 1 : 2); // the Russian closing R, drawn by " R", is on the hidden line
+}
+
+void TestPracticalScreen::legendSymbolsReadWithTheirIndices_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Kazakh") << languages::kazakh;
+    QTest::newRow("Russian") << languages::russian;
+}
+
+void TestPracticalScreen::legendSymbolsReadWithTheirIndices() {
+    QFETCH(QString, language);
+    showIn(language == languages::kazakh ? languages::russian : languages::kazakh);
+    showIn(language);
+    // Each explanation reads symbol, index, " - ", as the pieces stand side by side.
+    const auto reading = [this](std::initializer_list<const char*> names) {
+        QString text;
+        int right = -1;
+        for (const char* name : names) {
+            const QLabel* l = control<QLabel>(screen(), name);
+            if (!l->isVisibleTo(screen()))
+                return QStringLiteral("hidden %1").arg(QLatin1String(name));
+            if (right >= 0 && l->x() < right - 1)
+                return QStringLiteral("%1 starts inside the piece before it")
+                    .arg(QLatin1String(name));
+            right = l->x() + l->fontMetrics().horizontalAdvance(l->text());
+            text += l->text();
+        }
+        return text.remove(u' ').section(u'-', 0, 0);
+    };
+    QCOMPARE(reading({"legendResidualKeySymbol", "legendResidualKeyText"}), QStringLiteral("Uост"));
+    QCOMPARE(reading({"legendPermissibleKeySymbol", "legendPermissibleKeyText"}),
+             QStringLiteral("Uдоп"));
+    QCOMPARE(reading({"legendCapacitanceKeySymbol", "legendCapacitanceKeyIndex",
+                      "legendCapacitanceKeyText"}),
+             QStringLiteral("Cф"));
 }
 
 void TestPracticalScreen::everyShowingEmptiesTheFieldsAndReloadsTheBench() {
