@@ -18,6 +18,11 @@ for t in $targets; do
   work=$(mktemp -d)
   seeds="$here/fuzz/$area/corpus"
   args=(-max_total_time="$seconds" -rss_limit_mb=4096)
+  # Inputs as large as the files these readers meet: one byte past the bench description's
+  # 64 KB limit, and theory texts and bitmaps of the same order.
+  case "$area" in
+    richtext|bench|report) args+=(-max_len=65537) ;;
+  esac
   dict=$(find "$here/fuzz/$area" -maxdepth 1 -name '*.dict' | head -n 1)
   [ -n "$dict" ] && args+=(-dict="$dict")
   echo "== $t ($seconds s)"

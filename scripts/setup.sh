@@ -5,10 +5,10 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
 
-packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-qpa-plugins
+packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins
           qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
           libgl-dev fonts-liberation fonts-dejavu-core libbenchmark-dev xvfb xauth poppler-utils clang
-          libclang-rt-14-dev)
+          libclang-rt-14-dev dpkg-dev desktop-file-utils appstream groff-base)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

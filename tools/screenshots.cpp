@@ -34,6 +34,9 @@ public:
     void error(QWidget*, const QString& text) override { qWarning("error: %s", qPrintable(text)); }
     bool printerSetup(QWidget*, QPrinter&) override { return false; }
     bool print(QWidget*, QPrinter&, int) override { return false; }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
 };
 
 void save(QWidget* screen, const QString& dir, const QString& name) {

@@ -102,8 +102,14 @@ BENCHMARK(BM_RenderOneChart)->Unit(benchmark::kMicrosecond);
 
 void BM_EncodeOneBitmap(benchmark::State& state) {
     const QImage image = makeChart(QStringLiteral("Г-фильтр"), 0.001, {1, 2, 3})->image(chartSize);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(vlr16::encodeBitmap(image));
+    for (auto _ : state) {
+        QByteArray bytes;
+        bytes.reserve(bitmapBytes);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        vlr16::writeBitmap(buffer, image);
+        benchmark::DoNotOptimize(bytes.size());
+    }
 }
 BENCHMARK(BM_EncodeOneBitmap)->Unit(benchmark::kMicrosecond);
 

@@ -1,12 +1,16 @@
 // Reading each theory file into a QTextDocument with our reader, against Qt's own HTML
-// import of the same text (the HTML twin is the document written out as HTML).
+// import of the same text (the HTML twin is the document written out as HTML). And the
+// worst theory files the screen accepts, shown in the viewer and laid out whole.
 #include "richtext/documentsink.h"
+#include "richtext/richtextviewer.h"
 #include "richtext/rtfreader.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
+#include <string>
 
 namespace {
 
@@ -71,12 +75,64 @@ BENCHMARK_CAPTURE(BM_HtmlIntoDocument, Kaz, "LR6TKaz.RTF")->Unit(benchmark::kMic
 BENCHMARK_CAPTURE(BM_RtfReaderOnly, Rus, "LR6TRus.RTF")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RtfReaderOnly, Kaz, "LR6TKaz.RTF")->Unit(benchmark::kMicrosecond);
 
+// A theory file of exactly the largest accepted size: the head, the body repeated, the tail.
+QByteArray largestFile(const QByteArray& head, const QByteArray& body, const QByteArray& tail) {
+    // VLR16_THEORY_BYTES sets another size, to see how the time grows with it.
+    const qsizetype size = qEnvironmentVariableIsSet("VLR16_THEORY_BYTES")
+                               ? qEnvironmentVariableIntValue("VLR16_THEORY_BYTES")
+                               : vlr16::kMaxTheoryBytes;
+    QByteArray rtf = head;
+    const qsizetype room = size - head.size() - tail.size();
+    rtf.reserve(size);
+    while (rtf.size() + body.size() <= head.size() + room)
+        rtf += body;
+    rtf += QByteArray(head.size() + room - rtf.size(), 'x');
+    rtf += tail;
+    return rtf;
+}
+
+// Loaded into the theory screen's viewer and laid out to the end, as when it is shown.
+void BM_LargestTheoryShown(benchmark::State& state, const char* head, const char* body) {
+    const QByteArray rtf = largestFile(head, body, "}");
+    vlr16::RichTextViewer viewer(nullptr, QStringLiteral("CHRE1"), {8, 104, 473, 753});
+    viewer.show();
+    for (auto _ : state) {
+        viewer.loadRtf(rtf);
+        benchmark::DoNotOptimize(viewer.document()->documentLayout()->documentSize());
+        benchmark::DoNotOptimize(viewer.grab());
+    }
+    state.counters["blocks"] = viewer.document()->blockCount();
+    state.counters["height"] = viewer.document()->documentLayout()->documentSize().height();
+    state.counters["characters"] = viewer.document()->characterCount();
+}
+
+// One paragraph of tabs, of letters without a break, of short words, of a bold and an
+// italic letter in turn, of letters in the largest font; and empty paragraphs.
+struct LargestFile {
+    const char* name;
+    const char* head;
+    const char* body;
+};
+const LargestFile kLargestFiles[] = {
+    {"Tabs", "{\\rtf1\\ansi ", "\\tab "},
+    {"Letters", "{\\rtf1\\ansi ", "x"},
+    {"Words", "{\\rtf1\\ansi ", "ab "},
+    {"Formats", "{\\rtf1\\ansi ", "{\\b x}{\\i y}"},
+    {"LargestFont", "{\\rtf1\\ansi\\fs3276 ", "x"},
+    {"EmptyParagraphs", "{\\rtf1\\ansi ", "\\par"},
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
+    for (const LargestFile& f : kLargestFiles)
+        benchmark::RegisterBenchmark(
+            (std::string("BM_LargestTheoryShown/") + f.name).c_str(),
+            [f](benchmark::State& state) { BM_LargestTheoryShown(state, f.head, f.body); })
+            ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

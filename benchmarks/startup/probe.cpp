@@ -29,6 +29,7 @@ private:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     vlr16::configureApplication(app);
+    vlr16::prepareDataFolder();
     vlr16::ScreenSet screens;
     FirstPaint firstPaint;
     screens.start->installEventFilter(&firstPaint);

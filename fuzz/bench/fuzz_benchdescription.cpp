@@ -17,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                           d.permissibleVolts < d.supplyKilovolts * 1000 &&
                           d.outputMicrofarads > 0 && d.inputMicrofarads > 0 && d.chokeHenries > 0 &&
                           d.chokeOhms >= 0 && d.leakSeconds >= 10 &&
-                          !d.capacitancePlate.isEmpty() && d.capacitancePlate.size() <= 40 &&
-                          !d.permissiblePlate.isEmpty() && d.permissiblePlate.size() <= 40;
+                          !d.capacitancePlate().isEmpty() && !d.permissiblePlate().isEmpty();
         for (double r : d.resistorKiloohms)
             if (!(r >= 0.1 && r <= 10000))
                 std::abort();

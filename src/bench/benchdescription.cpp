@@ -10,6 +10,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace vlr16::bench {
 
@@ -37,13 +39,17 @@ struct NumberKey {
 const NumberKey kNumbers[] = {
     {"supply_kV", &BenchDescription::supplyKilovolts, 0.1, 30.0},
     {"permissible_V", &BenchDescription::permissibleVolts, 1.0, 1000.0},
-    {"required_time_s", &BenchDescription::requiredSeconds, 0.1, 60.0},
     {"output_capacitor_uF", &BenchDescription::outputMicrofarads, 0.01, 1000.0},
     {"input_capacitor_uF", &BenchDescription::inputMicrofarads, 0.01, 1000.0},
     {"choke_H", &BenchDescription::chokeHenries, 0.001, 100.0},
     {"choke_winding_ohm", &BenchDescription::chokeOhms, 0.0, 100000.0},
     {"leak_time_constant_s", &BenchDescription::leakSeconds, 10.0, 1.0e7},
 };
+
+// Keys of earlier files, still read and checked but no longer used: the required discharge
+// time, and the plate texts, which are now written from the values they name.
+constexpr double kRequiredTimeLow = 0.1;
+constexpr double kRequiredTimeHigh = 60.0;
 
 constexpr double kResistorLow = 0.1;
 constexpr double kResistorHigh = 10000.0;
@@ -67,11 +73,19 @@ QString readPlate(const QJsonValue& v, const QString& key, const QString& fileNa
     if (!v.isString())
         fail(fileName, rule);
     const QString s = v.toString();
-    if (s.isEmpty() || s.size() > kPlateMax)
-        fail(fileName, rule);
-    for (const QChar c : s)
-        if (c.category() == QChar::Other_Control || c.isSurrogate())
+    // Any printable text, emoji included: refused are only control characters and halves
+    // of a character. Characters are counted as people see them, not in UTF-16 units.
+    qsizetype characters = 0;
+    for (qsizetype i = 0; i < s.size(); ++i, ++characters) {
+        if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (s[i].category() == QChar::Other_Control || s[i].isSurrogate())
             fail(fileName, rule + QStringLiteral(" without control characters"));
+    }
+    if (characters == 0 || characters > kPlateMax)
+        fail(fileName, rule);
     return s;
 }
 
@@ -79,7 +93,7 @@ void refuseUnknown(const QJsonObject& o, const QSet<QString>& known, const QStri
                    const QString& fileName) {
     for (auto it = o.begin(); it != o.end(); ++it)
         if (!known.contains(it.key()))
-            fail(fileName, QStringLiteral("unknown key \"%1%2\"").arg(where, it.key()));
+            fail(fileName, QStringLiteral("unknown key \"%1\"").arg(quotedText(where + it.key())));
 }
 
 void require(const QJsonObject& o, const QString& key, const QString& fileName) {
@@ -102,7 +116,89 @@ std::pair<int, int> lineAndColumn(const QByteArray& text, qsizetype offset) {
     return {line, column};
 }
 
+// The plate texts of an earlier file: checked as they always were, then left unused.
+void checkPlates(const QJsonValue& plates, const QString& fileName) {
+    if (!plates.isObject())
+        fail(fileName, QStringLiteral("\"plates\" must be an object with the texts "
+                                      "\"capacitance\" and \"permissible\""));
+    const QJsonObject o = plates.toObject();
+    refuseUnknown(o, {QStringLiteral("capacitance"), QStringLiteral("permissible")},
+                  QStringLiteral("plates."), fileName);
+    for (const char* k : {"capacitance", "permissible"})
+        if (!o.contains(QLatin1String(k)))
+            fail(fileName,
+                 QStringLiteral("the key \"plates.%1\" is missing").arg(QLatin1String(k)));
+    readPlate(o.value(QStringLiteral("capacitance")), QStringLiteral("plates.capacitance"),
+              fileName);
+    readPlate(o.value(QStringLiteral("permissible")), QStringLiteral("plates.permissible"),
+              fileName);
+}
+
+// The first key that an object of the (well-formed) JSON text repeats: its path, such as
+// "plates.capacitance", and the byte offset of the repeat. QJsonDocument keeps the last of
+// repeated keys without a word, so they are looked for here.
+std::optional<std::pair<QString, qsizetype>> repeatedKey(const QByteArray& json) {
+    struct Level {
+        bool object;
+        QString path;
+        QSet<QString> keys;
+        QString key;   // the key whose value comes next (objects)
+        int index = 0; // the element that comes next (arrays)
+    };
+    std::vector<Level> levels;
+    const auto childPath = [&levels]() -> QString {
+        if (levels.empty())
+            return {};
+        const Level& l = levels.back();
+        if (!l.object)
+            return QStringLiteral("%1[%2]").arg(l.path).arg(l.index);
+        return l.path.isEmpty() ? l.key : l.path + u'.' + l.key;
+    };
+    bool expectKey = false;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (c == '{' || c == '[') {
+            levels.push_back({c == '{', childPath(), {}, {}, 0});
+            expectKey = c == '{';
+        } else if ((c == '}' || c == ']') && !levels.empty()) {
+            levels.pop_back();
+            expectKey = false;
+        } else if (c == ',' && !levels.empty()) {
+            expectKey = levels.back().object;
+            if (!levels.back().object)
+                ++levels.back().index;
+        } else if (c == '"') {
+            const qsizetype start = i;
+            bool escaped = false;
+            for (++i; i < json.size() && (json[i] != '"' || escaped); ++i)
+                escaped = !escaped && json[i] == '\\';
+            if (!expectKey || levels.empty())
+                continue;
+            const QByteArray token = json.mid(start, i + 1 - start);
+            const QString key =
+                token.contains('\\')
+                    ? QJsonDocument::fromJson('[' + token + ']').array().at(0).toString()
+                    : QString::fromUtf8(token.mid(1, token.size() - 2));
+            Level& l = levels.back();
+            l.key = key;
+            if (l.keys.contains(key))
+                return std::pair{childPath(), start};
+            l.keys.insert(key);
+            expectKey = false;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+QString BenchDescription::capacitancePlate() const {
+    return QStringLiteral("Cф = %1 мкФ").arg(outputMicrofarads, 0, 'g', 6);
+}
+
+QString BenchDescription::permissiblePlate() const {
+    return QStringLiteral("Uдоп = %1 В").arg(permissibleVolts, 0, 'g', 6);
+}
 
 QString descriptionFileName() {
     return QStringLiteral("LR16ElRab.json");
@@ -122,12 +218,19 @@ BenchDescription parseBenchDescription(const QByteArray& json, const QString& fi
                            .arg(column)
                            .arg(error.errorString()));
     }
+    if (const auto repeat = repeatedKey(json)) {
+        const auto [line, column] = lineAndColumn(json, repeat->second);
+        fail(fileName, QStringLiteral("the key \"%1\" is repeated at line %2, column %3")
+                           .arg(quotedText(repeat->first))
+                           .arg(line)
+                           .arg(column));
+    }
     if (!doc.isObject())
         fail(fileName, QStringLiteral("the top level must be a JSON object"));
     const QJsonObject root = doc.object();
 
     QSet<QString> known{QStringLiteral("s2_resistors_kOhm"), QStringLiteral("plates"),
-                        QStringLiteral("comment")};
+                        QStringLiteral("required_time_s"), QStringLiteral("comment")};
     for (const NumberKey& k : kNumbers)
         known.insert(QLatin1String(k.key));
     refuseUnknown(root, known, {}, fileName);
@@ -155,22 +258,13 @@ BenchDescription parseBenchDescription(const QByteArray& json, const QString& fi
             readNumber(ra.at(i), QStringLiteral("%1[%2]").arg(rKey).arg(i), kResistorLow,
                        kResistorHigh, fileName);
 
+    const QString tKey = QStringLiteral("required_time_s");
+    if (root.contains(tKey))
+        readNumber(root.value(tKey), tKey, kRequiredTimeLow, kRequiredTimeHigh, fileName);
+
     const QString pKey = QStringLiteral("plates");
-    require(root, pKey, fileName);
-    if (!root.value(pKey).isObject())
-        fail(fileName, QStringLiteral("\"plates\" must be an object with the texts "
-                                      "\"capacitance\" and \"permissible\""));
-    const QJsonObject plates = root.value(pKey).toObject();
-    refuseUnknown(plates, {QStringLiteral("capacitance"), QStringLiteral("permissible")},
-                  QStringLiteral("plates."), fileName);
-    for (const char* k : {"capacitance", "permissible"})
-        if (!plates.contains(QLatin1String(k)))
-            fail(fileName,
-                 QStringLiteral("the key \"plates.%1\" is missing").arg(QLatin1String(k)));
-    d.capacitancePlate = readPlate(plates.value(QStringLiteral("capacitance")),
-                                   QStringLiteral("plates.capacitance"), fileName);
-    d.permissiblePlate = readPlate(plates.value(QStringLiteral("permissible")),
-                                   QStringLiteral("plates.permissible"), fileName);
+    if (root.contains(pKey))
+        checkPlates(root.value(pKey), fileName);
 
     const QJsonValue comment = root.value(QStringLiteral("comment"));
     if (!comment.isUndefined() && !comment.isString())

@@ -1,6 +1,6 @@
 #pragma once
-// The bench description: the component values, voltages and plate labels of the
-// laboratory bench, read from LR16ElRab.json in the data folder.
+// The bench description: the component values and voltages of the laboratory bench,
+// read from LR16ElRab.json in the data folder.
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -10,15 +10,16 @@ namespace vlr16::bench {
 struct BenchDescription {
     double supplyKilovolts = 3.0;    // rectifier output
     double permissibleVolts = 42.0;  // Uдоп: the stopwatch stops here
-    double requiredSeconds = 3.0;    // t: the required discharge time
     double outputMicrofarads = 10.0; // Cф: the output capacitor (C of the Г filter, C2 of the П)
     double inputMicrofarads = 4.7;   // C1: added at the filter input by S3
     double chokeHenries = 5.0;       // L
     double chokeOhms = 100.0;        // resistance of the choke's winding
     std::array<double, 3> resistorKiloohms{20.0, 33.0, 47.0}; // S2 positions 1, 2, 3
     double leakSeconds = 36000.0; // time constant of the slow leak of a held charge
-    QString capacitancePlate = QStringLiteral("Cф = 10 мкФ");
-    QString permissiblePlate = QStringLiteral("Uдоп = 42 В");
+
+    // The texts of the bench's two plates, written from the values they name.
+    QString capacitancePlate() const;
+    QString permissiblePlate() const;
 };
 
 // The largest description file that is read.

@@ -88,7 +88,7 @@ void rocker(QPainter& p, const QRectF& r, const QString& label, bool on) {
     p.drawText(QRectF(r.left() - 6, r.bottom() - 13, r.width() + 12, 13), Qt::AlignCenter, label);
 }
 
-void lever(QPainter& p, const QRectF& r, const QString& label, bool on) {
+void lever(QPainter& p, const QRectF& r, const QString& label, bool on, const BenchWords& words) {
     const QRectF base(r.center().x() - 12, r.top() + 18, 24, 24);
     p.setPen(QPen(kPanelEdge, 1.5));
     p.setBrush(QColor(170, 170, 176));
@@ -102,7 +102,7 @@ void lever(QPainter& p, const QRectF& r, const QString& label, bool on) {
     p.drawText(QRectF(r.left(), r.top(), r.width(), 14), Qt::AlignCenter, label);
     p.setFont(font(9, false));
     p.drawText(QRectF(r.left(), r.bottom() - 12, r.width(), 12), Qt::AlignCenter,
-               on ? QStringLiteral("вкл") : QStringLiteral("откл"));
+               on ? words.leverOn : words.leverOff);
 }
 
 void pushButton(QPainter& p, const QRectF& r, const QString& label, const QColor& face, bool down,
@@ -172,7 +172,7 @@ void contact(QPainter& p, QPointF a, QPointF b, bool closed, bool live, bool cur
     p.drawText(QRectF((a.x() + b.x()) / 2 - 20, a.y() - 28, 40, 13), Qt::AlignCenter, name);
 }
 
-void schematic(QPainter& p, const BenchModel& m) {
+void schematic(QPainter& p, const BenchModel& m, const BenchWords& words) {
     const BenchDescription& d = m.description();
     panel(p, kSchematic, {});
     p.save();
@@ -237,8 +237,7 @@ void schematic(QPainter& p, const BenchModel& m) {
     p.setFont(font(13));
     p.drawText(QRectF(478, (top + bottom) / 2 - 10, 28, 20), Qt::AlignCenter, QStringLiteral("V"));
     // СБРОС and S2 with the three resistors.
-    contact(p, {540, top}, {574, top}, m.resistorConnected(), outputLive, flowing,
-            QStringLiteral("СБРОС"));
+    contact(p, {540, top}, {574, top}, m.resistorConnected(), outputLive, flowing, words.discharge);
     wire(p, {574, top}, {600, top}, m.resistorConnected() && outputLive, flowing);
     for (int i = 1; i <= 3; ++i) {
         const double x = 610 + (i - 1) * 56;
@@ -297,17 +296,76 @@ static void paintStatic(QPainter& p, const BenchModel& m, const FrameOptions& o)
 
 const std::vector<ControlPlace>& controlPlaces() {
     static const std::vector<ControlPlace> places{
-        {Control::Mains1, {186, 256, 76, 62}, QStringLiteral("СЕТЬ 1"), true},
-        {Control::StopwatchReset, {296, 256, 64, 50}, QStringLiteral("Сброс секундомера"), false},
-        {Control::Mains2, {404, 166, 76, 62}, QStringLiteral("СЕТЬ 2"), true},
-        {Control::S1, {404, 256, 60, 74}, QStringLiteral("S1"), true},
-        {Control::S3, {474, 256, 60, 74}, QStringLiteral("S3"), true},
-        {Control::S2Position1, {552, 274, 44, 58}, QStringLiteral("S2 положение 1"), true},
-        {Control::S2Position2, {598, 274, 44, 58}, QStringLiteral("S2 положение 2"), true},
-        {Control::S2Position3, {644, 274, 44, 58}, QStringLiteral("S2 положение 3"), true},
-        {Control::Discharge, {680, 166, 80, 62}, QStringLiteral("СБРОС"), true},
+        {Control::Mains1,
+         {186, 256, 76, 62},
+         QStringLiteral("СЕТЬ 1"),
+         QStringLiteral("ТОРАП 1"),
+         true},
+        {Control::StopwatchReset,
+         {296, 256, 64, 50},
+         QStringLiteral("Сброс секундомера"),
+         QStringLiteral("Секундомерді нөлге келтіру"),
+         false},
+        {Control::Mains2,
+         {404, 166, 76, 62},
+         QStringLiteral("СЕТЬ 2"),
+         QStringLiteral("ТОРАП 2"),
+         true},
+        {Control::S1, {404, 256, 60, 74}, QStringLiteral("S1"), QStringLiteral("S1"), true},
+        {Control::S3, {474, 256, 60, 74}, QStringLiteral("S3"), QStringLiteral("S3"), true},
+        {Control::S2Position1,
+         {552, 274, 44, 58},
+         QStringLiteral("S2 положение 1"),
+         QStringLiteral("S2 1 күйі"),
+         true},
+        {Control::S2Position2,
+         {598, 274, 44, 58},
+         QStringLiteral("S2 положение 2"),
+         QStringLiteral("S2 2 күйі"),
+         true},
+        {Control::S2Position3,
+         {644, 274, 44, 58},
+         QStringLiteral("S2 положение 3"),
+         QStringLiteral("S2 3 күйі"),
+         true},
+        {Control::Discharge,
+         {680, 166, 80, 62},
+         QStringLiteral("СБРОС"),
+         QStringLiteral("ТАСТАУ"),
+         true},
     };
     return places;
+}
+
+const BenchWords& benchWords(bool kazakh) {
+    static const BenchWords russian{QStringLiteral("БЛОК УНИВЕРСАЛЬНЫЙ"),
+                                    QStringLiteral("СЕКУНДОМЕР, с"),
+                                    QStringLiteral("сброс"),
+                                    QStringLiteral("СТЕНД"),
+                                    QStringLiteral("ВОЛЬТМЕТР"),
+                                    QStringLiteral("СБРОС"),
+                                    QStringLiteral("СЕТЬ 1"),
+                                    QStringLiteral("СЕТЬ 2"),
+                                    QStringLiteral("вкл"),
+                                    QStringLiteral("откл"),
+                                    QStringLiteral("Секундомер"),
+                                    QStringLiteral("Вольтметр"),
+                                    QStringLiteral("выключен"),
+                                    QStringLiteral("Лабораторный стенд")};
+    // The words of the Kazakh instructions: "торап 1", "торап 2", "Тастау", "нөлге келтіру".
+    static const BenchWords kazakhWords{
+        QStringLiteral("ӘМБЕБАП БЛОК"),  QStringLiteral("СЕКУНДОМЕР, с"),
+        QStringLiteral("нөлге келтіру"), QStringLiteral("СТЕНД"),
+        QStringLiteral("ВОЛЬТМЕТР"),     QStringLiteral("ТАСТАУ"),
+        QStringLiteral("ТОРАП 1"),       QStringLiteral("ТОРАП 2"),
+        QStringLiteral("қосулы"),        QStringLiteral("ажыратулы"),
+        QStringLiteral("Секундомер"),    QStringLiteral("Вольтметр"),
+        QStringLiteral("сөндірулі"),     QStringLiteral("Зертханалық стенд")};
+    return kazakh ? kazakhWords : russian;
+}
+
+QString controlName(const ControlPlace& place, bool kazakh) {
+    return kazakh ? place.kazakhName : place.name;
 }
 
 QRectF placeOf(Control control) {
@@ -350,6 +408,7 @@ quint64 staticKey(const BenchModel& m, const FrameOptions& o) {
     put(quint64(o.suggested), 4);
     put(quint64(o.focused), 4);
     put(quint64(o.pressed), 4);
+    put(o.kazakh, 1);
     return k;
 }
 
@@ -365,35 +424,36 @@ void paintBench(QPainter& p, const BenchModel& m, const FrameOptions& o, Layers 
 }
 
 static void paintStatic(QPainter& p, const BenchModel& m, const FrameOptions& o) {
-    panel(p, kUniversalBlock, QStringLiteral("БЛОК УНИВЕРСАЛЬНЫЙ"));
-    displayCaption(p, kStopwatch, QStringLiteral("СЕКУНДОМЕР, с"));
-    rocker(p, placeOf(Control::Mains1), QStringLiteral("СЕТЬ 1"), m.mains1());
+    const BenchWords& words = benchWords(o.kazakh);
+    panel(p, kUniversalBlock, words.universalBlock);
+    displayCaption(p, kStopwatch, words.stopwatchCaption);
+    rocker(p, placeOf(Control::Mains1), words.mains1, m.mains1());
     pushButton(p, placeOf(Control::StopwatchReset).adjusted(6, 0, -6, -14), QStringLiteral("0"),
                QColor(40, 40, 46), o.pressed == Control::StopwatchReset);
     p.setPen(kInk);
     p.setFont(font(10));
     {
         const QRectF r = placeOf(Control::StopwatchReset);
-        p.drawText(QRectF(r.left() - 8, r.bottom() - 13, r.width() + 16, 13), Qt::AlignCenter,
-                   QStringLiteral("сброс"));
+        p.drawText(QRectF(r.left() - 16, r.bottom() - 13, r.width() + 32, 13), Qt::AlignCenter,
+                   words.stopwatchReset);
     }
 
-    panel(p, kBench, QStringLiteral("СТЕНД"));
-    rocker(p, placeOf(Control::Mains2), QStringLiteral("СЕТЬ 2"), m.mains2());
-    displayCaption(p, kVoltmeter, QStringLiteral("ВОЛЬТМЕТР"));
+    panel(p, kBench, words.stand);
+    rocker(p, placeOf(Control::Mains2), words.mains2, m.mains2());
+    displayCaption(p, kVoltmeter, words.voltmeterCaption);
     {
         const QRectF r = placeOf(Control::Discharge);
-        pushButton(p, r.adjusted(0, 0, 0, -14), QStringLiteral("СБРОС"), QColor(200, 30, 30),
+        pushButton(p, r.adjusted(0, 0, 0, -14), words.discharge, QColor(200, 30, 30),
                    m.dischargeLatched());
         lamp(p, QPointF(r.center().x(), r.bottom() - 6), m.dischargeLatched());
     }
-    lever(p, placeOf(Control::S1), QStringLiteral("S1 Г"), m.s1());
-    lever(p, placeOf(Control::S3), QStringLiteral("S3 П"), m.s3());
+    lever(p, placeOf(Control::S1), QStringLiteral("S1 Г"), m.s1(), words);
+    lever(p, placeOf(Control::S3), QStringLiteral("S3 П"), m.s3(), words);
     selector(p, m);
 
-    schematic(p, m);
-    plate(p, kCapacitancePlate, m.description().capacitancePlate);
-    plate(p, kPermissiblePlate, m.description().permissiblePlate);
+    schematic(p, m, words);
+    plate(p, kCapacitancePlate, m.description().capacitancePlate());
+    plate(p, kPermissiblePlate, m.description().permissiblePlate());
 
     if (o.suggested != Control::None)
         glow(p, placeOf(o.suggested));

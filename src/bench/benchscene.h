@@ -17,10 +17,32 @@ inline const QRectF kSceneFrame{0.0, 0.0, 940.0, 690.0};
 
 struct ControlPlace {
     Control control;
-    QRectF rect;    // on the stage
-    QString name;   // accessible name and label
-    bool checkable; // a switch that stays on or off
+    QRectF rect;        // on the stage
+    QString name;       // object name; accessible name and label in Russian
+    QString kazakhName; // accessible name and label in Kazakh
+    bool checkable;     // a switch that stays on or off
 };
+
+// The words on the bench in one language: the markings of the equipment and the names of
+// the controls and displays for assistive technology.
+struct BenchWords {
+    QString universalBlock;
+    QString stopwatchCaption; // under the stopwatch display
+    QString stopwatchReset;   // under the stopwatch's reset button
+    QString stand;
+    QString voltmeterCaption;
+    QString discharge; // the discharge button and its contact in the schematic
+    QString mains1;
+    QString mains2;
+    QString leverOn;
+    QString leverOff;
+    QString stopwatch; // the displays' accessible names
+    QString voltmeter;
+    QString stopwatchOff; // the stopwatch's accessible value while it is dark
+    QString bench;        // the whole bench's accessible name
+};
+const BenchWords& benchWords(bool kazakh);
+QString controlName(const ControlPlace& place, bool kazakh);
 
 // The controls, in keyboard order.
 const std::vector<ControlPlace>& controlPlaces();
@@ -37,6 +59,7 @@ struct FrameOptions {
     Control focused = Control::None;   // drawn with a focus frame
     Control suggested = Control::None; // drawn with a glow: what to operate next
     Control pressed = Control::None;   // a push button held down
+    bool kazakh = false;               // the markings' language
 };
 
 // The picture has two layers: everything that changes only when the student acts or a

@@ -1,5 +1,6 @@
 #include "bench/benchview.h"
 
+#include "core/language.h"
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -14,11 +15,15 @@ class BenchButton : public QAbstractButton {
 public:
     BenchButton(QWidget* parent, const ControlPlace& place) : QAbstractButton(parent) {
         setObjectName(place.name);
-        setAccessibleName(place.name);
-        setText(place.name);
+        setName(place.name);
         setCheckable(place.checkable);
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+    void setName(const QString& name) {
+        setAccessibleName(name);
+        setText(name);
     }
 
 protected:
@@ -69,10 +74,42 @@ public:
     }
 };
 
-QAccessibleInterface* readoutFactory(const QString& className, QObject* object) {
+// A control as a screen reader or a switch device sees it: a button, or a check box for a
+// switch; its one action ("press" or "toggle") is a click, so the bench hears of it exactly
+// as of the mouse.
+class ControlAccessible : public QAccessibleWidget {
+public:
+    explicit ControlAccessible(BenchButton* b) : QAccessibleWidget(b, QAccessible::Button) {}
+    QAccessible::Role role() const override {
+        return static_cast<const BenchButton*>(widget())->isCheckable() ? QAccessible::CheckBox
+                                                                        : QAccessible::Button;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        const auto* b = static_cast<const BenchButton*>(widget());
+        s.checkable = b->isCheckable();
+        s.checked = b->isChecked();
+        s.pressed = b->isDown();
+        return s;
+    }
+    QStringList actionNames() const override {
+        const auto* b = static_cast<const BenchButton*>(widget());
+        return {b->isCheckable() ? toggleAction() : pressAction()};
+    }
+    void doAction(const QString& action) override {
+        auto* b = static_cast<BenchButton*>(widget());
+        if (b->isEnabled() && actionNames().contains(action))
+            b->click();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+QAccessibleInterface* benchAccessibleFactory(const QString& className, QObject* object) {
     Q_UNUSED(className);
     if (auto* readout = dynamic_cast<BenchReadout*>(object))
         return new ReadoutAccessible(readout);
+    if (auto* button = dynamic_cast<BenchButton*>(object))
+        return new ControlAccessible(button);
     return nullptr;
 }
 
@@ -86,7 +123,7 @@ BenchView::BenchView(QWidget* parent, const QString& name, const QRect& geometry
 
 BenchView::BenchView(QWidget* parent) : QWidget(parent) {
     static const bool factoryInstalled = [] {
-        QAccessible::installFactory(readoutFactory);
+        QAccessible::installFactory(benchAccessibleFactory);
         return true;
     }();
     Q_UNUSED(factoryInstalled);
@@ -169,6 +206,19 @@ void BenchView::operate(Control control) {
     startIfMoving();
 }
 
+void BenchView::setLanguage(const QString& code) {
+    kazakh_ = code == languages::kazakh;
+    const BenchWords& words = benchWords(kazakh_);
+    setAccessibleName(words.bench);
+    for (const ControlPlace& place : controlPlaces())
+        static_cast<BenchButton*>(controlButton(place.control))
+            ->setName(controlName(place, kazakh_));
+    stopwatch_->setAccessibleName(words.stopwatch);
+    voltmeter_->setAccessibleName(words.voltmeter);
+    invalidateStaticLayer();
+    changed();
+}
+
 void BenchView::startIfMoving() {
     if (model_.isMoving() && isVisible() && !timer_.isActive()) {
         frameClock_.start();
@@ -209,7 +259,7 @@ void BenchView::updateReadouts() {
         if (b->isCheckable())
             b->setChecked(model_.isOn(c));
     stopwatch_->setValue(model_.stopwatchLit() ? model_.stopwatchText() + QStringLiteral(" с")
-                                               : QStringLiteral("выключен"));
+                                               : benchWords(kazakh_).stopwatchOff);
     voltmeter_->setValue(model_.voltmeterText());
 }
 
@@ -217,6 +267,7 @@ FrameOptions BenchView::frameOptions() const {
     FrameOptions o;
     o.suggested = model_.suggestedControl();
     o.focused = hasFocus() ? focused_ : Control::None;
+    o.kazakh = kazakh_;
     for (const auto& [c, b] : buttons_)
         if (b->isDown())
             o.pressed = c;

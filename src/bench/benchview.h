@@ -42,6 +42,11 @@ public:
     const BenchModel& model() const { return model_; }
     void operate(Control control);
 
+    // The language of the bench's markings and of its accessible names: the language flag
+    // ("0" Kazakh, anything else Russian).
+    void setLanguage(const QString& code);
+    bool isKazakh() const { return kazakh_; }
+
     // The accessible child standing for a control or a readout (also used by tests).
     QAbstractButton* controlButton(Control control) const;
     QWidget* stopwatchReadout() const;
@@ -81,6 +86,7 @@ private:
     QElapsedTimer frameClock_;
     QElapsedTimer idleClock_;
     Control focused_ = Control::Mains1;
+    bool kazakh_ = false;
     std::vector<std::pair<Control, QAbstractButton*>> buttons_;
     BenchReadout* stopwatch_;
     BenchReadout* voltmeter_;

@@ -52,8 +52,36 @@ std::optional<std::pair<QPointF, QPointF>> clipSegment(QPointF a, QPointF b, con
                           QPointF(a.x() + t1 * dx, a.y() + t1 * dy));
 }
 
+// A one-pixel line between two pixels. On a device with more than one device pixel per
+// pixel it is drawn in device pixels: every line equally thick (the whole number of device
+// pixels a pixel spans at least), each starting on the grid where its pixel starts, and a
+// slanted line as even steps of that thickness.
 void line(QPainter& p, int x1, int y1, int x2, int y2) {
-    p.drawLine(x1, y1, x2, y2);
+    const QTransform t = p.deviceTransform();
+    const bool oneToOne = t.type() <= QTransform::TxTranslate && t.dx() == std::round(t.dx()) &&
+                          t.dy() == std::round(t.dy());
+    if (oneToOne || t.type() > QTransform::TxScale || !t.isInvertible()) {
+        p.drawLine(x1, y1, x2, y2);
+        return;
+    }
+    const int width = std::max(1, int(std::floor(std::min(t.m11(), t.m22()))));
+    const auto deviceX = [&](int x) { return int(std::lround(x * t.m11() + t.dx())); };
+    const auto deviceY = [&](int y) { return int(std::lround(y * t.m22() + t.dy())); };
+    const QColor colour = p.pen().color();
+    p.save();
+    p.setWorldTransform(t.inverted() * p.worldTransform()); // device pixels from here on
+    if (x1 == x2 || y1 == y2) {
+        const int left = deviceX(std::min(x1, x2)), right = deviceX(std::max(x1, x2)) + width;
+        const int top = deviceY(std::min(y1, y2)), bottom = deviceY(std::max(y1, y2)) + width;
+        p.fillRect(QRect(left, top, right - left, bottom - top), colour);
+    } else {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap));
+        const double centre = width / 2.0; // the pen covers the pixel and those after it
+        p.drawLine(QPointF(deviceX(x1) + centre, deviceY(y1) + centre),
+                   QPointF(deviceX(x2) + centre, deviceY(y2) + centre));
+    }
+    p.restore();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/datafolder.h"
 
 #include <QDir>
+#include <QLockFile>
 
 namespace vlr16 {
 
@@ -27,6 +28,16 @@ void setDataFolder(const QString& path) {
 
 QString dataFilePath(const QString& fileName) {
     return QDir::toNativeSeparators(QDir(dataFolder()).filePath(fileName));
+}
+
+QString dataFolderLockPath() {
+    return QDir(dataFolder()).filePath(QStringLiteral(".vlr16.lock"));
+}
+
+bool lockDataFolder(QLockFile& lock) {
+    // A copy runs for hours: its lock is stale only when its process is gone, never by age.
+    lock.setStaleLockTime(0);
+    return lock.tryLock(0) || lock.error() != QLockFile::LockFailedError;
 }
 
 } // namespace vlr16

@@ -10,4 +10,14 @@ QString withFullStop(const QString& message) {
     return message;
 }
 
+QString quotedText(const QString& text) {
+    constexpr qsizetype most = 40;
+    if (text.size() <= most)
+        return text;
+    qsizetype keep = most - 1;
+    if (text[keep - 1].isHighSurrogate()) // never half a character
+        --keep;
+    return text.left(keep) + u'\u2026';
+}
+
 } // namespace vlr16

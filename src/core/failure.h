@@ -22,4 +22,8 @@ private:
 // comes after '.' in the character table (a letter or a digit, for instance).
 QString withFullStop(const QString& message);
 
+// A text the user typed or a file holds, as a message quotes it: at most 40 characters,
+// the rest cut with an ellipsis, so that an error box stays the size of a box.
+QString quotedText(const QString& text);
+
 } // namespace vlr16

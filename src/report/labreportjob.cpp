@@ -4,6 +4,7 @@
 #include "core/failure.h"
 #include "core/files.h"
 #include "core/language.h"
+#include "report/engine/bitmapimage.h"
 #include "report/reportcomponent.h"
 
 #include <QDate>
@@ -26,15 +27,29 @@ void LabReportJob::previewModal(QWidget* parent) {
 }
 
 QImage LabReportJob::loadBitmap(const QString& path) {
-    const QByteArray bytes = readWholeFile(path);
-    QImage image;
-    if (!image.loadFromData(bytes, "BMP"))
+    const QImage image = report::decodeBitmap(readWholeFile(path));
+    if (image.isNull())
         throw Failure(cannotOpenMessage(path, QStringLiteral("Bitmap image is not valid")));
     return image;
 }
 
+QString LabReportJob::pdfFileName(const QString& surname, const QString& group) {
+    const auto part = [](QString s) {
+        s = s.trimmed();
+        for (QChar& c : s)
+            if (c.category() == QChar::Other_Control || c.isSurrogate() ||
+                QStringLiteral("/\\:*?\"<>|").contains(c))
+                c = u'_';
+        while (s.startsWith(u'.')) // no hidden file, no "..": the name stays in its folder
+            s[0] = u'_';
+        return s;
+    };
+    return QStringLiteral("%1_%2_ЛР16.pdf").arg(part(surname), part(group));
+}
+
 void LabReportJob::print(ReportComponent& report) {
     const ReportValues values = readValues_ ? readValues_() : ReportValues{};
+    report.pdfFileName = pdfFileName(values.surname, values.group);
     report::LabReport& doc = *document_;
     doc.setTexts(values.language == languages::kazakh);
     doc.setData({QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),

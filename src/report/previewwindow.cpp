@@ -6,9 +6,11 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QPaintEvent>
@@ -79,6 +81,11 @@ PreviewWindow::PreviewWindow(ReportComponent& report, QWidget* parent)
                          QStyle::SP_FileDialogDetailedView);
     btnPrint = addButton(QStringLiteral("btnPrint"), QStringLiteral("Печатать все"),
                          QStyle::SP_DialogSaveButton);
+    btnPdf =
+        addButton(QStringLiteral("btnPdf"), QStringLiteral("Сохранить в PDF"), QStyle::SP_FileIcon);
+    btnPdf->setIcon(QIcon::fromTheme(QStringLiteral("application-pdf"), btnPdf->icon()));
+    btnPdf->setText(QStringLiteral("PDF")); // a page icon alone says little
+    btnPdf->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     btnExit =
         addButton(QStringLiteral("btnExit"), QStringLiteral("Выход"), QStyle::SP_DialogCloseButton);
     btnStretch =
@@ -110,7 +117,7 @@ PreviewWindow::PreviewWindow(ReportComponent& report, QWidget* parent)
     toolbar->setContentsMargins(2, 2, 2, 2);
     toolbar->setSpacing(1);
     for (QToolButton* button :
-         {btnFirst, btnPrior, btnNext, btnLast, btnZoom, btnSetup, btnPrint, btnExit})
+         {btnFirst, btnPrior, btnNext, btnLast, btnZoom, btnSetup, btnPrint, btnPdf, btnExit})
         toolbar->addWidget(button);
     toolbar->addWidget(pageLabel, 1);
     toolbar->addWidget(btnStretch);
@@ -139,6 +146,7 @@ PreviewWindow::PreviewWindow(ReportComponent& report, QWidget* parent)
     connect(btnLast, &QToolButton::clicked, this, [this] { lastClick(); });
     connect(btnSetup, &QToolButton::clicked, this, [this] { setupClick(); });
     connect(btnPrint, &QToolButton::clicked, this, [this] { printClick(); });
+    connect(btnPdf, &QToolButton::clicked, this, [this] { pdfClick(); });
     connect(btnExit, &QToolButton::clicked, this, &QDialog::reject);
     connect(btnStretch, &QToolButton::clicked, this, [this] { stretchClick(); });
     connect(actPrintPage, &QAction::triggered, this, [this] { printPageClick(); });
@@ -189,6 +197,7 @@ void PreviewWindow::updateControls() {
     btnNext->setEnabled(any && current_ != count - 1);
     btnLast->setEnabled(any && current_ != count - 1);
     btnZoom->setEnabled(any);
+    btnPdf->setEnabled(any);
     actPrintPage->setEnabled(any);
     const QString text = any ? QStringLiteral("Page %1 from %2   ").arg(current_ + 1).arg(count)
                              : QStringLiteral("No data to print");
@@ -292,6 +301,22 @@ void PreviewWindow::printClick() {
             }
             report_.printPages(from - 1, to - from + 1);
             accept();
+        },
+        this);
+}
+
+void PreviewWindow::pdfClick() {
+    guarded(
+        [&] {
+            if (report_.pageCount() == 0)
+                return;
+            const QString name =
+                report_.pdfFileName.isEmpty() ? QStringLiteral("ЛР16.pdf") : report_.pdfFileName;
+            const QString path =
+                dialogs().saveFileName(this, QStringLiteral("Сохранить в PDF"),
+                                       QDir::home().filePath(name), QStringLiteral("PDF (*.pdf)"));
+            if (!path.isEmpty())
+                report_.savePdf(path);
         },
         this);
 }

@@ -56,6 +56,7 @@ public:
     QToolButton* btnZoom;
     QToolButton* btnSetup;
     QToolButton* btnPrint;
+    QToolButton* btnPdf;
     QToolButton* btnExit;
     QToolButton* btnStretch;
     QLabel* pageLabel;
@@ -73,6 +74,7 @@ public:
     void lastClick();
     void setupClick();
     void printClick();
+    void pdfClick();
     void stretchClick();
     void printPageClick();
 

@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QScreen>
 #include <QTemporaryFile>
@@ -65,7 +67,6 @@ ReportComponent::~ReportComponent() = default;
 QPrinter& ReportComponent::printer() {
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setPageSize(QPageSize(QPageSize::A4));
         printer_->setPageOrientation(QPageLayout::Portrait);
     }
     return *printer_;
@@ -154,15 +155,26 @@ bool ReportComponent::printPages(int first, int count) {
         return true;
     first = std::clamp(first, 0, total - 1);
     const int last = std::min(first + count, total) - 1;
-    const int toPrint = last - first + 1;
 
     QPrinter& printer = this->printer();
     printer.setDocName(documentName);
-    printer.setCopyCount(1);
+    // A printer that makes copies itself gets the job once; otherwise the copies go out here.
+    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+    std::vector<int> sequence;
+    for (int c = 0; c < copies && printer.collateCopies(); ++c)
+        for (int i = first; i <= last; ++i)
+            sequence.push_back(i);
+    for (int i = first; i <= last && sequence.empty(); ++i)
+        for (int c = 0; c < copies; ++c)
+            sequence.push_back(i);
+    const int toPrint = int(sequence.size());
 
     // A print to a file goes to a temporary file beside it, renamed over it when complete.
     const QString target = printer.outputFileName();
     QString partial;
+    const QFileInfo existing(target);
+    if (!target.isEmpty() && existing.exists() && !existing.isWritable())
+        throw Failure(cannotCreateMessage(target, QStringLiteral("Permission denied")));
     if (!target.isEmpty()) {
         QTemporaryFile reserve(target + QStringLiteral(".XXXXXX.part"));
         reserve.setAutoRemove(false);
@@ -186,8 +198,8 @@ bool ReportComponent::printPages(int first, int count) {
         }
     } restore{printer, target, partial};
 
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    // The page covers the whole printable area: margins set in the page setup never shrink it.
+    printer.setPageMargins(printer.pageLayout().minimumMargins(), printer.pageLayout().units());
 
     ProgressGuard progress(*this, progress_, showProgress);
     QPainter painter;
@@ -199,17 +211,17 @@ bool ReportComponent::printPages(int first, int count) {
     const QRectF area(0, 0, printable.width() - 1, printable.height() - 1);
 
     bool cancelled = false;
-    for (int i = first; i <= last; ++i) {
-        if (i > first && !printer.newPage()) {
+    for (int n = 0; n < toPrint; ++n) {
+        if (n > 0 && !printer.newPage()) {
             painter.end();
             throw Failure(QStringLiteral("Printing failed"));
         }
         if (progress_)
-            progress_->printingPage(i - first + 1, toPrint);
-        pages_.page(i).replay(painter, area);
+            progress_->printingPage(n + 1, toPrint);
+        pages_.page(sequence[std::size_t(n)]).replay(painter, area);
         if (progress_) {
             ProgressWindow::letMessagesThrough();
-            if (progress_ && progress_->cancelRequested() && i < last) {
+            if (progress_ && progress_->cancelRequested() && n < toPrint - 1) {
                 cancelled = true;
                 break;
             }
@@ -225,6 +237,10 @@ bool ReportComponent::printPages(int first, int count) {
                           ? QStringLiteral("Printing failed")
                           : cannotCreateMessage(target, QStringLiteral("The printer failed")));
     if (!partial.isEmpty()) {
+        // The temporary file is owner-only; the document gets the mode of the file it
+        // replaces, or the user's usual mode for a new file.
+        QFile::setPermissions(partial,
+                              existing.exists() ? existing.permissions() : newFilePermissions());
         std::error_code error;
         std::filesystem::rename(std::filesystem::path(partial.toStdU16String()),
                                 std::filesystem::path(target.toStdU16String()), error);
@@ -233,6 +249,38 @@ bool ReportComponent::printPages(int first, int count) {
         restore.keep = true;
     }
     return true;
+}
+
+void ReportComponent::savePdf(const QString& path) const {
+    if (pages_.count() == 0)
+        return;
+    // The pages are laid out in screen pixels; at the screen's pixels per inch they keep
+    // their size on paper, and the PDF's page is exactly the page.
+    const QSize ppi = screenPpi();
+    const QSize page = pages_.pageSize();
+    const QSizeF inches(double(page.width()) / std::max(1, ppi.width()),
+                        double(page.height()) / std::max(1, ppi.height()));
+    const bool landscape = inches.width() > inches.height();
+    const QPageSize paper(landscape ? inches.transposed() : inches, QPageSize::Inch, QString(),
+                          QPageSize::ExactMatch);
+    writeFileAtomically(path, [&](QIODevice& file) {
+        QPdfWriter writer(&file);
+        writer.setTitle(documentName);
+        writer.setCreator(QStringLiteral("vlr16"));
+        writer.setResolution(1200);
+        writer.setPageLayout(QPageLayout(
+            paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return false;
+        const QRectF area(0, 0, writer.width(), writer.height());
+        for (int i = 0; i < pages_.count(); ++i) {
+            if (i > 0 && !writer.newPage())
+                return false;
+            pages_.page(i).replay(painter, area);
+        }
+        return painter.end();
+    });
 }
 
 } // namespace vlr16

@@ -27,6 +27,7 @@ public:
     // The handler that builds the document (OnPrint); called whenever pages are built.
     std::function<void(ReportComponent&)> onPrint;
     QString documentName; // the print job's title
+    QString pdfFileName;  // the name proposed when the pages are saved as a PDF file
     bool showProgress = true;
 
     // 1 before a first and 2 before a second call of the handler.
@@ -38,7 +39,8 @@ public:
     static QSize screenPpi();
     static void setScreenPpiOverride(std::optional<QSize> ppi);
 
-    // The printer, made when first needed (the page is portrait until then).
+    // The printer, made when first needed (the page is portrait until then; the paper is
+    // the printer's own).
     QPrinter& printer();
 
     // Paging, for the print handler.
@@ -61,10 +63,15 @@ public:
     // The former pages stay when the build fails or is cancelled; returns true when rebuilt.
     bool rebuild();
 
-    // Prints count pages from first (counted from 0), at most to the last page, as one job.
-    // Each page is stretched over the printable area. A print to a file that is cancelled
-    // or fails leaves no file. Returns false when cancelled.
+    // Prints count pages from first (counted from 0), at most to the last page, as one job,
+    // in the number of copies chosen for the printer. Each page is stretched over the
+    // printable area, whatever margins the page setup has. A print to a file that is
+    // cancelled or fails leaves no file. Returns false when cancelled.
     bool printPages(int first, int count);
+
+    // Writes every page as a PDF file, each at its own size with its text as text; the file
+    // replaces any former one only when complete. A failure throws, naming the file.
+    void savePdf(const QString& path) const;
 
     // The windows while they are shown (tests drive them).
     ProgressWindow* progressWindow() const { return progress_; }

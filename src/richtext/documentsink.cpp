@@ -1,5 +1,6 @@
 #include "richtext/documentsink.h"
 
+#include <QTextBlock>
 #include <QTextDocument>
 #include <cmath>
 
@@ -102,6 +103,17 @@ void DocumentSink::openParagraph() {
         cursor_.insertBlock(base_, QTextCharFormat());
     firstBlock_ = false;
     open_ = true;
+    paragraphStart_ = cursor_.position();
+    inBlock_ = 0;
+    runsInBlock_ = 0;
+    continued_ = false;
+}
+
+void DocumentSink::continueParagraph() {
+    cursor_.insertBlock(base_, QTextCharFormat());
+    inBlock_ = 0;
+    runsInBlock_ = 0;
+    continued_ = true;
 }
 
 void DocumentSink::text(std::u16string_view run, const rtf::RunFormat& format) {
@@ -113,20 +125,64 @@ void DocumentSink::text(std::u16string_view run, const rtf::RunFormat& format) {
         lastChar_ = charFormat(format);
         haveLast_ = true;
     }
+    if (runsInBlock_ == kMostRunsInBlock)
+        continueParagraph();
+    ++runsInBlock_;
+    while (static_cast<qsizetype>(run.size()) > kMostInBlock - inBlock_) {
+        // Break after the last space of the room's final quarter, or else at its end,
+        // never between the two halves of a character.
+        const auto room = static_cast<std::size_t>(kMostInBlock - inBlock_);
+        std::size_t cut = room;
+        const std::size_t space = room > 0 ? run.find_last_of(u' ', room - 1) : run.npos;
+        if (space != run.npos && space >= room * 3 / 4)
+            cut = space + 1;
+        else if (cut > 0 && QChar::isHighSurrogate(run[cut - 1]))
+            --cut;
+        if (cut > 0)
+            cursor_.insertText(QString::fromUtf16(run.data(), static_cast<qsizetype>(cut)),
+                               lastChar_);
+        run.remove_prefix(cut);
+        continueParagraph();
+    }
     cursor_.insertText(QString::fromUtf16(run.data(), static_cast<qsizetype>(run.size())),
                        lastChar_);
+    inBlock_ += static_cast<qsizetype>(run.size());
+}
+
+void DocumentSink::formatParagraph(const rtf::ParagraphFormat& format) {
+    const QTextBlockFormat whole = blockFormat(format, base_);
+    if (!continued_) {
+        cursor_.setBlockFormat(whole);
+        return;
+    }
+    // A paragraph over several blocks: the space before and the first-line indent go to its
+    // first block, the space after to its last, so that it reads as one.
+    QTextBlock block = cursor_.document()->findBlock(paragraphStart_);
+    const QTextBlock last = cursor_.block();
+    for (; block.isValid(); block = block.next()) {
+        QTextBlockFormat piece = whole;
+        if (block.position() != paragraphStart_) {
+            piece.setTopMargin(0);
+            piece.setTextIndent(0);
+        }
+        if (block != last)
+            piece.setBottomMargin(0);
+        QTextCursor(block).setBlockFormat(piece);
+        if (block == last)
+            break;
+    }
 }
 
 void DocumentSink::paragraphEnd(const rtf::ParagraphFormat& format) {
     openParagraph();
-    cursor_.setBlockFormat(blockFormat(format, base_));
+    formatParagraph(format);
     open_ = false;
 }
 
 void DocumentSink::documentEnd(const rtf::ParagraphFormat& format) {
     if (open_ || firstBlock_) {
         openParagraph();
-        cursor_.setBlockFormat(blockFormat(format, base_));
+        formatParagraph(format);
         open_ = false;
     }
 }

@@ -14,6 +14,13 @@ namespace vlr16 {
 
 class DocumentSink : public rtf::Sink {
 public:
+    // The most characters, and runs of one format, that one block of the document holds.
+    // Qt lays out a block as a whole, in time that grows faster than its length and its
+    // number of runs, so a longer paragraph goes on in further blocks with the same format
+    // (broken after a space where one is near).
+    static constexpr qsizetype kMostInBlock = 2048;
+    static constexpr int kMostRunsInBlock = 256;
+
     // Appends to the end of the document. A property the file does not set for a run or a
     // paragraph keeps the document's own: its default font, and the base block format.
     DocumentSink(QTextDocument& document, const QTextBlockFormat& baseBlock = {});
@@ -28,11 +35,17 @@ public:
 
 private:
     void openParagraph();
+    void continueParagraph();
+    void formatParagraph(const rtf::ParagraphFormat& format);
 
     QTextCursor cursor_;
     QTextBlockFormat base_;
     bool firstBlock_ = true; // the document's first (existing) block is not used yet
     bool open_ = false;      // a paragraph has content or was started
+    int paragraphStart_ = 0; // the position where the open paragraph's first block starts
+    qsizetype inBlock_ = 0;  // characters in the paragraph's latest block
+    int runsInBlock_ = 0;    // runs in the paragraph's latest block
+    bool continued_ = false; // the open paragraph runs over more than one block
     // The last run's format and its conversion: runs in a row often share one.
     rtf::RunFormat lastRun_;
     std::u16string lastFont_;

@@ -7,6 +7,12 @@
 
 namespace vlr16 {
 
+// The largest theory file the program reads. A theory text is a few pages: today's files
+// hold about 30 KB, so this leaves room for eight times as much. The costliest content per
+// byte is a run of empty paragraphs (4 bytes and some 7 microseconds of layout each), so a
+// larger limit would no longer be shown within a second (benchmarks/richtext).
+inline constexpr qint64 kMaxTheoryBytes = 256 * 1024;
+
 class RichTextViewer : public QTextEdit {
     Q_OBJECT
 public:

@@ -93,9 +93,18 @@ void GraphScreen::drawTimes() {
 }
 
 void GraphScreen::saveChartsAndLeave() {
-    ui_->filterGChart->saveToBitmapFile(dataFilePath(QStringLiteral("G1.bmp")));
-    ui_->filterPChart->saveToBitmapFile(dataFilePath(QStringLiteral("P1.bmp")));
-    navigator_.graphsDrawn();
+    // A chart image that cannot be written is reported, and the screen is left all the same
+    // (it must never trap the student); the report stays locked, as its images are missing.
+    const bool saved = guarded(
+        [this] {
+            ui_->filterGChart->saveToBitmapFile(dataFilePath(QStringLiteral("G1.bmp")));
+            ui_->filterPChart->saveToBitmapFile(dataFilePath(QStringLiteral("P1.bmp")));
+        },
+        this);
+    if (saved)
+        navigator_.graphsDrawn();
+    else
+        navigator_.go(Navigator::Step::LabMenu);
 }
 
 void GraphScreen::changeEvent(QEvent* event) {

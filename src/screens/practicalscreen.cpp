@@ -65,6 +65,7 @@ void PracticalScreen::loadBenchAndStart() {
         applyLanguageLayout();
         languageChanged_ = false;
     }
+    ui_->bench->setLanguage(state_.language());
     // A bench that fails to load ends the showing here: the bench keeps the description it runs
     // on (its built-in one until a file has been read) and the fields stay as they were.
     ui_->bench->loadMovie(dataFilePath(bench::descriptionFileName()));

@@ -1,5 +1,7 @@
 #include "screens/startup.h"
 
+#include "core/datafolder.h"
+#include "core/provisioning.h"
 #include "screens/screenset.h"
 #include "screens/startscreen.h"
 #include "widgets/dialogs.h"
@@ -12,7 +14,8 @@ namespace vlr16 {
 void configureApplication(QApplication& app) {
     app.setApplicationName(QStringLiteral("vlr16"));
     app.setApplicationDisplayName(applicationTitle());
-    // Closing a screen never ends the program by itself: only the start screen's exit does.
+    // Navigation hides screens without ending the program; a screen closed from outside
+    // ends it itself (Screen::closeEvent), as the start screen's exit does.
     app.setQuitOnLastWindowClosed(false);
     // Stand-ins for the screens' fonts where they are missing (metric-compatible first). The
     // last one draws the Kazakh letters a stand-in lacks (қ, ұ, ң, ә, ө, ү, ғ): a serif whose
@@ -24,6 +27,24 @@ void configureApplication(QApplication& app) {
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
+
+void prepareDataFolder() {
+    guarded([] {
+        provisionDataFolder(installedDataFolder(QCoreApplication::applicationDirPath()),
+                            dataFolder());
+    });
+}
+
+QString alreadyRunningMessage() {
+    return QStringLiteral("Программа уже запущена.\nБағдарлама әлдеқашан іске қосылған.");
+}
+
+bool startAsOnlyCopy(QLockFile& lock) {
+    if (lockDataFolder(lock))
+        return true;
+    dialogs().message(nullptr, alreadyRunningMessage());
+    return false;
 }
 
 void showStartScreen(ScreenSet& screens) {

@@ -1,7 +1,10 @@
 #pragma once
 // Start-up: the application's settings, the screens, the start screen shown.
 
+#include <QString>
+
 class QApplication;
+class QLockFile;
 
 namespace vlr16 {
 
@@ -9,6 +12,16 @@ class ScreenSet;
 
 // Settings every run needs before the first window: application name and fonts.
 void configureApplication(QApplication& app);
+
+// Provisions the data folder from the installed data (core/provisioning.h). A failure is
+// shown in one error box naming the path and the reason, and start-up goes on.
+void prepareDataFolder();
+
+// The start-up check that only one copy runs per data folder: takes the folder's lock
+// and returns true, or tells the student that the program is already running and returns
+// false once the box is closed (the program then ends).
+bool startAsOnlyCopy(QLockFile& lock);
+QString alreadyRunningMessage();
 
 // Shows the start screen of a freshly created screen set.
 void showStartScreen(ScreenSet& screens);

@@ -34,7 +34,7 @@ void TheoryScreen::loadTheory() {
     ui_->coursePanel->setFocus(Qt::OtherFocusReason); // no caret in the text
     // The theory file is named by the translation, like any other text of the language.
     const QString path = dataFilePath(QCoreApplication::translate("TheoryScreen", "LR6TRus.RTF"));
-    const QByteArray bytes = readWholeFile(path);
+    const QByteArray bytes = readWholeFile(path, kMaxTheoryBytes);
     if (!ui_->theoryText->loadRtf(bytes))
         throw Failure(QStringLiteral("The file \"%1\" is not a rich-text (RTF) file")
                           .arg(QDir::toNativeSeparators(path)));

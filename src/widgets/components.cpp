@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <vector>
 
 namespace vlr16 {
 
@@ -209,7 +210,7 @@ QString FlatButton::fittedCaption(const QFontMetrics& metrics, QString caption, 
     return caption;
 }
 
-void FlatButton::paintLook(QPainter& p, Look look) const {
+QImage FlatButton::faceImage(Look look) const {
     const int w = width();
     const int h = height();
     const bool pressed = look == Look::Pressed;
@@ -217,6 +218,9 @@ void FlatButton::paintLook(QPainter& p, Look look) const {
     const QColor face = look == Look::Hot ? hot_ : pressed ? down_ : own;
     const int meet = h / 4 + (pressed ? 1 : 0);
 
+    QImage image(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
     ramp(p, 2, meet, 2, w - 3, light_, face);
     ramp(p, meet, h - 1, 2, w - 3, face, light_);
@@ -226,14 +230,81 @@ void FlatButton::paintLook(QPainter& p, Look look) const {
     p.drawRect(QRect(1, 1, w - 3, h - 3));
     p.setPen(QPen(shadow_, 0));
     p.drawRoundedRect(QRect(0, 0, w - 1, h - 1), 3, 3);
+    return image;
+}
 
+namespace {
+
+// The device pixel edges of a run of logical pixels: logical pixel k covers device pixels
+// edges[k] to edges[k + 1] - 1, at least one of them when the scale is 1 or more.
+std::vector<int> deviceEdges(int count, double scale, double offset) {
+    std::vector<int> edges(std::size_t(count) + 1);
+    for (int k = 0; k <= count; ++k)
+        edges[std::size_t(k)] = int(std::lround(k * scale + offset));
+    return edges;
+}
+
+// The image enlarged so that each of its pixels fills the whole block of device pixels
+// between its edges.
+QImage blockScaled(const QImage& source, const std::vector<int>& xs, const std::vector<int>& ys) {
+    QImage out(xs.back() - xs.front(), ys.back() - ys.front(), source.format());
+    for (int y = 0; y + 1 < int(ys.size()); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        for (int dy = ys[std::size_t(y)]; dy < ys[std::size_t(y) + 1]; ++dy) {
+            auto* row = reinterpret_cast<QRgb*>(out.scanLine(dy - ys.front()));
+            for (int x = 0; x + 1 < int(xs.size()); ++x)
+                for (int dx = xs[std::size_t(x)]; dx < xs[std::size_t(x) + 1]; ++dx)
+                    row[dx - xs.front()] = in[x];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void FlatButton::paintLook(QPainter& p, Look look) const {
+    const int w = width();
+    const int h = height();
+    const bool pressed = look == Look::Pressed;
     const int shift = pressed ? 1 : 0;
+    const QImage face = faceImage(look);
+    const QPoint glyphAt = glyph_ ? glyphOrigin(size(), artSize(*glyph_), pressed) : QPoint();
+
+    // Where the painter maps one logical pixel to one device pixel, the face is drawn as it
+    // is. Otherwise each logical pixel becomes a whole block of device pixels, and the glyph
+    // stands on the grid, inside the outline.
+    const QTransform toDevice = p.deviceTransform();
+    const bool oneToOne = toDevice.type() <= QTransform::TxTranslate &&
+                          toDevice.dx() == std::round(toDevice.dx()) &&
+                          toDevice.dy() == std::round(toDevice.dy());
     p.save();
-    p.setClipRect(QRect(0, 0, w, h));
-    if (glyph_) {
-        const QSize g = artSize(*glyph_);
-        const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-        p.drawPixmap(glyphOrigin(size(), g, pressed), renderArt(*glyph_, g, dpr));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (oneToOne || toDevice.type() > QTransform::TxScale || !toDevice.isInvertible() || w < 3 ||
+        h < 3) {
+        p.drawImage(0, 0, face);
+        p.setClipRect(QRect(0, 0, w, h));
+        if (glyph_) {
+            const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+            p.drawPixmap(glyphAt, renderArt(*glyph_, artSize(*glyph_), dpr));
+        }
+    } else {
+        const auto xs = deviceEdges(w, toDevice.m11(), toDevice.dx());
+        const auto ys = deviceEdges(h, toDevice.m22(), toDevice.dy());
+        const QTransform fromDevice = toDevice.inverted();
+        p.save();
+        p.setWorldTransform(fromDevice * p.worldTransform()); // device pixels from here on
+        p.drawImage(QPoint(xs.front(), ys.front()), blockScaled(face, xs, ys));
+        p.setClipRect(QRect(QPoint(xs[1], ys[1]),
+                            QPoint(xs[std::size_t(w) - 1] - 1, ys[std::size_t(h) - 1] - 1)));
+        if (glyph_) {
+            const double scale = toDevice.m11();
+            QPixmap picture = renderArt(*glyph_, artSize(*glyph_), scale);
+            picture.setDevicePixelRatio(1.0);
+            p.drawPixmap(toDevice.map(QPointF(glyphAt)).toPoint(), picture);
+        }
+        p.restore();
+        p.setClipRect(fromDevice.mapRect(
+            QRectF(QPointF(xs.front(), ys.front()), QPointF(xs.back(), ys.back()))));
     }
     if (!text().isEmpty()) {
         const QFontMetrics fm(font());
@@ -351,13 +422,25 @@ void TextField::keyPressEvent(QKeyEvent* event) {
 
 void TextField::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    selectAll();
+    // The focus coming back with its window or from a closed menu finds the text as it was
+    // left; the focus moving in from another control selects the whole text (also when the
+    // program gave the field the focus while its window was inactive, and it arrives now).
+    const bool back = event->reason() == Qt::PopupFocusReason ||
+                      (event->reason() == Qt::ActiveWindowFocusReason && leftWithWindow_);
+    leftWithWindow_ = false;
+    if (!back)
+        selectAll();
+}
+
+void TextField::focusOutEvent(QFocusEvent* event) {
+    leftWithWindow_ = event->reason() == Qt::ActiveWindowFocusReason;
+    QLineEdit::focusOutEvent(event);
 }
 
 // ---- Panel ----------------------------------------------------------------
 
 Panel::Panel(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::ClickFocus); // a focus target, never a tab stop
+    setFocusPolicy(Qt::NoFocus); // a focus target only when the program gives it the focus
 }
 
 Panel::Panel(QWidget* parent, const QString& name, const QRect& geometry, const QColor& colour)

@@ -106,7 +106,9 @@ public:
     static QPoint glyphOrigin(QSize button, QSize glyph, bool pressed);
     // A caption shortened at its end until it fits the strip from x = 4 to x = W - 4.
     static QString fittedCaption(const QFontMetrics& metrics, QString caption, int buttonWidth);
-    // Draws the button as it shows in the given look (also used for tests).
+    // Draws the button as it shows in the given look (also used for tests). The face,
+    // inner line and outline are laid on the device's pixel grid: each of the button's
+    // pixels becomes a whole block of device pixels at any device pixel ratio.
     void paintLook(QPainter& p, Look look) const;
 
 protected:
@@ -119,6 +121,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The ramps, the inner line and the outline at one device pixel per button pixel.
+    QImage faceImage(Look look) const;
+
     Kind kind_ = Kind::Arrow;
     QColor light_, hot_, down_, shadow_;
     std::optional<Art> glyph_;
@@ -127,7 +132,8 @@ private:
     bool held_ = false;
 };
 
-// Single-line text field: whole text selected on focus, colour unchanged; every typed
+// Single-line text field: whole text selected when the focus moves in from another control
+// (not when its window is re-activated or a menu closes), colour unchanged; every typed
 // character goes to the key-press handler first (Enter as 13, Esc as 27); a handler that
 // sets the character to 0 cancels it. Tab moves the focus without calling the handler.
 class TextField : public QLineEdit {
@@ -141,9 +147,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     std::function<void(QChar&)> handler_;
+    bool leftWithWindow_ = false; // the focus went away with the window
 };
 
 // A flat lime strip (banner) or a hidden focus target; takes the focus only when told.

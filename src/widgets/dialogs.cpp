@@ -1,6 +1,7 @@
 #include "widgets/dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -28,9 +29,12 @@ public:
         QPrintDialog dialog(&printer, parent);
         dialog.setMinMax(1, pageCount);
         printer.setFromTo(1, pageCount);
-        printer.setCopyCount(1);
         dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile);
         return dialog.exec() == QDialog::Accepted;
+    }
+    QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,
+                         const QString& filter) override {
+        return QFileDialog::getSaveFileName(parent, title, proposed, filter);
     }
 };
 

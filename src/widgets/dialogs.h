@@ -24,6 +24,10 @@ public:
     // The system's print dialog offering pages 1..pageCount with range selection;
     // true when confirmed (the chosen range is then in printer.fromPage()/toPage()).
     virtual bool print(QWidget* parent, QPrinter& printer, int pageCount) = 0;
+    // The system's file dialog for saving, opened at the proposed path and showing the
+    // files the filter names ("PDF (*.pdf)"); the chosen path, or empty when cancelled.
+    virtual QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,
+                                 const QString& filter) = 0;
 };
 
 Dialogs& dialogs();

@@ -89,6 +89,10 @@ private slots:
     void badDescriptionsAreRefusedWithReason_data();
     void badDescriptionsAreRefusedWithReason();
     void missingFileNamesTheFile();
+    void platesFollowTheValues_data();
+    void platesFollowTheValues();
+    void anyPrintableTextOnAPlate_data();
+    void anyPrintableTextOnAPlate();
 };
 
 void TestBenchModel::rcDischargeFollowsClosedForm_data() {
@@ -328,15 +332,14 @@ void TestBenchModel::shippedDescriptionIsTheDefault() {
     const BenchDescription def;
     QCOMPARE(d.supplyKilovolts, def.supplyKilovolts);
     QCOMPARE(d.permissibleVolts, def.permissibleVolts);
-    QCOMPARE(d.requiredSeconds, def.requiredSeconds);
     QCOMPARE(d.outputMicrofarads, def.outputMicrofarads);
     QCOMPARE(d.inputMicrofarads, def.inputMicrofarads);
     QCOMPARE(d.chokeHenries, def.chokeHenries);
     QCOMPARE(d.chokeOhms, def.chokeOhms);
     QCOMPARE(d.resistorKiloohms, def.resistorKiloohms);
     QCOMPARE(d.leakSeconds, def.leakSeconds);
-    QCOMPARE(d.capacitancePlate, def.capacitancePlate);
-    QCOMPARE(d.permissiblePlate, def.permissiblePlate);
+    QCOMPARE(d.capacitancePlate(), QStringLiteral("Cф = 10 мкФ"));
+    QCOMPARE(d.permissiblePlate(), QStringLiteral("Uдоп = 42 В"));
 }
 
 void TestBenchModel::badDescriptionsAreRefusedWithReason_data() {
@@ -373,6 +376,21 @@ void TestBenchModel::badDescriptionsAreRefusedWithReason_data() {
     QTest::newRow("control character in a plate")
         << QByteArray("\"Uдоп = 42 В\"") << QByteArray("\"U\\u0007\"")
         << "\"plates.permissible\" must be a text of 1 to 40 characters without control";
+    // QJsonDocument would keep the last of two equal keys; they are refused, by name and place.
+    QTest::newRow("repeated key") << QByteArray("\"choke_H\": 5,")
+                                  << QByteArray("\"choke_H\": 5, \"choke_H\": 50,")
+                                  << "the key \"choke_H\" is repeated at line 7, column 17";
+    QTest::newRow("repeated key written with an escape")
+        << QByteArray("\"choke_H\": 5,") << QByteArray("\"choke_H\": 5, \"choke\\u005fH\": 50,")
+        << "the key \"choke_H\" is repeated at line 7, column 17";
+    QTest::newRow("repeated plate")
+        << QByteArray("\"permissible\": \"Uдоп = 42 В\"")
+        << QByteArray("\"permissible\": \"Uдоп = 42 В\", \"permissible\": \"x\"")
+        << "the key \"plates.permissible\" is repeated at line 11";
+    // A key quoted in a message is cut short, so that the error box stays a box.
+    QTest::newRow("long unknown key")
+        << QByteArray("\"choke_H\"") << QByteArray("\"") + QByteArray(5000, 'k') + "\""
+        << "unknown key \"" + QString(39, u'k') + QChar(0x2026) + "\"";
     QTest::newRow("plates not an object")
         << QByteArray("\"plates\": {") << QByteArray("\"plates\": [{") << "malformed JSON";
 }
@@ -395,6 +413,40 @@ void TestBenchModel::badDescriptionsAreRefusedWithReason() {
     }
 }
 
+// The plates are written from the values they name, in files of either format: a teacher's
+// edited value never meets a plate that says otherwise.
+void TestBenchModel::platesFollowTheValues_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("capacitance");
+    QTest::addColumn<QString>("permissible");
+    QByteArray current = validJson();
+    current.replace("  \"required_time_s\": 3,\n", "");
+    current.replace(",\n  \"plates\": {\"capacitance\": \"Cф = 10 мкФ\", \"permissible\": "
+                    "\"Uдоп = 42 В\"}",
+                    "");
+    QVERIFY(!current.contains("plates") && !current.contains("required"));
+    QTest::newRow("current format") << current << "Cф = 10 мкФ"
+                                    << "Uдоп = 42 В";
+    QByteArray edited = current;
+    edited.replace("\"output_capacitor_uF\": 10", "\"output_capacitor_uF\": 4.7");
+    edited.replace("\"permissible_V\": 42", "\"permissible_V\": 36");
+    QTest::newRow("edited values") << edited << "Cф = 4.7 мкФ"
+                                   << "Uдоп = 36 В";
+    QByteArray earlier = validJson();
+    earlier.replace("\"output_capacitor_uF\": 10", "\"output_capacitor_uF\": 22");
+    QTest::newRow("earlier format with a plate text that disagrees") << earlier << "Cф = 22 мкФ"
+                                                                     << "Uдоп = 42 В";
+}
+
+void TestBenchModel::platesFollowTheValues() {
+    QFETCH(QByteArray, json);
+    QFETCH(QString, capacitance);
+    QFETCH(QString, permissible);
+    const BenchDescription d = parseBenchDescription(json, QStringLiteral("LR16ElRab.json"));
+    QCOMPARE(d.capacitancePlate(), capacitance);
+    QCOMPARE(d.permissiblePlate(), permissible);
+}
+
 void TestBenchModel::missingFileNamesTheFile() {
     try {
         loadBenchDescription(QStringLiteral("/nonexistent/LR16ElRab.json"));
@@ -402,6 +454,24 @@ void TestBenchModel::missingFileNamesTheFile() {
     } catch (const Failure& e) {
         QVERIFY2(e.message().contains(QStringLiteral("LR16ElRab.json")), qPrintable(e.message()));
     }
+}
+
+void TestBenchModel::anyPrintableTextOnAPlate_data() {
+    QTest::addColumn<QString>("plate");
+    QTest::newRow("emoji") << QString::fromUtf8("Cф = 10 мкФ \xE2\x9A\xA1\xF0\x9F\x98\x80");
+    QTest::newRow("emoji sequence")
+        << QString::fromUtf8("\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x94\xAC");
+    QTest::newRow("40 characters of two halves")
+        << QString::fromUtf8("\xF0\x9F\x98\x80").repeated(40);
+}
+void TestBenchModel::anyPrintableTextOnAPlate() {
+    QFETCH(QString, plate);
+    QByteArray json = validJson();
+    json.replace(QByteArray("\"Cф = 10 мкФ\""), '"' + plate.toUtf8() + '"');
+    // An earlier file's plate text may hold any printable text: the file is read, not refused,
+    // and the plate is written from the value as always.
+    const BenchDescription d = parseBenchDescription(json, QStringLiteral("LR16ElRab.json"));
+    QCOMPARE(d.capacitancePlate(), QStringLiteral("Cф = 10 мкФ"));
 }
 
 QTEST_GUILESS_MAIN(TestBenchModel)

@@ -1,6 +1,7 @@
 // The bench player on real widgets: zoom mapping, mouse and keyboard, animation, the look.
 #include "bench/benchview.h"
 #include "core/failure.h"
+#include "core/language.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -47,6 +48,9 @@ private slots:
     void lampsShowInTheFrame_data();
     void lampsShowInTheFrame();
     void failedLoadKeepsTheBench();
+    void accessibleActionOperatesTheBench_data();
+    void accessibleActionOperatesTheBench();
+    void markingsFollowTheLanguage();
 
 private:
     QWidget* window_ = nullptr;
@@ -234,7 +238,6 @@ void TestBenchView::failedLoadKeepsTheBench() {
     QFile src(QStringLiteral(VLR16_DATA_DIR "/LR16ElRab.json"));
     QVERIFY(src.open(QIODevice::ReadOnly));
     QByteArray json = src.readAll();
-    json.replace("Cф = 10 мкФ", "Cф = 22 мкФ");
     json.replace("\"output_capacitor_uF\": 10", "\"output_capacitor_uF\": 22");
     const QString path = dir.filePath(QStringLiteral("LR16ElRab.json"));
     QFile f(path);
@@ -243,12 +246,107 @@ void TestBenchView::failedLoadKeepsTheBench() {
     f.close();
     view_->operate(Control::Mains1);
     view_->loadMovie(path);
-    QCOMPARE(view_->model().description().capacitancePlate, QString::fromUtf8("Cф = 22 мкФ"));
+    QCOMPARE(view_->model().description().capacitancePlate(), QString::fromUtf8("Cф = 22 мкФ"));
     QVERIFY2(!view_->model().mains1(), "loading starts the bench anew");
     view_->operate(Control::Mains1);
     QVERIFY_THROWS_EXCEPTION(Failure, view_->loadMovie(dir.filePath(QStringLiteral("none.json"))));
     QCOMPARE(view_->model().description().outputMicrofarads, 22.0);
     QVERIFY(view_->model().mains1());
+}
+
+// A screen reader's or switch device's action works the bench exactly as a click: the model
+// hears of it, and the control's state follows the model.
+void TestBenchView::accessibleActionOperatesTheBench_data() {
+    QTest::addColumn<int>("control");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("before"); // controls operated first
+    QTest::addColumn<QString>("expected");   // the model's state afterwards
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    QTest::newRow("СЕТЬ 1") << int(Control::Mains1) << toggle << QStringList{}
+                            << "mains1 stopwatch";
+    QTest::newRow("СЕТЬ 2") << int(Control::Mains2) << toggle << QStringList{} << "mains2";
+    QTest::newRow("S1") << int(Control::S1) << toggle << QStringList{} << "s1";
+    QTest::newRow("S2 position 3")
+        << int(Control::S2Position3) << toggle << QStringList{} << "s2=3";
+    QTest::newRow("СЕТЬ 1 off again")
+        << int(Control::Mains1) << toggle << QStringList{"Mains1"} << "";
+    QTest::newRow("stopwatch reset")
+        << int(Control::StopwatchReset) << QAccessibleActionInterface::pressAction()
+        << QStringList{"Mains1"} << "mains1 stopwatch";
+}
+
+void TestBenchView::accessibleActionOperatesTheBench() {
+    QFETCH(int, control);
+    QFETCH(QString, action);
+    QFETCH(QStringList, before);
+    QFETCH(QString, expected);
+    if (before.contains(QStringLiteral("Mains1")))
+        view_->operate(Control::Mains1);
+    QAbstractButton* button = view_->controlButton(Control(control));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(a);
+    QAccessibleActionInterface* actions = a->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList{action});
+    actions->doAction(action);
+
+    const BenchModel& m = view_->model();
+    QStringList state;
+    if (m.mains1())
+        state << QStringLiteral("mains1");
+    if (m.mains2())
+        state << QStringLiteral("mains2");
+    if (m.s1())
+        state << QStringLiteral("s1");
+    if (m.s2() == 3)
+        state << QStringLiteral("s2=3");
+    if (m.stopwatchLit())
+        state << QStringLiteral("stopwatch");
+    QCOMPARE(state.join(u' '), expected);
+    if (button->isCheckable()) {
+        QCOMPARE(button->isChecked(), m.isOn(Control(control)));
+        QCOMPARE(a->state().checked, m.isOn(Control(control)));
+        QCOMPARE(a->role(), QAccessible::CheckBox);
+    } else {
+        QCOMPARE(a->role(), QAccessible::Button);
+    }
+}
+
+// In Kazakh the bench is marked with the words of the Kazakh instructions, and its controls
+// and displays carry the same words for screen readers; Russian stays as it was.
+void TestBenchView::markingsFollowTheLanguage() {
+    const QImage russian = frameImage(*view_);
+    view_->setLanguage(languages::kazakh);
+    const QList<std::pair<Control, QString>> kazakh{
+        {Control::Mains1, QStringLiteral("ТОРАП 1")},
+        {Control::Mains2, QStringLiteral("ТОРАП 2")},
+        {Control::Discharge, QStringLiteral("ТАСТАУ")},
+        {Control::StopwatchReset, QStringLiteral("Секундомерді нөлге келтіру")}};
+    for (const auto& [control, name] : kazakh) {
+        QAccessibleInterface* a =
+            QAccessible::queryAccessibleInterface(view_->controlButton(control));
+        QCOMPARE(a->text(QAccessible::Name), name);
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(view_)->text(QAccessible::Name),
+             QStringLiteral("Зертханалық стенд"));
+    QCOMPARE(accessibleValue(view_->stopwatchReadout()), QStringLiteral("сөндірулі"));
+    QStringList words;
+    const BenchWords& w = benchWords(true);
+    words << w.universalBlock << w.stopwatchCaption << w.stopwatchReset << w.stand
+          << w.voltmeterCaption << w.discharge << w.mains1 << w.mains2 << w.leverOn << w.leverOff
+          << w.stopwatchOff << w.bench;
+    for (const ControlPlace& place : controlPlaces())
+        words << place.kazakhName;
+    for (const QChar c : QStringLiteral("ќЌўЎѕЅјЈґҐїЇєЄ"))
+        QVERIFY2(!words.join(u' ').contains(c), qPrintable(QString(c)));
+    const QImage kazakhFrame = frameImage(*view_);
+    QVERIFY(kazakhFrame != russian);
+
+    view_->setLanguage(languages::russian);
+    QCOMPARE(view_->controlButton(Control::Mains1)->accessibleName(), QStringLiteral("СЕТЬ 1"));
+    QCOMPARE(view_->controlButton(Control::Discharge)->accessibleName(), QStringLiteral("СБРОС"));
+    QCOMPARE(accessibleValue(view_->stopwatchReadout()), QStringLiteral("выключен"));
+    QCOMPARE(frameImage(*view_), russian);
 }
 
 QTEST_MAIN(TestBenchView)

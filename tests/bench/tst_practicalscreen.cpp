@@ -67,6 +67,7 @@ private slots:
     void legendSymbolsReadWithTheirIndices_data();
     void legendSymbolsReadWithTheirIndices();
     void everyShowingEmptiesTheFieldsAndReloadsTheBench();
+    void benchSpeaksTheChosenLanguage();
     void failedBenchLoadSkipsTheRestOfTheShowing_data();
     void failedBenchLoadSkipsTheRestOfTheShowing();
     void firstShowingWithABadBenchFile_data();
@@ -330,15 +331,27 @@ void TestPracticalScreen::everyShowingEmptiesTheFieldsAndReloadsTheBench() {
         f->setText(QStringLiteral("7"));
     benchView()->operate(bench::Control::Mains1);
     QByteArray changed = benchJson_;
-    changed.replace("Cф = 10 мкФ", "Cф = 4,7 мкФ");
+    changed.replace("\"output_capacitor_uF\": 10", "\"output_capacitor_uF\": 4.7");
     writeBench(changed);
     showIn(languages::russian);
     for (TextField* f : fields())
         QVERIFY2(f->text().isEmpty(), qPrintable(f->objectName()));
     QVERIFY(!benchView()->model().mains1());
-    QCOMPARE(benchView()->model().description().capacitancePlate,
-             QString::fromUtf8("Cф = 4,7 мкФ"));
+    QCOMPARE(benchView()->model().description().capacitancePlate(),
+             QString::fromUtf8("Cф = 4.7 мкФ"));
     QVERIFY(dialogs_->errors.isEmpty());
+}
+
+void TestPracticalScreen::benchSpeaksTheChosenLanguage() {
+    showIn(languages::kazakh);
+    QVERIFY(benchView()->isKazakh());
+    QCOMPARE(benchView()->controlButton(bench::Control::Mains1)->accessibleName(),
+             QStringLiteral("ТОРАП 1"));
+    screen()->hideScreen();
+    showIn(languages::russian);
+    QVERIFY(!benchView()->isKazakh());
+    QCOMPARE(benchView()->controlButton(bench::Control::Mains1)->accessibleName(),
+             QStringLiteral("СЕТЬ 1"));
 }
 
 void TestPracticalScreen::failedBenchLoadSkipsTheRestOfTheShowing_data() {

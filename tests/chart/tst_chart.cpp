@@ -4,10 +4,12 @@
 #include "chart/chart.h"
 #include "core/failure.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
@@ -59,6 +61,14 @@ quint32 le32(const QByteArray& b, int at) {
 }
 quint16 le16(const QByteArray& b, int at) {
     return quint16(quint8(b[at]) | quint8(b[at + 1]) << 8);
+}
+
+// The bytes that writeBitmap() puts on a device; empty when it fails.
+QByteArray bitmapBytesOf(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return writeBitmap(buffer, image) ? bytes : QByteArray();
 }
 
 // A test picture whose every pixel differs from its neighbours.
@@ -245,6 +255,71 @@ private slots:
             QCOMPARE(img.pixelColor(x, g.backWall.center().y()), panel);
     }
 
+    // On a screen at 125, 150 and 200 % the chart is drawn on the device's pixel grid: every
+    // grid line equally thick, and the frame's slanted edges in even steps.
+    void gridAndFrameOnTheDevicePixelGrid_data() {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<int>("thickness"); // device pixels
+        QTest::newRow("125 %") << 1.25 << 1;
+        QTest::newRow("150 %") << 1.5 << 1;
+        QTest::newRow("200 %") << 2.0 << 2;
+    }
+    void gridAndFrameOnTheDevicePixelGrid() {
+        QFETCH(double, ratio);
+        QFETCH(int, thickness);
+        Chart chart = chartWith({});
+        const QColor panel(255, 255, 255);
+        chart.setPanelColour(panel);
+        QImage img(int(std::ceil(chartSize.width() * ratio)),
+                   int(std::ceil(chartSize.height() * ratio)), QImage::Format_RGB32);
+        img.setDevicePixelRatio(ratio);
+        img.fill(panel);
+        {
+            QPainter p(&img);
+            chart.render(p, chartSize);
+        }
+        const ChartGeometry g = chart.geometry(chartSize);
+        const auto device = [ratio](int v) { return int(std::lround(v * ratio)); };
+
+        // Down a column of the back wall: each grid line is `thickness` device pixels.
+        const int x = device(g.backWall.center().x());
+        int lines = 0;
+        for (int y = device(g.backWall.top()) + thickness; y < device(g.backWall.bottom()); ++y) {
+            if (img.pixelColor(x, y) != Chart::gridColour())
+                continue;
+            int run = 0;
+            while (img.pixelColor(x, y + run) == Chart::gridColour())
+                ++run;
+            QVERIFY2(run == thickness, qPrintable(QStringLiteral("grid line at device row %1 is "
+                                                                 "%2 pixels")
+                                                      .arg(y)
+                                                      .arg(run)));
+            y += run;
+            ++lines;
+        }
+        QVERIFY(lines >= 3);
+
+        // The left wall's upper edge: along its longer direction, every step is one pixel
+        // of the line's thickness (a thick slanted line may touch one more).
+        const int x0 = device(g.plot.left()), x1 = device(g.backWall.left());
+        const int yTop = device(g.backWall.top()), yBottom = device(g.plot.top());
+        const bool wide = x1 - x0 >= yBottom - yTop;
+        const int steps = wide ? x1 - x0 : yBottom - yTop;
+        QVERIFY(steps > 20);
+        for (int s = thickness + 1; s < steps - 1; ++s) {
+            int count = 0;
+            for (int across = -thickness - 2; across <= steps + thickness + 2; ++across) {
+                const int px = wide ? x0 + s : x0 + across;
+                const int py = wide ? yTop + across : yTop + s;
+                const bool inside =
+                    px > x0 + thickness - 1 && px < x1 && py >= yTop && py < yBottom + thickness;
+                count += inside && img.pixelColor(px, py) == Chart::frameColour();
+            }
+            QVERIFY2(count == thickness || (thickness > 1 && count == thickness + 1),
+                     qPrintable(QStringLiteral("%1 pixels at step %2").arg(count).arg(s)));
+        }
+    }
+
     void lineIsThreePixelsBlueWithoutMarkers() {
         const Chart chart = chartWith({1, 1, 2});
         const QImage img = chart.image(chartSize);
@@ -387,7 +462,7 @@ private slots:
     void bitmapBytes() {
         QFETCH(QSize, size);
         const QImage source = pattern(size);
-        const QByteArray bytes = encodeBitmap(source);
+        const QByteArray bytes = bitmapBytesOf(source);
         const int stride = (size.width() * 3 + 3) / 4 * 4;
         QCOMPARE(bytes.left(2), QByteArray("BM"));
         QCOMPARE(le32(bytes, 2), quint32(54 + stride * size.height()));
@@ -397,7 +472,9 @@ private slots:
         QCOMPARE(le32(bytes, 18), quint32(size.width()));
         QCOMPARE(le32(bytes, 22), quint32(size.height())); // bottom-up
         QCOMPARE(le16(bytes, 28), quint16(24));
-        QCOMPARE(le32(bytes, 30), 0u); // uncompressed
+        QCOMPARE(le32(bytes, 30), 0u);    // uncompressed
+        QCOMPARE(le32(bytes, 38), 3780u); // 96 dots per inch
+        QCOMPARE(le32(bytes, 42), 3780u);
         // The last row of the picture comes first in the file, blue-green-red.
         const QRgb bottomLeft = source.pixel(0, size.height() - 1);
         QCOMPARE(quint8(bytes[54]), quint8(qBlue(bottomLeft)));
@@ -412,10 +489,10 @@ private slots:
     void bitmapOfOtherFormatsAndNull() {
         QImage indexed = pattern(QSize(3, 3)).convertToFormat(QImage::Format_Indexed8);
         QImage back;
-        QVERIFY(back.loadFromData(encodeBitmap(indexed), "BMP"));
+        QVERIFY(back.loadFromData(bitmapBytesOf(indexed), "BMP"));
         QCOMPARE(back.convertToFormat(QImage::Format_RGB32),
                  indexed.convertToFormat(QImage::Format_RGB32));
-        QVERIFY(encodeBitmap(QImage()).isEmpty());
+        QVERIFY(bitmapBytesOf(QImage()).isEmpty());
     }
 
     void bitmapFileReplacesAnOlderLargerFile() {

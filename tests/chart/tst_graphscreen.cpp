@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -33,6 +34,9 @@ public:
     void error(QWidget*, const QString& text) override { errors << text; }
     bool printerSetup(QWidget*, QPrinter&) override { return false; }
     bool print(QWidget*, QPrinter&, int) override { return false; }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
 };
 
 using Values = QList<double>;
@@ -149,6 +153,11 @@ private slots:
         QTest::newRow("blanks only are not empty")
             << QStringList{"", "", "", "  ", "", ""} << Values{} << Values{}
             << notValidFloatMessage(QStringLiteral("  "));
+        // A long text is quoted cut short, so that the error box keeps a box's size.
+        QTest::newRow("long bad text quoted cut short")
+            << QStringList{"", "", QString(2000, u'9') + u'x', "", "", ""} << Values{} << Values{}
+            << u'\'' + QString(39, u'9') + QChar(0x2026) +
+                   QStringLiteral("' is not a valid floating point value");
         QTest::newRow("too large for a double")
             << QStringList{"1", "1e400", "", "", "", ""} << Values{} << Values{}
             << QString::fromUtf16(kOverflowMessage);
@@ -304,25 +313,41 @@ private slots:
             onScreenLT);
     }
 
-    void imageThatCannotBeCreatedKeepsTheScreen_data() {
+    // An image that cannot be written gives the file-creation error naming it; the rest of
+    // the writing is skipped, and "Назад" still leaves for the lab menu without unlocking
+    // the report (the student is never trapped on the screen).
+    void imageThatCannotBeCreatedLeavesWithTheReportLocked_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("failing");
+        QTest::addColumn<QString>("reason");
         QTest::addColumn<bool>("reportUnlocked");
         QTest::newRow("folder missing") << "missing"
-                                        << "G1.bmp" << false;
+                                        << "G1.bmp"
+                                        << "No such file or directory" << false;
         QTest::newRow("folder is a file") << "file"
-                                          << "G1.bmp" << true;
+                                          << "G1.bmp"
+                                          << "No such file or directory" << true;
         QTest::newRow("read-only folder") << "read-only"
-                                          << "G1.bmp" << false;
+                                          << "G1.bmp" << QString() << false;
         QTest::newRow("second image fails") << "P1 is a folder"
-                                            << "P1.bmp" << false;
+                                            << "P1.bmp"
+                                            << "Is a directory" << false;
+        QTest::newRow("read-only G1.bmp") << "read-only file"
+                                          << "G1.bmp"
+                                          << "Permission denied" << false;
+        QTest::newRow("read-only P1.bmp") << "read-only file"
+                                          << "P1.bmp"
+                                          << "Permission denied" << false;
     }
-    void imageThatCannotBeCreatedKeepsTheScreen() {
+    void imageThatCannotBeCreatedLeavesWithTheReportLocked() {
         QFETCH(QString, how);
         QFETCH(QString, failing);
+        QFETCH(QString, reason);
         QFETCH(bool, reportUnlocked);
         visit({"1", "2", "3", "1", "2", "3"});
         const QString good = dir_->path();
+        const QString failingPath = QDir(good).filePath(failing);
+        QByteArray kept; // what a read-only image holds, which must stay
         if (how == QLatin1String("missing")) {
             setDataFolder(QDir(good).filePath(QStringLiteral("ZELVO")));
         } else if (how == QLatin1String("file")) {
@@ -336,6 +361,16 @@ private slots:
                 probe.remove();
                 QSKIP("this user may write into read-only folders");
             }
+        } else if (how == QLatin1String("read-only file")) {
+            QFile file(failingPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            kept = "an earlier image";
+            file.write(kept);
+            file.close();
+            QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+            if (QFileInfo(failingPath).isWritable())
+                QSKIP("running as root, who may write any file: a read-only image proves "
+                      "nothing here");
         } else {
             QVERIFY(QDir(good).mkdir(QStringLiteral("P1.bmp")));
         }
@@ -348,25 +383,37 @@ private slots:
         QVERIFY2(
             text.startsWith(QStringLiteral("Cannot create file \"") + dataFilePath(failing) + u'"'),
             qPrintable(text));
-        QVERIFY(gr().isVisible());
-        QVERIFY(!set_->labMenu->isVisible());
+        if (!reason.isEmpty())
+            QVERIFY2(text.endsWith(reason + u'.'), qPrintable(text));
+        QVERIFY(!gr().isVisible());
+        QVERIFY(set_->labMenu->isVisible());
         QCOMPARE(set_->state().isUnlocked(LabPart::Report), reportUnlocked);
-        // No half-written image anywhere; the first image stays when only the second failed.
-        const QStringList expected =
-            failing == QLatin1String("P1.bmp") ? QStringList{"G1.bmp", "P1.bmp"} : QStringList{};
+        QCOMPARE(reportButton()->isEnabled(), reportUnlocked);
+        // No half-written image anywhere; the first image stays when only the second failed,
+        // and a read-only image is left as it was.
+        QStringList expected;
+        if (failing == QLatin1String("P1.bmp"))
+            expected = {"G1.bmp", "P1.bmp"};
+        else if (how == QLatin1String("read-only file"))
+            expected = {"G1.bmp"};
         if (QFileInfo(dataFolder()).isDir())
             QCOMPARE(folderEntries(), expected);
-        if (failing == QLatin1String("P1.bmp")) {
+        if (failing == QLatin1String("P1.bmp"))
             QCOMPARE(QImage(dataFilePath(QStringLiteral("G1.bmp"))).size(), QSize(489, 428));
-            QVERIFY(QFileInfo(dataFilePath(QStringLiteral("P1.bmp"))).isDir());
+        if (!kept.isEmpty()) {
+            QFile file(failingPath);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), kept);
         }
 
         // Once the folder is fixed the button works again.
         QFile::setPermissions(good, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                         QFileDevice::ExeOwner);
+        QFile::setPermissions(failingPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QDir(good).rmdir(QStringLiteral("P1.bmp"));
         setDataFolder(good);
         recorder_.errors.clear();
+        visit({"1", "2", "3", "1", "2", "3"});
         QTest::mouseClick(backButton(), Qt::LeftButton);
         QVERIFY(recorder_.errors.isEmpty());
         QVERIFY(!gr().isVisible());

@@ -2,6 +2,7 @@
 // formula with the order of its failures, and the Enter chain.
 #include "core/failure.h"
 #include "entry/logic/measurement.h"
+#include "support/failuremessage.h"
 
 #include <QTest>
 
@@ -23,14 +24,7 @@ struct Extended {
 const QChar kComma(u',');
 const QChar kPoint(u'.');
 
-QString messageOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Failure& e) {
-        return e.message();
-    }
-    return {};
-}
+using testing::messageOf;
 
 } // namespace
 

@@ -1,11 +1,13 @@
 // The report engine without any window: page size, paging, the drawing rules of labels,
 // bands and pictures, the lab report's texts and its framed table.
 #include "report/engine/band.h"
+#include "report/engine/bitmapimage.h"
 #include "report/engine/drawing.h"
 #include "report/engine/labreport.h"
 #include "report/engine/pagegeometry.h"
 #include "report/engine/pages.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -87,6 +89,10 @@ private slots:
     void captionsLeaveTheirFieldsClear_data();
     void captionsLeaveTheirFieldsClear();
     void replayScalesThePage();
+    void bitmapsThatAreWhole_data();
+    void bitmapsThatAreWhole();
+    void bitmapsThatAreCutOrInconsistent_data();
+    void bitmapsThatAreCutOrInconsistent();
 };
 
 void TestReportEngine::a4Size_data() {
@@ -514,6 +520,107 @@ void TestReportEngine::replayScalesThePage() {
     // Shown small, a frame line keeps at least one pixel.
     QVERIFY(isDark(half, 16, 200));
     QVERIFY(isDark(half, 50, 189));
+}
+
+namespace {
+
+// A picture whose every pixel differs from its neighbours, as the bytes of a BMP file that
+// Qt writes (24 bits for 32-bit pictures, a palette for indexed ones).
+QImage testPicture(QImage::Format format) {
+    QImage img(7, 5, QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, qRgb(x * 30, y * 50, (x ^ y) * 20));
+    return img.convertToFormat(format);
+}
+
+QByteArray bmpOf(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+void put32(QByteArray& b, int at, quint32 v) {
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = char((v >> (8 * i)) & 0xff);
+}
+void put16(QByteArray& b, int at, quint16 v) {
+    b[at] = char(v & 0xff);
+    b[at + 1] = char(v >> 8);
+}
+
+} // namespace
+
+void TestReportEngine::bitmapsThatAreWhole_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QImage>("picture");
+    for (const auto& [name, format] :
+         {std::pair{"24 bits", QImage::Format_RGB32}, std::pair{"8 bits", QImage::Format_Indexed8},
+          std::pair{"1 bit", QImage::Format_Mono}}) {
+        const QImage picture = testPicture(format);
+        QTest::newRow(name) << bmpOf(picture) << picture.convertToFormat(QImage::Format_RGB32);
+    }
+    // Rows from the top down (negative height), as some programs write them.
+    const QImage picture = testPicture(QImage::Format_RGB32);
+    QByteArray topDown = bmpOf(picture);
+    const int stride = (7 * 3 + 3) / 4 * 4;
+    put32(topDown, 22, quint32(-5));
+    for (int y = 0; y < 5; ++y)
+        topDown.replace(54 + y * stride, stride, bmpOf(picture).mid(54 + (4 - y) * stride, stride));
+    QTest::newRow("rows top down") << topDown << picture;
+}
+void TestReportEngine::bitmapsThatAreWhole() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QImage, picture);
+    QCOMPARE(vlr16::report::decodeBitmap(bytes).convertToFormat(QImage::Format_RGB32), picture);
+}
+
+void TestReportEngine::bitmapsThatAreCutOrInconsistent_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray whole = bmpOf(testPicture(QImage::Format_RGB32));
+    const QByteArray indexed = bmpOf(testPicture(QImage::Format_Indexed8));
+    QTest::newRow("cut to 100 bytes") << whole.left(100);
+    QTest::newRow("cut to half") << whole.left(whole.size() / 2);
+    QTest::newRow("one byte short") << whole.left(whole.size() - 1);
+    QTest::newRow("headers only") << whole.left(54);
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not a bitmap") << QByteArray("GIF89a").append(whole.mid(6));
+    // One header field changed: its offset, its width in bytes and the new value.
+    struct Damage {
+        const char* name;
+        int at;
+        int bytes;
+        quint32 value;
+        bool indexed = false;
+    };
+    const Damage damages[] = {
+        {"file size above the file's", 2, 4, quint32(whole.size() + 1)},
+        {"pixels start at the end", 10, 4, quint32(whole.size())},
+        {"pixels start inside the headers", 10, 4, 20},
+        {"wider than its pixels", 18, 4, 9},
+        {"taller than its pixels", 22, 4, 6},
+        {"no width", 18, 4, 0},
+        {"7 bits per pixel", 28, 2, 7},
+        {"two planes", 26, 2, 2},
+        {"unknown header size", 14, 4, 41},
+        {"run-length compressed", 30, 4, 1},
+        {"more colours than 8 bits hold", 46, 4, 257, true},
+    };
+    for (const Damage& d : damages) {
+        QByteArray b = d.indexed ? indexed : whole;
+        if (d.bytes == 2)
+            put16(b, d.at, quint16(d.value));
+        else
+            put32(b, d.at, d.value);
+        QTest::newRow(d.name) << b;
+    }
+    QTest::newRow("palette cut") << indexed.left(54 + 100);
+}
+void TestReportEngine::bitmapsThatAreCutOrInconsistent() {
+    QFETCH(QByteArray, bytes);
+    QVERIFY(vlr16::report::decodeBitmap(bytes).isNull());
 }
 
 QTEST_MAIN(TestReportEngine)

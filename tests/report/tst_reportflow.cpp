@@ -109,6 +109,11 @@ void TestReportFlow::reportRequest_data() {
     QTest::newRow("preview closed by its close box") << "close" << true << QString();
     QTest::newRow("cancelled while building") << "cancel" << true << QString();
     QTest::newRow("G1.bmp missing") << "missing" << false << "G1.bmp";
+    // A chart image cut short or with a header that does not hold together is refused by
+    // name, and no report is built from whatever was left in memory.
+    QTest::newRow("G1.bmp cut to 100 bytes") << "cut 100" << false << "G1.bmp";
+    QTest::newRow("P1.bmp cut to half") << "cut half" << false << "P1.bmp";
+    QTest::newRow("G1.bmp wider than its pixels") << "wide" << false << "G1.bmp";
 }
 
 void TestReportFlow::reportRequest() {
@@ -118,6 +123,16 @@ void TestReportFlow::reportRequest() {
     openLabMenu();
     if (how == QLatin1String("missing"))
         QVERIFY(QFile::remove(folder_->filePath(QStringLiteral("G1.bmp"))));
+    if (how.startsWith(QLatin1String("cut")) || how == QLatin1String("wide")) {
+        QFile file(folder_->filePath(error));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        if (how == QLatin1String("cut 100"))
+            QVERIFY(file.resize(100));
+        else if (how == QLatin1String("cut half"))
+            QVERIFY(file.resize(file.size() / 2));
+        else if (file.seek(18))
+            QCOMPARE(file.write("\xea\x01", 2), 2); // 490 pixels wide: more than the file holds
+    }
     const LabReportJob* before = &set_->report();
     bool previewShown = false;
     bool menuBlocked = false;
@@ -137,7 +152,7 @@ void TestReportFlow::reportRequest() {
                 QTest::mouseClick(progress.cancelButton(), Qt::LeftButton);
         });
     QCOMPARE(previewShown, how == QLatin1String("exit") || how == QLatin1String("close"));
-    QVERIFY(menuBlocked || how == QLatin1String("missing"));
+    QVERIFY(menuBlocked || !error.isEmpty()); // a failed build shows no progress window
     QCOMPARE(set_->start->isVisible(), startShown);
     QCOMPARE(set_->labMenu->isVisible(), !startShown);
     QVERIFY(control(set_->labMenu, "reportButton")->isEnabled());
@@ -149,7 +164,12 @@ void TestReportFlow::reportRequest() {
         QCOMPARE(dialogs_->errors.size(), 1);
         QVERIFY2(dialogs_->errors.first().contains(dataFilePath(error)),
                  qPrintable(dialogs_->errors.first()));
-        QVERIFY(!dialogs_->errors.first().contains(QStringLiteral("P1.bmp")));
+        const QString other = error == QLatin1String("G1.bmp") ? "P1.bmp" : "G1.bmp";
+        QVERIFY(!dialogs_->errors.first().contains(other));
+        if (how != QLatin1String("missing"))
+            QCOMPARE(dialogs_->errors.first(),
+                     QStringLiteral("Cannot open file \"%1\". Bitmap image is not valid.")
+                         .arg(dataFilePath(error)));
     }
     for (QWidget* w : QApplication::topLevelWidgets())
         QVERIFY2(!qobject_cast<ProgressWindow*>(w) && !qobject_cast<PreviewWindow*>(w),

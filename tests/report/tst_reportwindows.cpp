@@ -32,6 +32,10 @@
 #include <QtTest>
 #include <functional>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace vlr16;
 
 namespace {
@@ -147,6 +151,12 @@ private slots:
     void wholeReportToPdf_data();
     void wholeReportToPdf();
     void cancelledPrintToFileLeavesNoFile();
+    void printerKeepsItsPaperCopiesAndPageArea();
+    void pdfButtonWritesEveryPage();
+    void pdfFileName_data();
+    void pdfFileName();
+    void printToFileGivesTheUsersFileMode_data();
+    void printToFileGivesTheUsersFileMode();
     void noDataToPrint();
     void secondReportIsBuiltAfresh();
 
@@ -258,6 +268,7 @@ void TestReportWindows::toolbarIsAccessibleByHints_data() {
     QTest::newRow("zoom") << "btnZoom" << QStringLiteral("Масштабирование");
     QTest::newRow("setup") << "btnSetup" << QStringLiteral("Настройка печати");
     QTest::newRow("print") << "btnPrint" << QStringLiteral("Печатать все");
+    QTest::newRow("PDF") << "btnPdf" << QStringLiteral("Сохранить в PDF");
     QTest::newRow("exit") << "btnExit" << QStringLiteral("Выход");
     QTest::newRow("stretch") << "btnStretch" << QStringLiteral("Распахнуть окно по вертикали");
 }
@@ -608,6 +619,152 @@ void TestReportWindows::wholeReportToPdf() {
     // The first chart fills 569 x 505 from 16, 547 + 16.
     QVERIFY(qGray(page.pixel(300, 800)) < 100);
     QVERIFY(qGray(page.pixel(10, 800)) > 240);
+}
+
+// The paper and the margins chosen in the page setup and the copies chosen in the print
+// dialog reach the printout: the paper stays the printer's, the page still covers the
+// printable area, and every copy comes out.
+void TestReportWindows::printerKeepsItsPaperCopiesAndPageArea() {
+    const QString pdf = folder_->filePath(QStringLiteral("letter.pdf"));
+    dialogs_->onPrinterSetup = [&](QPrinter& printer) {
+        printToPdf(printer, pdf);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setPageMargins(QMarginsF(40, 40, 40, 40), QPageLayout::Millimeter);
+        return true;
+    };
+    dialogs_->onPrint = [&](QPrinter& printer) {
+        printer.setCopyCount(2);
+        return true;
+    };
+    runPreview(job_->component(), [&](PreviewWindow& preview) {
+        QTest::mouseClick(preview.btnSetup, Qt::LeftButton);
+        QTest::mouseClick(preview.btnPrint, Qt::LeftButton);
+    });
+    QCOMPARE(dialogs_->prints, 1);
+    QCOMPARE(pdfPageCount(pdf), 4); // two copies of two pages
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QStringLiteral("(letter)")), qPrintable(info));
+    for (int page : {1, 3})
+        QVERIFY(pdfText(pdf, page).contains(QStringLiteral("Иванов")));
+    QVERIFY(pdfText(pdf, 4).contains(QStringLiteral("(П - образный фильтр)")));
+    // The page stretched over the whole sheet (no 40 mm margins): the table's left line
+    // (x 32 of 794) and its top line (y 378 of 1123), scaled to 816 x 1056.
+    const QImage page = pdfPageAt96(pdf, 1, folder_->filePath(QStringLiteral("letter1")));
+    QCOMPARE(page.size(), QSize(816, 1056));
+    QVERIFY(darkNear(page, qRound(32 * 816.0 / 794), qRound(437 * 1056.0 / 1123), 2));
+    QVERIFY(darkNear(page, qRound(60 * 816.0 / 794), qRound(378 * 1056.0 / 1123), 2));
+}
+
+// "Сохранить в PDF" proposes <surname>_<group>_ЛР16.pdf in the home folder and writes
+// both pages at the page's own size, with their text as text, as an ordinary file.
+void TestReportWindows::pdfButtonWritesEveryPage() {
+    const QString pdf = folder_->filePath(QStringLiteral("saved.pdf"));
+    dialogs_->onSaveFileName = [&](const QString&) { return pdf; };
+    runPreview(job_->component(), [&](PreviewWindow& preview) {
+        QVERIFY(preview.btnPdf->isEnabled());
+        QTest::mouseClick(preview.btnPdf, Qt::LeftButton);
+        QVERIFY(preview.isVisible()); // saving leaves the preview open
+    });
+    QCOMPARE(dialogs_->errors, QStringList());
+    QCOMPARE(dialogs_->proposedFiles,
+             QStringList{QDir::home().filePath(QStringLiteral("Иванов_ЭБ-21_ЛР16.pdf"))});
+    QCOMPARE(dialogs_->saveFilters, QStringList{QStringLiteral("PDF (*.pdf)")});
+    QCOMPARE(dialogs_->prints, 0);
+    QCOMPARE(pdfPageCount(pdf), 2);
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+    QVERIFY(pdfText(pdf, 1).contains(QStringLiteral("Иванов")));
+    QVERIFY(pdfText(pdf, 2).contains(QStringLiteral("(П - образный фильтр)")));
+    // Vector text: the fonts are embedded.
+    QCOMPARE(run(QStringLiteral("pdffonts"), {pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2).size(),
+             2);
+    // The page's own size, 794 x 1123 pixels at 96 per inch: 595.5 x 842.25 points, which
+    // the PDF writer gives in whole points.
+    QVERIFY2(info.contains(QStringLiteral("596 x 842 pts")), qPrintable(info));
+    const QImage page = pdfPageAt96(pdf, 1, folder_->filePath(QStringLiteral("saved1")));
+    QVERIFY(darkNear(page, 60, 378));
+    QVERIFY(darkNear(page, 32, 437));
+    // Readable by the group and others as the user's other new files are (mask 022 here).
+    QVERIFY(QFileInfo(pdf).permissions() & QFileDevice::ReadOther);
+    QVERIFY(QFileInfo(pdf).permissions() & QFileDevice::WriteOwner);
+    QCOMPARE(QDir(folder_->path()).entryList({QStringLiteral("saved.pdf*")}),
+             QStringList{QStringLiteral("saved.pdf")});
+
+    // Cancelling the file dialog writes nothing.
+    QFile::remove(pdf);
+    dialogs_->onSaveFileName = nullptr;
+    runPreview(job_->component(),
+               [&](PreviewWindow& preview) { QTest::mouseClick(preview.btnPdf, Qt::LeftButton); });
+    QVERIFY(!QFile::exists(pdf));
+}
+
+void TestReportWindows::pdfFileName_data() {
+    QTest::addColumn<QString>("surname");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "Иванов"
+                           << "ЭБ-21"
+                           << "Иванов_ЭБ-21_ЛР16.pdf";
+    QTest::newRow("slashes and spaces") << " Иванов "
+                                        << "ЭБ/21\\1"
+                                        << "Иванов_ЭБ_21_1_ЛР16.pdf";
+    QTest::newRow("characters no file may hold") << "a:b*c?d"
+                                                 << "\"<>|"
+                                                 << "a_b_c_d______ЛР16.pdf";
+    QTest::newRow("no way out of the folder") << ".."
+                                              << "x"
+                                              << "_._x_ЛР16.pdf";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "__ЛР16.pdf";
+}
+
+void TestReportWindows::pdfFileName() {
+    QFETCH(QString, surname);
+    QFETCH(QString, group);
+    QFETCH(QString, name);
+    QCOMPARE(LabReportJob::pdfFileName(surname, group), name);
+}
+
+void TestReportWindows::printToFileGivesTheUsersFileMode_data() {
+    QTest::addColumn<int>("existingMode"); // 0: no file of that name yet
+    QTest::addColumn<int>("umaskBits");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("new, umask 022") << 0 << 022 << 0644;
+    QTest::newRow("new, umask 027") << 0 << 027 << 0640;
+    QTest::newRow("replacing a 0664 file") << 0664 << 077 << 0664;
+}
+
+void TestReportWindows::printToFileGivesTheUsersFileMode() {
+#ifndef Q_OS_UNIX
+    QSKIP("file modes are Unix's");
+#else
+    QFETCH(int, existingMode);
+    QFETCH(int, umaskBits);
+    QFETCH(int, mode);
+    const QString pdf = folder_->filePath(QStringLiteral("report.pdf"));
+    const QByteArray native = QFile::encodeName(pdf);
+    if (existingMode != 0) {
+        QFile old(pdf);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.close();
+        QCOMPARE(::chmod(native.constData(), static_cast<mode_t>(existingMode)), 0);
+    }
+    dialogs_->onPrint = [&](QPrinter& printer) {
+        printToPdf(printer, pdf);
+        return true;
+    };
+    const mode_t before = ::umask(static_cast<mode_t>(umaskBits));
+    runPreview(job_->component(), [&](PreviewWindow& preview) {
+        QTest::mouseClick(preview.btnPrint, Qt::LeftButton);
+    });
+    ::umask(before);
+    QCOMPARE(dialogs_->errors, QStringList());
+    QCOMPARE(pdfPageCount(pdf), 2);
+    struct stat st {};
+    QCOMPARE(::stat(native.constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), mode);
+#endif
 }
 
 void TestReportWindows::cancelledPrintToFileLeavesNoFile() {

@@ -48,6 +48,8 @@ private slots:
     void fileFormatsReachTheDocument();
     void paragraphs_data();
     void paragraphs();
+    void longParagraphGoesOnInFurtherBlocks_data();
+    void longParagraphGoesOnInFurtherBlocks();
     void notRtfKeepsTheText();
     void selectAndCopyButNoEditing();
     void drawsBlueTextAndBlueSelection();
@@ -134,6 +136,62 @@ void TestRichTextViewer::paragraphs() {
     for (QTextBlock b = d.firstBlock(); b.isValid(); b = b.next())
         texts << b.text();
     QCOMPARE(texts, blocks);
+}
+
+void TestRichTextViewer::longParagraphGoesOnInFurtherBlocks_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("runs"); // runs of one format in the paragraph
+    const QString words = QStringLiteral("word ").repeated(2000);
+    QTest::newRow("words") << words << words.toLatin1() << 1;
+    const QString letters(5000, u'x');
+    QTest::newRow("letters without a break") << letters << letters.toLatin1() << 1;
+    // U+1F600 written as a surrogate pair: no block may end between its two halves.
+    const QString faces =
+        QString::fromUtf16(u"x") + QString::fromUtf16(u"\U0001F600").repeated(2500);
+    QTest::newRow("characters of two halves")
+        << faces << QByteArray("x" + QByteArray("\\u-10179?\\u-8704?").repeated(2500)) << 1;
+    const QString turns = QStringLiteral("ab").repeated(300);
+    QTest::newRow("bold and italic in turn")
+        << turns << QByteArray("{\\b a}{\\i b}").repeated(300) << 600;
+}
+
+void TestRichTextViewer::longParagraphGoesOnInFurtherBlocks() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, body);
+    QFETCH(int, runs);
+    QTextDocument d;
+    QVERIFY(readRtf(d, "{\\rtf1\\ansi\\uc1 before\\par\\pard\\qj\\fi300\\sb120\\sa60 " + body +
+                           "\\par after}"));
+    QStringList texts;
+    QString joined;
+    QList<QTextBlockFormat> formats;
+    for (QTextBlock b = d.firstBlock().next(); b.next().isValid(); b = b.next()) {
+        joined += b.text();
+        texts << b.text();
+        formats << b.blockFormat();
+        QVERIFY(b.text().size() <= DocumentSink::kMostInBlock);
+        QVERIFY(b.textFormats().size() <= DocumentSink::kMostRunsInBlock);
+        QVERIFY(!b.text().isEmpty() && !b.text().back().isHighSurrogate());
+    }
+    QCOMPARE(d.firstBlock().text(), QStringLiteral("before"));
+    QCOMPARE(d.lastBlock().text(), QStringLiteral("after"));
+    QCOMPARE(joined, text); // nothing lost, nothing added
+    const int least = std::max<int>(int(text.size() / DocumentSink::kMostInBlock),
+                                    runs / DocumentSink::kMostRunsInBlock) +
+                      1;
+    QVERIFY2(formats.size() >= least, qPrintable(QString::number(formats.size())));
+    // It reads as one paragraph: indent and space before on the first block, space after on
+    // the last, the alignment on all.
+    for (qsizetype i = 0; i < formats.size(); ++i) {
+        QCOMPARE(formats[i].alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
+        QCOMPARE(formats[i].textIndent(), i == 0 ? 20.0 : 0.0);
+        QCOMPARE(formats[i].topMargin(), i == 0 ? 8.0 : 0.0);
+        QCOMPARE(formats[i].bottomMargin(), i == formats.size() - 1 ? 4.0 : 0.0);
+    }
+    if (text.startsWith(QStringLiteral("word"))) // broken after a space, not inside a word
+        for (qsizetype i = 0; i + 1 < texts.size(); ++i)
+            QVERIFY(texts[i].endsWith(u' '));
 }
 
 void TestRichTextViewer::notRtfKeepsTheText() {

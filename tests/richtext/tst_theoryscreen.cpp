@@ -20,13 +20,17 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace vlr16;
 using testing::control;
 
 namespace {
 
 const QString russianStart = QStringLiteral("Лабораторная работа № 16");
-const QString kazakhStart = QStringLiteral("№ 16 зертханалыќ жўмыс");
+const QString kazakhStart = QStringLiteral("№ 16 зертханалық жұмыс");
 
 void click(QWidget* screen, const char* name) {
     QWidget* w = control(screen, name);
@@ -168,6 +172,13 @@ void TestTheoryScreen::fileThatCannotBeShown_data() {
         QTest::addRow("a folder%s", suffix) << "folder" << before << "Cannot open file";
         QTest::addRow("plain text%s", suffix) << "text" << before << "is not a rich-text";
         QTest::addRow("empty%s", suffix) << "empty" << before << "is not a rich-text";
+        // One paragraph of tabs past the size limit: refused, not laid out for minutes.
+        QTest::addRow("too large%s", suffix) << "too large" << before << "larger than 256 KB";
+#ifdef Q_OS_UNIX
+        QTest::addRow("a pipe%s", suffix) << "pipe" << before << "is not a regular file";
+        QTest::addRow("a link to /dev/zero%s", suffix)
+            << "zero" << before << "is not a regular file";
+#endif
     }
 }
 
@@ -191,6 +202,15 @@ void TestTheoryScreen::fileThatCannotBeShown() {
         replaceFile(QStringLiteral("LR6TKaz.RTF"), "Theory as plain text.\r\n");
     else if (damage == "empty")
         replaceFile(QStringLiteral("LR6TKaz.RTF"), {});
+    else if (damage == "too large")
+        replaceFile(QStringLiteral("LR6TKaz.RTF"),
+                    "{\\rtf1\\ansi " + QByteArray("\\tab ").repeated(kMaxTheoryBytes / 5) + "x}");
+#ifdef Q_OS_UNIX
+    else if (damage == "pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (damage == "zero")
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+#endif
 
     openTheory(languages::kazakh);
     QCOMPARE(dialogs_->errors.size(), 1);
@@ -216,7 +236,7 @@ void TestTheoryScreen::theoryTexts_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("letters"); // what only this language's text carries
     QTest::newRow("Russian") << "LR6TRus.RTF" << russianStart << "ыэё";
-    QTest::newRow("Kazakh") << "LR6TKaz.RTF" << kazakhStart << "Ќќўѕґєїјі";
+    QTest::newRow("Kazakh") << "LR6TKaz.RTF" << kazakhStart << "ҚқұңөғүәіӘ";
 }
 
 void TestTheoryScreen::theoryTexts() {
@@ -235,8 +255,9 @@ void TestTheoryScreen::theoryTexts() {
     QCOMPARE(firstLine(text), start);
     for (const QChar c : letters)
         QVERIFY2(text.contains(c), qPrintable(QString(c)));
-    // Proper Kazakh letters would not show in the program's letter convention.
-    for (const QChar c : QStringLiteral("ҚқҰұҢңӨөҒғҮүӘә"))
+    // Kazakh is written with its own letters, never with look-alike code points of other
+    // Cyrillic letters (Russian ё is not one of them).
+    for (const QChar c : QStringLiteral("ќЌўЎѕЅјЈґҐїЇєЄ"))
         QVERIFY2(!text.contains(c), qPrintable(QString(c)));
     QVERIFY(!text.contains(u'\\') && !text.contains(u'{') && !text.contains(u'}'));
     QVERIFY(text.contains(QStringLiteral("U(t) = U0·e−t/(R·C)")));

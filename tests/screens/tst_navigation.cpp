@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -121,6 +122,47 @@ private slots:
         guard.start(5000);
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(visibleScreens(*set_).isEmpty());
+    }
+
+    // Closing any screen from outside (the window manager's close, Alt+F4) ends the program
+    // as the exit button does, instead of leaving it running with no window.
+    void closeFromOutsideEndsTheProgram_data() {
+        QTest::addColumn<int>("screen");
+        const char* names[] = {"start",  "About",     "student", "lab menu",
+                               "theory", "practical", "graph"};
+        for (int i = 0; i < 7; ++i)
+            QTest::newRow(names[i]) << i;
+    }
+    void closeFromOutsideEndsTheProgram() {
+        QFETCH(int, screen);
+        const QList<Screen*> all{set_->start,  set_->about,     set_->student, set_->labMenu,
+                                 set_->theory, set_->practical, set_->graph};
+        Screen* s = all[screen];
+        s->showScreen();
+        if (s != set_->start)
+            set_->start->hideScreen();
+        QVERIFY(QTest::qWaitForWindowExposed(s));
+        QTimer::singleShot(0, s, [s] {
+            QCloseEvent close;
+            QApplication::sendEvent(s, &close); // as the window manager delivers it
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
+        guard.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+    }
+
+    // Navigation hides screens; it never ends the program.
+    void navigationKeepsTheProgramRunning() {
+        QTimer::singleShot(0, this, [this] {
+            click(set_->start, "aboutButton");
+            click(set_->about, "closeButton");
+            click(set_->start, "russianFlag");
+            QCoreApplication::exit(5);
+        });
+        QCOMPARE(QApplication::exec(), 5);
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->student});
     }
 
     void studentEnterChain() {

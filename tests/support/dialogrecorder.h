@@ -30,6 +30,14 @@ public:
         return false;
     }
 
+    QString saveFileName(QWidget*, const QString& title, const QString& proposed,
+                         const QString& filter) override {
+        saveTitles << title;
+        proposedFiles << proposed;
+        saveFilters << filter;
+        return onSaveFileName ? onSaveFileName(proposed) : QString();
+    }
+
     QStringList messages;
     QStringList errors;
     int printerSetups = 0;
@@ -37,6 +45,10 @@ public:
     int lastPageCount = 0;
     std::function<bool(QPrinter&)> onPrinterSetup;
     std::function<bool(QPrinter&)> onPrint;
+    QStringList saveTitles;
+    QStringList proposedFiles;
+    QStringList saveFilters;
+    std::function<QString(const QString&)> onSaveFileName; // none: cancelled
 };
 
 } // namespace vlr16::testing

@@ -23,6 +23,25 @@ QImage renderLook(const FlatButton& b, FlatButton::Look look) {
     return img;
 }
 
+// The button drawn at a device pixel ratio, `margin` logical pixels from the image's corner.
+QImage renderAtRatio(const FlatButton& b, FlatButton::Look look, double ratio, int margin = 0) {
+    const QSize logical = b.size() + QSize(2 * margin, 2 * margin);
+    QImage img(int(std::ceil(logical.width() * ratio)), int(std::ceil(logical.height() * ratio)),
+               QImage::Format_ARGB32);
+    img.setDevicePixelRatio(ratio);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.translate(margin, margin);
+    b.paintLook(p, look);
+    return img;
+}
+
+// The device pixels of logical pixel k at a ratio: from round(k * ratio) up to, not
+// including, round((k + 1) * ratio).
+std::pair<int, int> deviceSpan(int k, double ratio) {
+    return {int(std::lround(k * ratio)), int(std::lround((k + 1) * ratio))};
+}
+
 void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButtons buttons) {
     QMouseEvent e(type, pos, w->mapToGlobal(pos), Qt::LeftButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
@@ -56,7 +75,11 @@ private slots:
             QCOMPARE(img.pixelColor(x, row), QColor(red, 255, 0));
     }
 
+    // The looks at 100, 125, 150 and 200 %: each of the button's pixels is a whole block of
+    // device pixels in its colour, so the outline is closed on all four sides, the inner line
+    // and the ramps have no gaps, and the rounded corners stay transparent.
     void buttonLooks_data() {
+        QTest::addColumn<double>("ratio");
         QTest::addColumn<int>("look");
         QTest::addColumn<QColor>("middle"); // where the ramps meet: band 1 of the lower ramp
         QTest::addColumn<QColor>("innerLine");
@@ -69,28 +92,104 @@ private slots:
                           f.blue() + (l.blue() - f.blue()) / 31);
         };
         const QColor yellow(255, 255, 0);
-        QTest::newRow("normal") << int(FlatButton::Look::Normal) << band1(face, yellow) << face;
-        QTest::newRow("hot") << int(FlatButton::Look::Hot) << QColor(8, 255, 0)
-                             << QColor(0, 255, 0);
-        QTest::newRow("pressed") << int(FlatButton::Look::Pressed) << yellow << QColor(0, 0, 255);
-        QTest::newRow("disabled") << int(FlatButton::Look::Disabled) << band1(face, yellow) << face;
+        for (double ratio : {1.0, 1.25, 1.5, 2.0}) {
+            const int percent = int(ratio * 100);
+            QTest::addRow("%d %%, normal", percent)
+                << ratio << int(FlatButton::Look::Normal) << band1(face, yellow) << face;
+            QTest::addRow("%d %%, hot", percent)
+                << ratio << int(FlatButton::Look::Hot) << QColor(8, 255, 0) << QColor(0, 255, 0);
+            QTest::addRow("%d %%, pressed", percent)
+                << ratio << int(FlatButton::Look::Pressed) << yellow << QColor(0, 0, 255);
+            QTest::addRow("%d %%, disabled", percent)
+                << ratio << int(FlatButton::Look::Disabled) << band1(face, yellow) << face;
+        }
     }
     void buttonLooks() {
+        QFETCH(double, ratio);
         QFETCH(int, look);
         QFETCH(QColor, middle);
         QFETCH(QColor, innerLine);
         QWidget parent;
         FlatButton b(&parent, QStringLiteral("BtnP"), FlatButton::Kind::Arrow, {0, 0});
         const auto l = FlatButton::Look(look);
-        const QImage img = renderLook(b, l);
+        const QImage img = renderAtRatio(b, l, ratio);
+        // Every device pixel of the button's pixel at x, y.
+        const auto block = [&](int x, int y, const std::function<bool(QColor)>& test) {
+            const auto [x0, x1] = deviceSpan(x, ratio);
+            const auto [y0, y1] = deviceSpan(y, ratio);
+            for (int dy = y0; dy < y1; ++dy)
+                for (int dx = x0; dx < x1; ++dx)
+                    if (!test(img.pixelColor(dx, dy)))
+                        return false;
+            return true;
+        };
+        const auto is = [](QColor expected) { return [=](QColor c) { return c == expected; }; };
+        const auto transparent = [](QColor c) { return c.alpha() == 0; };
+        const QColor blue(0, 0, 255);
         const int meet = 30 / 4 + (l == FlatButton::Look::Pressed ? 1 : 0);
-        QCOMPARE(img.pixelColor(3, meet), middle);
-        QCOMPARE(img.pixelColor(1, 15), innerLine);
-        QCOMPARE(img.pixelColor(3, 28), innerLine);
-        QCOMPARE(img.pixelColor(20, 0), QColor(0, 0, 255));  // outline
-        QCOMPARE(img.pixelColor(20, 29), QColor(0, 0, 255)); // outline
-        QCOMPARE(img.pixelColor(0, 0).alpha(), 0);           // rounded, transparent corners
-        QCOMPARE(img.pixelColor(40, 29).alpha(), 0);
+        QVERIFY(block(3, meet, is(middle)));
+        QVERIFY(block(20, meet, is(middle)));
+        QVERIFY(block(1, 15, is(innerLine)));
+        QVERIFY(block(39, 15, is(innerLine)));
+        QVERIFY(block(3, 28, is(innerLine)));
+        QVERIFY(block(20, 1, is(innerLine)));
+        QVERIFY(block(20, 0, is(blue))); // outline, on all four sides
+        QVERIFY(block(20, 29, is(blue)));
+        QVERIFY(block(0, 15, is(blue)));
+        QVERIFY(block(40, 15, is(blue)));
+        QVERIFY(block(0, 0, transparent)); // rounded, transparent corners
+        QVERIFY(block(40, 29, transparent));
+        QVERIFY(block(40, 0, transparent));
+        QVERIFY(block(0, 29, transparent));
+        // The ramps: the same bands as at 100 %, whole.
+        const QImage one = renderLook(b, l);
+        for (int y : {2, 4, 6, 10, 20, 27})
+            QVERIFY2(block(10, y, is(one.pixelColor(10, y))), qPrintable(QString::number(y)));
+        // No device pixel between the outline's edges is left empty, across and down.
+        const int midX = deviceSpan(20, ratio).first;
+        const int midY = deviceSpan(15, ratio).first;
+        for (int y = 0; y < deviceSpan(29, ratio).second; ++y)
+            QCOMPARE(img.pixelColor(midX, y).alpha(), 255);
+        for (int x = 0; x < deviceSpan(40, ratio).second; ++x)
+            QCOMPARE(img.pixelColor(x, midY).alpha(), 255);
+    }
+
+    // At any ratio the glyph stays inside its button's outline and nothing is drawn outside
+    // the button (the exit glyph is larger than its button).
+    void glyphStaysInsideTheButtonAtDeviceRatios_data() {
+        QTest::addColumn<double>("ratio");
+        for (double ratio : {1.0, 1.25, 1.5, 2.0})
+            QTest::addRow("%d %%", int(ratio * 100)) << ratio;
+    }
+    void glyphStaysInsideTheButtonAtDeviceRatios() {
+        QFETCH(double, ratio);
+        QWidget parent;
+        FlatButton b(&parent, QStringLiteral("BtnClose"), FlatButton::Kind::Corner, {0, 0});
+        b.setGlyph(Art::Exit);
+        const int margin = 5;
+        const QImage img = renderAtRatio(b, FlatButton::Look::Normal, ratio, margin);
+        const auto [left, x1] = deviceSpan(margin, ratio);
+        const auto [top, y1] = deviceSpan(margin, ratio);
+        const int right = deviceSpan(margin + 24, ratio).second;
+        const int bottom = deviceSpan(margin + 22, ratio).second;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (x < left || x >= right || y < top || y >= bottom)
+                    QVERIFY2(img.pixelColor(x, y).alpha() == 0,
+                             qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        if (ratio == 1.0)
+            return; // at 100 % the glyph's lowest row lies on the bottom outline, as it always has
+        const QColor blue(0, 0, 255);
+        for (int x = 4; x <= 20; ++x) { // the outline along the top and bottom, uncovered
+            const int dx = deviceSpan(margin + x, ratio).first;
+            QCOMPARE(img.pixelColor(dx, top), blue);
+            QCOMPARE(img.pixelColor(dx, bottom - 1), blue);
+        }
+        for (int y = 4; y <= 18; ++y) { // and along the sides
+            const int dy = deviceSpan(margin + y, ratio).first;
+            QCOMPARE(img.pixelColor(left, dy), blue);
+            QCOMPARE(img.pixelColor(right - 1, dy), blue);
+        }
     }
 
     void glyphPlacement_data() {
@@ -245,6 +344,65 @@ private slots:
         QCOMPARE(b.text(), QStringLiteral("n")); // typing replaces it
     }
 
+    // The focus coming back with the window or after a context menu keeps what was typed
+    // and where the caret was; only the focus moving in from another control selects all.
+    void selectAllOnlyWhenTheFocusComesFromAnotherControl_data() {
+        QTest::addColumn<int>("outReason");
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<bool>("selectsAll");
+        QTest::newRow("window re-activated")
+            << int(Qt::ActiveWindowFocusReason) << int(Qt::ActiveWindowFocusReason) << false;
+        QTest::newRow("context menu closed")
+            << int(Qt::PopupFocusReason) << int(Qt::PopupFocusReason) << false;
+        QTest::newRow("Tab") << int(Qt::TabFocusReason) << int(Qt::TabFocusReason) << true;
+        QTest::newRow("Shift+Tab")
+            << int(Qt::BacktabFocusReason) << int(Qt::BacktabFocusReason) << true;
+        QTest::newRow("the program moves it")
+            << int(Qt::OtherFocusReason) << int(Qt::OtherFocusReason) << true;
+        QTest::newRow("given by the program while the window was inactive")
+            << int(Qt::OtherFocusReason) << int(Qt::ActiveWindowFocusReason) << true;
+    }
+    void selectAllOnlyWhenTheFocusComesFromAnotherControl() {
+        QFETCH(int, outReason);
+        QFETCH(int, reason);
+        QFETCH(bool, selectsAll);
+        QWidget window;
+        TextField a(&window, QStringLiteral("CHEdit1"), {0, 0, 100, 21});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        a.setFocus();
+        QTest::keyClicks(&a, QStringLiteral("abc"));
+        QTest::keyClick(&a, Qt::Key_Left);
+        QVERIFY(!a.hasSelectedText());
+
+        QFocusEvent out(QEvent::FocusOut, Qt::FocusReason(outReason));
+        QApplication::sendEvent(&a, &out);
+        QFocusEvent in(QEvent::FocusIn, Qt::FocusReason(reason));
+        QApplication::sendEvent(&a, &in);
+        QCOMPARE(a.selectedText(), selectsAll ? QStringLiteral("abc") : QString());
+        QTest::keyClicks(&a, QStringLiteral("x"));
+        QCOMPARE(a.text(), selectsAll ? QStringLiteral("x") : QStringLiteral("abxc"));
+    }
+
+    // A click on a banner leaves the focus in the field being typed in; the program can
+    // still give the banner the focus.
+    void bannerClickKeepsTheFocus() {
+        QWidget window;
+        TextField field(&window, QStringLiteral("CHEdit1"), {0, 40, 100, 21});
+        Panel banner(&window, QStringLiteral("P1"), {0, 0, 200, 25});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field.setFocus();
+        QTest::keyClicks(&field, QStringLiteral("12"));
+        QTest::mouseClick(&banner, Qt::LeftButton, {}, {50, 10});
+        QCOMPARE(QApplication::focusWidget(), &field);
+        QTest::keyClicks(&field, QStringLiteral("3"));
+        QCOMPARE(field.text(), QStringLiteral("123"));
+        QVERIFY(!(banner.focusPolicy() & Qt::TabFocus));
+        banner.setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), &banner);
+    }
+
     void headerLabelKeepsItsLeftTopEdge() {
         QWidget parent;
         HeaderLabel l(&parent, QStringLiteral("CHL1"), {16, 8}, 19, colours::blue,
@@ -308,7 +466,7 @@ private slots:
         QVERIFY(panel.setProperty("colour", colours::aqua));
         panel.resize(4, 4);
         QCOMPARE(panel.grab().toImage().pixelColor(2, 2), colours::aqua);
-        QCOMPARE(panel.focusPolicy(), Qt::ClickFocus);
+        QCOMPARE(panel.focusPolicy(), Qt::NoFocus); // the focus only when the program gives it
     }
 };
 

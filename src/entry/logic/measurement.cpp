@@ -364,7 +364,7 @@ QString printNumber(long double value, QChar separator) {
 }
 
 QString notValidFloatMessage(const QString& text) {
-    return u'\'' + text + QStringLiteral("' is not a valid floating point value");
+    return u'\'' + quotedText(text) + QStringLiteral("' is not a valid floating point value");
 }
 
 long double dischargeResistor(const QString& uost, const QString& udop, const QString& t,

@@ -1,0 +1,85 @@
+# Install layout and packages. Linux: /usr/bin/vlr16 with its data in share/vlr16/data, a
+# menu entry, icons, AppStream metadata and a man page, packed as a .deb by
+# scripts/package.sh (cpack -G DEB). Windows: vlr16.exe with a data folder beside it and
+# the Qt libraries from windeployqt, packed by cpack -G NSIS.
+set(VLR16_APP_ID kz.edu.vlr16)
+set(VLR16_LICENSE "LicenseRef-proprietary" CACHE STRING "SPDX licence of the program (AppStream)")
+set(VLR16_SCREENSHOT_URL "https://vlr16.example.org/screenshots/6-practical.png"
+    CACHE STRING "Web address of the screenshot named in the AppStream metadata")
+set(VLR16_PACKAGE_CONTACT "vlr16 developers" CACHE STRING "Maintainer of the packages")
+set(linux_dir ${PROJECT_SOURCE_DIR}/packaging/linux)
+
+if(WIN32)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION bin/data)
+  # The Qt libraries and plugins beside the executable, in the install tree (and so in the
+  # installer).
+  find_program(VLR16_WINDEPLOYQT windeployqt HINTS "${QT6_INSTALL_PREFIX}/bin" REQUIRED)
+  install(CODE "execute_process(COMMAND \"${VLR16_WINDEPLOYQT}\" --release --no-translations
+                  \"\${CMAKE_INSTALL_PREFIX}/bin/vlr16.exe\" COMMAND_ERROR_IS_FATAL ANY)")
+else()
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION share/vlr16/data)
+  install(FILES ${linux_dir}/${VLR16_APP_ID}.desktop DESTINATION share/applications)
+
+  configure_file(${linux_dir}/${VLR16_APP_ID}.metainfo.xml.in
+                 ${CMAKE_BINARY_DIR}/packaging/${VLR16_APP_ID}.metainfo.xml @ONLY)
+  install(FILES ${CMAKE_BINARY_DIR}/packaging/${VLR16_APP_ID}.metainfo.xml
+          DESTINATION share/metainfo)
+
+  # The man page, compressed as Debian installs man pages.
+  configure_file(${linux_dir}/vlr16.1.in ${CMAKE_BINARY_DIR}/packaging/vlr16.1 @ONLY)
+  execute_process(COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/packaging/vlr16.1
+                  OUTPUT_FILE ${CMAKE_BINARY_DIR}/packaging/vlr16.1.gz COMMAND_ERROR_IS_FATAL ANY)
+  install(FILES ${CMAKE_BINARY_DIR}/packaging/vlr16.1.gz DESTINATION share/man/man1)
+
+  # The icon: the program's emblem as it is, and rendered at 48 and 128 pixels at build time.
+  set(emblem ${PROJECT_SOURCE_DIR}/src/widgets/art/emblem.svg)
+  install(FILES ${emblem} DESTINATION share/icons/hicolor/scalable/apps
+          RENAME ${VLR16_APP_ID}.svg)
+  set(icons)
+  foreach(size 48 128)
+    set(icon ${CMAKE_BINARY_DIR}/packaging/icons/${size}/${VLR16_APP_ID}.png)
+    add_custom_command(OUTPUT ${icon}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging/icons/${size}
+      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+              $<TARGET_FILE:vlr16_rendericon> ${emblem} ${size} ${icon}
+      DEPENDS vlr16_rendericon ${emblem}
+      COMMENT "Rendering the ${size} px icon" VERBATIM)
+    list(APPEND icons ${icon})
+    install(FILES ${icon} DESTINATION share/icons/hicolor/${size}x${size}/apps)
+  endforeach()
+  add_custom_target(vlr16_icons ALL DEPENDS ${icons})
+endif()
+
+set(CPACK_PACKAGE_NAME vlr16)
+set(CPACK_PACKAGE_VENDOR "${VLR16_PACKAGE_CONTACT}")
+set(CPACK_PACKAGE_CONTACT "${VLR16_PACKAGE_CONTACT}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Virtual laboratory work No. 16 in electrical safety")
+set(CPACK_STRIP_FILES ON)
+if(WIN32)
+  set(CPACK_GENERATOR NSIS)
+else()
+  set(CPACK_GENERATOR DEB)
+endif()
+
+# .deb: vlr16_<version>_<arch>.deb, its Depends from dpkg-shlibdeps plus what the program
+# loads without linking it: the fonts that stand in for Times New Roman and Arial, and Qt's
+# window-system plugins.
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "A bilingual (Kazakh and Russian) program for removing the static charge of
+a filter capacitor through discharge circuits with Г- and П-shaped filters:
+theory, a live model of the laboratory bench, the discharge-resistor formula,
+charts of the discharge time and a printed report.")
+
+# Windows installer (NSIS): a Start menu entry and an uninstaller; the students' C:\ZELVO\
+# is theirs and stays.
+set(CPACK_PACKAGE_INSTALL_DIRECTORY vlr16)
+set(CPACK_PACKAGE_EXECUTABLES vlr16 "Virtual laboratory work 16")
+set(CPACK_NSIS_DISPLAY_NAME "Virtual laboratory work 16")
+set(CPACK_NSIS_INSTALLED_ICON_NAME bin\\\\vlr16.exe)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+
+include(CPack)
