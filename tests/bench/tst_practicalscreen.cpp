@@ -430,7 +430,7 @@ void TestPracticalScreen::firstShowingWithABadBenchFile() {
     // The bench runs on its built-in description, and a click on СЕТЬ 1 powers it.
     const bench::BenchDescription builtIn;
     QCOMPARE(benchView()->model().description().permissibleVolts, builtIn.permissibleVolts);
-    QCOMPARE(benchView()->model().description().capacitancePlate, builtIn.capacitancePlate);
+    QCOMPARE(benchView()->model().description().capacitancePlate(), builtIn.capacitancePlate());
     QTest::mouseClick(benchView()->controlButton(bench::Control::Mains1), Qt::LeftButton);
     QVERIFY(benchView()->model().mains1());
     QCOMPARE(dialogs_->errors.size(), 1);
