@@ -51,6 +51,13 @@ QString describeDifference(const Snapshot& a, const Snapshot& b) {
     return {};
 }
 
+// One row for each language.
+void addLanguageRows() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Kazakh") << languages::kazakh;
+    QTest::newRow("Russian") << languages::russian;
+}
+
 } // namespace
 
 class TestPracticalScreen : public QObject {
@@ -82,6 +89,8 @@ private slots:
 private:
     void writeBench(const QByteArray& json);
     void showIn(const QString& language);
+    // A showing in the other language, then in this one.
+    void showAfterTheOtherLanguage(const QString& language);
     PracticalScreen* screen() const { return set_->practical; }
     std::array<TextField*, 11> fields() const {
         std::array<TextField*, 11> out{};
@@ -131,6 +140,11 @@ void TestPracticalScreen::showIn(const QString& language) {
     set_->setLanguage(language);
     set_->navigator().go(Navigator::Step::Practical);
     QVERIFY(QTest::qWaitForWindowActive(screen()));
+}
+
+void TestPracticalScreen::showAfterTheOtherLanguage(const QString& language) {
+    showIn(language == languages::kazakh ? languages::russian : languages::kazakh);
+    showIn(language);
 }
 
 void TestPracticalScreen::showingsOfOneLanguageLeaveNothingOfTheOther() {
@@ -232,9 +246,7 @@ void TestPracticalScreen::textsAndLayoutByLanguage() {
     QFETCH(QString, text);
     QFETCH(int, left);
     QFETCH(bool, visible);
-    // The other language first.
-    showIn(language == languages::kazakh ? languages::russian : languages::kazakh);
-    showIn(language);
+    showAfterTheOtherLanguage(language);
     auto* l = screen()->findChild<QLabel*>(control);
     QVERIFY(l);
     QCOMPARE(l->text(), text);
@@ -243,15 +255,12 @@ void TestPracticalScreen::textsAndLayoutByLanguage() {
 }
 
 void TestPracticalScreen::textsStayInsideTheirRoom_data() {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("Kazakh") << languages::kazakh;
-    QTest::newRow("Russian") << languages::russian;
+    addLanguageRows();
 }
 
 void TestPracticalScreen::textsStayInsideTheirRoom() {
     QFETCH(QString, language);
-    showIn(language == languages::kazakh ? languages::russian : languages::kazakh);
-    showIn(language);
+    showAfterTheOtherLanguage(language);
     // Step 10 ends before the bench.
     const QLabel* step10 = control<QLabel>(screen(), "step10Label");
     QVERIFY2(step10->x() + step10->fontMetrics().horizontalAdvance(step10->text()) <=
@@ -292,15 +301,12 @@ void TestPracticalScreen::textsStayInsideTheirRoom() {
 }
 
 void TestPracticalScreen::legendSymbolsReadWithTheirIndices_data() {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("Kazakh") << languages::kazakh;
-    QTest::newRow("Russian") << languages::russian;
+    addLanguageRows();
 }
 
 void TestPracticalScreen::legendSymbolsReadWithTheirIndices() {
     QFETCH(QString, language);
-    showIn(language == languages::kazakh ? languages::russian : languages::kazakh);
-    showIn(language);
+    showAfterTheOtherLanguage(language);
     // Each explanation reads symbol, index, " - ", as the pieces stand side by side.
     const auto reading = [this](std::initializer_list<const char*> names) {
         QString text;
@@ -404,9 +410,8 @@ void TestPracticalScreen::firstShowingWithABadBenchFile_data() {
 void TestPracticalScreen::firstShowingWithABadBenchFile() {
     QFETCH(QByteArray, file);
     QFETCH(QString, language);
-    // The texts of a good showing in the other language, then in this one.
-    showIn(language == languages::kazakh ? languages::russian : languages::kazakh);
-    showIn(language);
+    // The texts of a good showing.
+    showAfterTheOtherLanguage(language);
     const Snapshot good = snapshot(*screen());
     QVERIFY(dialogs_->errors.isEmpty());
 
