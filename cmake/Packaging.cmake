@@ -67,7 +67,7 @@ endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-croscore, qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "A bilingual (Kazakh and Russian) program for removing the static charge of
 a filter capacitor through discharge circuits with Г- and П-shaped filters:

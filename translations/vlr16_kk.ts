@@ -5,54 +5,54 @@
     <name>GraphScreen</name>
     <message>
         <source>ВИРТУАЛЬНЫЕ ЛАБОРАТОРНЫЕ РАБОТЫ</source>
-        <translation>ВИРТУАЛДЫ ЗЕРТХАНАЛЫЌ ЖЎМЫСТАР</translation>
+        <translation>ВИРТУАЛДЫ ЗЕРТХАНАЛЫҚ ЖҰМЫСТАР</translation>
     </message>
     <message>
         <source>ЭЛЕКТРОБЕЗОПАСНОСТЬ</source>
-        <translation>ЭЛЕКТРЌАУІПСІЗДІГІ</translation>
+        <translation>ЭЛЕКТРҚАУІПСІЗДІГІ</translation>
     </message>
     <message>
         <source>Снятие статистических зарядов с конденсатора</source>
-        <translation>Статикалыќ зарядтарды конденсатордан алу</translation>
+        <translation>Статикалық зарядтарды конденсатордан алу</translation>
     </message>
     <message>
         <source>Практическая часть лабораторной работы</source>
-        <translation>Зертханалыќ жўмыстыѕ тјжірибелік бґлімі</translation>
+        <translation>Зертханалық жұмыстың тәжірибелік бөлімі</translation>
     </message>
     <message>
         <source>Г-фильтр</source>
-        <translation>Г-сїзгі</translation>
+        <translation>Г-сүзгі</translation>
     </message>
     <message>
         <source>П-фильтр</source>
-        <translation>П-сїзгі</translation>
+        <translation>П-сүзгі</translation>
     </message>
 </context>
 <context>
     <name>LabMenuScreen</name>
     <message>
         <source>ВИРТУАЛЬНЫЕ ЛАБОРАТОРНЫЕ РАБОТЫ</source>
-        <translation>ВИРТУАЛДЫ ЗЕРТХАНАЛЫЌ ЖЎМЫСТАР</translation>
+        <translation>ВИРТУАЛДЫ ЗЕРТХАНАЛЫҚ ЖҰМЫСТАР</translation>
     </message>
     <message>
         <source>ЭЛЕКТРОБЕЗОПАСНОСТЬ</source>
-        <translation>ЭЛЕКТРЌАУІПСІЗДІГІ</translation>
+        <translation>ЭЛЕКТРҚАУІПСІЗДІГІ</translation>
     </message>
     <message>
         <source>Снятие статистических зарядов с конденсатора</source>
-        <translation>Статикалыќ зарядтарды конденсатордан алу</translation>
+        <translation>Статикалық зарядтарды конденсатордан алу</translation>
     </message>
     <message>
         <source>Теоретическая часть лабораторной работы</source>
-        <translation>Зертханалыќ жўмыстыѕ теориялыќ бґлімі</translation>
+        <translation>Зертханалық жұмыстың теориялық бөлімі</translation>
     </message>
     <message>
         <source>Практическая часть лабораторной работы</source>
-        <translation>Зертханалыќ жўмыстыѕ тјжірибелік бґлімі</translation>
+        <translation>Зертханалық жұмыстың тәжірибелік бөлімі</translation>
     </message>
     <message>
         <source>Отчет о проделанной лабораторной работе</source>
-        <translation>Жасалынєан зертханалыќ жўмыс туралы есеп-беру</translation>
+        <translation>Жасалынған зертханалық жұмыс туралы есеп-беру</translation>
     </message>
 </context>
 <context>
@@ -134,87 +134,87 @@
     <name>PracticalScreen</name>
     <message>
         <source>ВИРТУАЛЬНЫЕ ЛАБОРАТОРНЫЕ РАБОТЫ</source>
-        <translation>ВИРТУАЛДЫ ЗЕРТХАНАЛЫЌ ЖЎМЫСТАР</translation>
+        <translation>ВИРТУАЛДЫ ЗЕРТХАНАЛЫҚ ЖҰМЫСТАР</translation>
     </message>
     <message>
         <source>ЭЛЕКТРОБЕЗОПАСНОСТЬ</source>
-        <translation>ЭЛЕКТРЌАУІПСІЗДІГІ</translation>
+        <translation>ЭЛЕКТРҚАУІПСІЗДІГІ</translation>
     </message>
     <message>
         <source>Снятие статистических зарядов с конденсатора</source>
-        <translation>Статикалыќ зарядтарды конденсатордан алу</translation>
+        <translation>Статикалық зарядтарды конденсатордан алу</translation>
     </message>
     <message>
         <source>Практическая часть лабораторной работы</source>
-        <translation>Зертханалыќ жўмыстыѕ тјжірибелік бґлімі</translation>
+        <translation>Зертханалық жұмыстың тәжірибелік бөлімі</translation>
     </message>
     <message>
         <source>1. Включить кнопку СЕТЬ1 универсального блока.</source>
-        <translation>1. Јмбебап блоктыѕ торап 1 білтесін ќосыѕыз</translation>
+        <translation>1. Әмбебап блоктың торап 1 білтесін қосыңыз</translation>
     </message>
     <message>
         <source>2. Нажать кнопку сброс секундомера.</source>
-        <translation>2. Секундомердіѕ нґлге келтіру білтесін басыѕыз</translation>
+        <translation>2. Секундомердің нөлге келтіру білтесін басыңыз</translation>
     </message>
     <message>
         <source>3. Включить кнопку СЕТЬ2 стенда.</source>
-        <translation>3. Стендтіѕ торап 2 білтесін ќосыѕыз</translation>
+        <translation>3. Стендтің торап 2 білтесін қосыңыз</translation>
     </message>
     <message>
         <source>4. Переключатель S2 установить в положение 1.</source>
-        <translation>4. S2 ауыстырып ќосќышын 1 кїйіне келтіріѕіз</translation>
+        <translation>4. S2 ауыстырып қосқышын 1 күйіне келтіріңіз</translation>
     </message>
     <message>
         <source>5. Включить переключатель S1. (Г образный фильтр)</source>
-        <translation>5. S 1 ауыстырып ќосќышын ќосыѕыз (Г пішінді сїзгіш)</translation>
+        <translation>5. S 1 ауыстырып қосқышын қосыңыз (Г пішінді сүзгіш)</translation>
     </message>
     <message>
         <source>6. Нажать кнопку СБРОС.</source>
-        <translation>6. Тастау білтесін басыѕыз</translation>
+        <translation>6. Тастау білтесін басыңыз</translation>
     </message>
     <message>
         <source>7. Снять показания секундомера и вольтметра.</source>
-        <translation>7. Секунодмер жјне вольтметр кґрсеткіштерін алыѕыз</translation>
+        <translation>7. Секунодмер және вольтметр көрсеткіштерін алыңыз</translation>
     </message>
     <message>
         <source>8. Проделать то же самое для положений 2 и 3 для S2.</source>
-        <translation>8. Осыныѕ бјрін S2 їшін 2 жјне 3 кїйлеріне ќайталаѕыз</translation>
+        <translation>8. Осының бәрін S2 үшін 2 және 3 күйлеріне қайталаңыз</translation>
     </message>
     <message>
         <source>9. Включить переключатель S3. (П образный фильтр)</source>
-        <translation>9. S3 ауыстырып ќосќышын ќосыѕыз (П пішінді сїзгіш)</translation>
+        <translation>9. S3 ауыстырып қосқышын қосыңыз (П пішінді сүзгіш)</translation>
     </message>
     <message>
         <source>10. Проделать все с п4. для П-образного фильтра.</source>
-        <translation>10. 4 пункттен бастап П-пішінді  сїзгіш їшін барлыєын ќайталаѕыз</translation>
+        <translation>10. 4 пункттен бастап П-пішінді  сүзгіш үшін барлығын қайталаңыз</translation>
     </message>
     <message>
         <source>Введите значения переменных</source>
-        <translation>Ґзгермелі мјндерді еѕгізіѕіз</translation>
+        <translation>Өзгермелі мәндерді еңгізіңіз</translation>
     </message>
     <message>
         <source>11. Полученные данные занести в таблицу.</source>
-        <translation>11. Алынєан мјліметтерді кестеге еѕгізіѕіз</translation>
+        <translation>11. Алынған мәліметтерді кестеге еңгізіңіз</translation>
     </message>
     <message>
         <source>12. По данным из таблицы построить графики зависимости t времени разряда от положения переключателя S2 для Г и П образных фильтров.</source>
-        <translation>12. Кестедегі мјліметтер бойынша Г жјне П пішінді сїзгіштер їшін разряд уаќытыныѕ S2 ауыстырып  ќосќышын кїйлеріне тјуелділігі  графигин  тўрєызыѕыз.</translation>
+        <translation>12. Кестедегі мәліметтер бойынша Г және П пішінді сүзгіштер үшін разряд уақытының S2 ауыстырып  қосқышын күйлеріне тәуелділігі  графигин  тұрғызыңыз.</translation>
     </message>
     <message>
         <source>Положение переключателя S2.</source>
-        <translation>S2 ауыстырып ќосќышыныѕ кїйі</translation>
+        <translation>S2 ауыстырып қосқышының күйі</translation>
     </message>
     <message>
         <source>Г - фильтр</source>
-        <translation>Г-сїзгіші</translation>
+        <translation>Г-сүзгіші</translation>
     </message>
     <message>
         <source>П - фильтр</source>
-        <translation>П-сїзгіші</translation>
+        <translation>П-сүзгіші</translation>
     </message>
     <message>
         <source>Данная модель проведения опыта по снятию статистических зарядов с конденсатора наглядно демонстрирует проведение всех операций с лабораторным стендом и имитирует поведение электротехнических и измерительных приборов стенда при выполнении данной работы</source>
-        <translation>Конденсатордан статикалыќ ќуаттарды алу бойынша тјжірибе жїргізудіѕ аталєан їлгісі аталєан жўмысты орындау кезінде зертханалыќ стендпен барлыќ операцияларды кґрнекі кґрсетеді жјне стендтіѕ электротехникалыќ жјне ґлшегіш аспаптарыныѕ јректјн ќайталайды.</translation>
+        <translation>Конденсатордан статикалық қуаттарды алу бойынша тәжірибе жүргізудің аталған үлгісі аталған жұмысты орындау кезінде зертханалық стендпен барлық операцияларды көрнекі көрсетеді және стендтің электротехникалық және өлшегіш аспаптарының әректән қайталайды.</translation>
     </message>
     <message>
         <source>Рассчитать по формуле</source>
@@ -222,42 +222,42 @@
     </message>
     <message>
         <source>разрядного резистора R</source>
-        <translation>кедергісін есептеѕіз.</translation>
+        <translation>кедергісін есептеңіз.</translation>
     </message>
     <message>
         <source>Данные для расчета используются в соответствии</source>
-        <translation>Есептеуге керекті мјліметтер кестемен сјйкес</translation>
+        <translation>Есептеуге керекті мәліметтер кестемен сәйкес</translation>
     </message>
     <message>
         <source>с таблицей. В нашем случае это следующие величины.</source>
-        <translation>ќолданылады.</translation>
+        <translation>қолданылады.</translation>
     </message>
     <message>
         <source>t&lt;= требуемое время разряда ~ 3 сек.</source>
-        <translation>t&lt; = разрядтыѕ ќажетті уаќыты 3 сек.</translation>
+        <translation>t&lt; = разрядтың қажетті уақыты 3 сек.</translation>
     </message>
     <message>
         <source>ост - остаточное напряжение на конденсаторе фильтра (без питания).</source>
-        <translation>- сїзгі конденсаторындаєы ќалдыќ кернеу (ќоректенусіз).</translation>
+        <translation>ост - сүзгі конденсаторындағы қалдық кернеу (қоректенусіз).</translation>
     </message>
     <message>
         <source>доп - допустимое напряжение на конденсаторе фильтра В.</source>
-        <translation>В сїзгісі конденсаторында шекті кернеу.</translation>
+        <translation>доп - сүзгісі конденсаторында шекті кернеу В.</translation>
     </message>
     <message>
         <source>- ёмкость конденсатора фильтра Ф.</source>
-        <translation>Ф сїзгісі конденсаторыныѕ сыйымдылыєы.</translation>
+        <translation>- сүзгісі конденсаторының сыйымдылығы Ф.</translation>
     </message>
 </context>
 <context>
     <name>StudentScreen</name>
     <message>
         <source>ВИРТУАЛЬНЫЕ ЛАБОРАТОРНЫЕ РАБОТЫ</source>
-        <translation>ВИРТУАЛДЫ ЗЕРТХАНАЛЫЌ ЖЎМЫСТАР</translation>
+        <translation>ВИРТУАЛДЫ ЗЕРТХАНАЛЫҚ ЖҰМЫСТАР</translation>
     </message>
     <message>
         <source>ВВЕДИТЕ ДАННЫЕ СТУДЕНТА</source>
-        <translation>СТУДЕНТТІЅ МЈЛІМЕТТЕРІН ЕЅГІЗІЅІЗ</translation>
+        <translation>СТУДЕНТТІҢ МӘЛІМЕТТЕРІН ЕҢГІЗІҢІЗ</translation>
     </message>
     <message>
         <source>Группа</source>
@@ -265,30 +265,30 @@
     </message>
     <message>
         <source>Фамилия</source>
-        <translation>Студенттіѕ тегі</translation>
+        <translation>Студенттің тегі</translation>
     </message>
     <message>
         <source>Имя</source>
-        <translation>Студенттіѕ аты</translation>
+        <translation>Студенттің аты</translation>
     </message>
 </context>
 <context>
     <name>TheoryScreen</name>
     <message>
         <source>ВИРТУАЛЬНЫЕ ЛАБОРАТОРНЫЕ РАБОТЫ</source>
-        <translation>ВИРТУАЛДЫ ЗЕРТХАНАЛЫЌ ЖЎМЫСТАР</translation>
+        <translation>ВИРТУАЛДЫ ЗЕРТХАНАЛЫҚ ЖҰМЫСТАР</translation>
     </message>
     <message>
         <source>Снятие статистических зарядов с конденсатора</source>
-        <translation>Статикалыќ зарядтарды конденсатордан алу</translation>
+        <translation>Статикалық зарядтарды конденсатордан алу</translation>
     </message>
     <message>
         <source>Теоретическая часть лабораторной работы</source>
-        <translation>Зертханалыќ жўмыстыѕ теориялыќ бґлімі</translation>
+        <translation>Зертханалық жұмыстың теориялық бөлімі</translation>
     </message>
     <message>
         <source>ЭЛЕКТРОБЕЗОПАСНОСТЬ</source>
-        <translation>ЭЛЕКТРЌАУІПСІЗДІГІ</translation>
+        <translation>ЭЛЕКТРҚАУІПСІЗДІГІ</translation>
     </message>
     <message>
         <source>LR6TRus.RTF</source>

@@ -6,11 +6,17 @@
 #include "screens/labstate.h"
 #include "screens/navigator.h"
 #include "ui_practicalscreen.h"
+#include "widgets/components.h"
 #include "widgets/dialogs.h"
 
 #include <QShowEvent>
 
 namespace vlr16 {
+
+namespace {
+// No text is set smaller than this to fit its room.
+constexpr int kSmallestPixelHeight = 10;
+} // namespace
 
 PracticalScreen::PracticalScreen(LabState& state, Navigator& navigator)
     : Screen(QStringLiteral("PracticalScreen")), ui_(std::make_unique<Ui::PracticalScreen>()),
@@ -29,6 +35,10 @@ PracticalScreen::PracticalScreen(LabState& state, Navigator& navigator)
         if (i != kResistanceField)
             edit->setKeyPressHandler([this, i](QChar& key) { confirmField(i, key); });
     }
+    stepPixelHeight_ = ui_->step10Label->pixelHeight();
+    for (PlainLabel* l : client()->findChildren<PlainLabel*>())
+        designedPixelHeights_.emplace_back(l, l->pixelHeight());
+    resistorSize_ = ui_->legendResistorLabel->size();
     applyLanguageLayout();
     ui_->backButton->setAction([this] { navigator_.go(Navigator::Step::Graph); });
 }
@@ -48,16 +58,19 @@ void PracticalScreen::changeEvent(QEvent* event) {
 }
 
 void PracticalScreen::loadBenchAndStart() {
-    // A bench that fails to load ends the showing here: the fields and texts stay as they were.
-    ui_->bench->setLanguage(state_.language());
-    ui_->bench->loadMovie(dataFilePath(bench::descriptionFileName()));
-    for (TextField* edit : measurementEdits_)
-        edit->clear();
+    // The texts follow the language before the bench is read, so that a screen whose bench
+    // fails to load still reads in the student's language.
     if (languageChanged_) {
         ui_->retranslateUi(client());
         applyLanguageLayout();
         languageChanged_ = false;
     }
+    ui_->bench->setLanguage(state_.language());
+    // A bench that fails to load ends the showing here: the bench keeps the description it runs
+    // on (its built-in one until a file has been read) and the fields stay as they were.
+    ui_->bench->loadMovie(dataFilePath(bench::descriptionFileName()));
+    for (TextField* edit : measurementEdits_)
+        edit->clear();
 }
 
 void PracticalScreen::applyLanguageLayout() {
@@ -88,6 +101,47 @@ void PracticalScreen::applyLanguageLayout() {
     // Three parts of the Russian legend have no place in the Kazakh one.
     for (QLabel* l : {ui.legendResistanceWord, ui.legendResistorSymbol, ui.legendResistorIndex})
         l->setVisible(!kazakh);
+    fitTextsIntoTheirRoom(kazakh);
+}
+
+void PracticalScreen::fitTextsIntoTheirRoom(bool kazakh) {
+    const Ui::PracticalScreen& ui = *ui_;
+    ui.step10Label->setPixelHeight(stepPixelHeight_);
+    for (const auto& [label, pixelHeight] : designedPixelHeights_)
+        label->setPixelHeight(pixelHeight);
+    ui.legendResistorLabel->resize(resistorSize_);
+
+    // A step ends before the bench: the Kazakh step 10 is set smaller until it does.
+    HeaderLabel* step = ui.step10Label;
+    while (step->geometry().right() >= ui.bench->x() && step->pixelHeight() > kSmallestPixelHeight)
+        step->setPixelHeight(step->pixelHeight() - 1);
+
+    // A wrapping text whose lines need more than its box is set smaller until they fit.
+    const auto overflows = [](const PlainLabel* l) {
+        const QFontMetrics fm = l->fontMetrics();
+        const int needed =
+            fm.boundingRect(QRect(0, 0, l->width(), 100000), Qt::TextWordWrap, l->text()).height();
+        return needed - l->height() > fm.height() / 2;
+    };
+    for (const auto& [l, pixelHeight] : designedPixelHeights_)
+        if (l->wordWrap() && l != ui.legendResistorLabel)
+            while (overflows(l) && l->pixelHeight() > kSmallestPixelHeight)
+                l->setPixelHeight(l->pixelHeight() - 1);
+
+    // The first line of the legend's second row: in Russian "разрядного резистора R" reads on
+    // into the " R" and "раз." after it, so its words end before that " R", and its own closing
+    // R, which the " R" draws, stays on a second line below the one line its box shows; in Kazakh
+    // the whole text ends before the note on the data.
+    PlainLabel* resistor = ui.legendResistorLabel;
+    const int roomEnd = kazakh ? ui.legendDataLabel->x() : ui.legendResistorSymbol->x();
+    const QString shown = kazakh ? resistor->text() : resistor->text().section(u' ', 0, -2);
+    const auto tooWide = [&] {
+        const QFontMetrics fm = resistor->fontMetrics();
+        return fm.horizontalAdvance(shown) + fm.horizontalAdvance(u' ') > roomEnd - resistor->x();
+    };
+    while (tooWide() && resistor->pixelHeight() > kSmallestPixelHeight)
+        resistor->setPixelHeight(resistor->pixelHeight() - 1);
+    resistor->resize(roomEnd - resistor->x(), resistor->fontMetrics().height());
 }
 
 void PracticalScreen::confirmField(int field, QChar& key) {

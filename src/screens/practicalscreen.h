@@ -3,8 +3,12 @@
 // formula and the bench.
 #include "widgets/screen.h"
 
+#include <QSize>
+
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Ui {
 class PracticalScreen;
@@ -14,6 +18,7 @@ namespace vlr16 {
 
 class LabState;
 class Navigator;
+class PlainLabel;
 class TextField;
 
 class PracticalScreen : public Screen {
@@ -23,15 +28,17 @@ public:
     ~PracticalScreen() override;
 
 protected:
-    // Every showing loads the bench anew; only when it loaded are the fields emptied and
-    // the texts and layout of the language applied.
+    // Every showing applies the texts and layout of the language and loads the bench anew;
+    // only when the bench loaded are the fields emptied.
     void showEvent(QShowEvent* event) override;
-    // The new language waits for the next showing that loads the bench.
+    // The new language waits for the next showing.
     void changeEvent(QEvent* event) override;
 
 private:
     void loadBenchAndStart();
     void applyLanguageLayout();
+    // Texts our fonts draw wider than their designed room are set smaller until they fit.
+    void fitTextsIntoTheirRoom(bool kazakh);
     // Enter in field 1..11 (the resistance field has no chain).
     void confirmField(int field, QChar& key);
 
@@ -41,6 +48,10 @@ private:
     // The eleven measurement fields in their order; the six discharge times are the last six.
     std::array<TextField*, 11> measurementEdits_{};
     bool languageChanged_ = false;
+    // The designed sizes of the texts fitted into their room.
+    int stepPixelHeight_ = 0;
+    std::vector<std::pair<PlainLabel*, int>> designedPixelHeights_;
+    QSize resistorSize_;
 };
 
 } // namespace vlr16

@@ -51,6 +51,13 @@ QString describeDifference(const Snapshot& a, const Snapshot& b) {
     return {};
 }
 
+// One row for each language.
+void addLanguageRows() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Kazakh") << languages::kazakh;
+    QTest::newRow("Russian") << languages::russian;
+}
+
 } // namespace
 
 class TestPracticalScreen : public QObject {
@@ -62,10 +69,16 @@ private slots:
     void showingsOfOneLanguageLeaveNothingOfTheOther();
     void textsAndLayoutByLanguage_data();
     void textsAndLayoutByLanguage();
+    void textsStayInsideTheirRoom_data();
+    void textsStayInsideTheirRoom();
+    void legendSymbolsReadWithTheirIndices_data();
+    void legendSymbolsReadWithTheirIndices();
     void everyShowingEmptiesTheFieldsAndReloadsTheBench();
     void benchSpeaksTheChosenLanguage();
     void failedBenchLoadSkipsTheRestOfTheShowing_data();
     void failedBenchLoadSkipsTheRestOfTheShowing();
+    void firstShowingWithABadBenchFile_data();
+    void firstShowingWithABadBenchFile();
     void backOpensTheGraphScreen();
     void tabOrderRunsThroughTheFieldsAndTheBench();
     void benchIsGivenItsZoomRectangle();
@@ -76,6 +89,8 @@ private slots:
 private:
     void writeBench(const QByteArray& json);
     void showIn(const QString& language);
+    // A showing in the other language, then in this one.
+    void showAfterTheOtherLanguage(const QString& language);
     PracticalScreen* screen() const { return set_->practical; }
     std::array<TextField*, 11> fields() const {
         std::array<TextField*, 11> out{};
@@ -125,6 +140,11 @@ void TestPracticalScreen::showIn(const QString& language) {
     set_->setLanguage(language);
     set_->navigator().go(Navigator::Step::Practical);
     QVERIFY(QTest::qWaitForWindowActive(screen()));
+}
+
+void TestPracticalScreen::showAfterTheOtherLanguage(const QString& language) {
+    showIn(language == languages::kazakh ? languages::russian : languages::kazakh);
+    showIn(language);
 }
 
 void TestPracticalScreen::showingsOfOneLanguageLeaveNothingOfTheOther() {
@@ -186,7 +206,7 @@ void TestPracticalScreen::textsAndLayoutByLanguage_data() {
     QTest::addColumn<bool>("visible");
     QTest::newRow("Kazakh step 10, double blank")
         << languages::kazakh << "step10Label"
-        << "10. 4 пункттен бастап П-пішінді  сїзгіш їшін барлыєын ќайталаѕыз" << 16 << true;
+        << "10. 4 пункттен бастап П-пішінді  сүзгіш үшін барлығын қайталаңыз" << 16 << true;
     QTest::newRow("Russian step 10")
         << languages::russian << "step10Label"
         << "10. Проделать все с п4. для П-образного фильтра." << 16 << true;
@@ -207,7 +227,7 @@ void TestPracticalScreen::textsAndLayoutByLanguage_data() {
         << "Данные для расчета используются в соответствии" << 655 << true;
     QTest::newRow("Kazakh data text")
         << languages::kazakh << "legendDataLabel"
-        << "Есептеуге керекті мјліметтер кестемен сјйкес" << 605 << true;
+        << "Есептеуге керекті мәліметтер кестемен сәйкес" << 605 << true;
     QTest::newRow("Kazakh hides сопротивление") << languages::kazakh << "legendResistanceWord"
                                                 << "сопротивление " << 912 << false;
     QTest::newRow("Russian shows раз.") << languages::russian << "legendResistorIndex"
@@ -215,7 +235,7 @@ void TestPracticalScreen::textsAndLayoutByLanguage_data() {
     QTest::newRow("Kazakh hides раз.") << languages::kazakh << "legendResistorIndex"
                                        << "раз." << 624 << false;
     QTest::newRow("Kazakh part title") << languages::kazakh << "partLabel"
-                                       << "Зертханалыќ жўмыстыѕ тјжірибелік бґлімі" << 16 << true;
+                                       << "Зертханалық жұмыстың тәжірибелік бөлімі" << 16 << true;
     QTest::newRow("heading, Cyrillic С") << languages::kazakh << "dischargeTimeHeading"
                                          << " t разряда, С" << 280 << true;
 }
@@ -226,14 +246,89 @@ void TestPracticalScreen::textsAndLayoutByLanguage() {
     QFETCH(QString, text);
     QFETCH(int, left);
     QFETCH(bool, visible);
-    // The other language first.
-    showIn(language == languages::kazakh ? languages::russian : languages::kazakh);
-    showIn(language);
+    showAfterTheOtherLanguage(language);
     auto* l = screen()->findChild<QLabel*>(control);
     QVERIFY(l);
     QCOMPARE(l->text(), text);
     QCOMPARE(l->x(), left);
     QCOMPARE(l->isVisibleTo(screen()), visible);
+}
+
+void TestPracticalScreen::textsStayInsideTheirRoom_data() {
+    addLanguageRows();
+}
+
+void TestPracticalScreen::textsStayInsideTheirRoom() {
+    QFETCH(QString, language);
+    showAfterTheOtherLanguage(language);
+    // Step 10 ends before the bench.
+    const QLabel* step10 = control<QLabel>(screen(), "step10Label");
+    QVERIFY2(step10->x() + step10->fontMetrics().horizontalAdvance(step10->text()) <=
+                 benchView()->x(),
+             qPrintable(step10->text()));
+    // Every wrapping text's lines fit its box, but the legend's resistor text (below).
+    for (const QLabel* l : screen()->client()->findChildren<QLabel*>()) {
+        if (!l->wordWrap() || !l->isVisibleTo(screen()) ||
+            l->objectName() == QLatin1String("legendResistorLabel"))
+            continue;
+        const QFontMetrics fm = l->fontMetrics();
+        const QRect lines =
+            fm.boundingRect(QRect(0, 0, l->width(), 10000), Qt::TextWordWrap, l->text());
+        QVERIFY2(lines.height() < l->height() + fm.lineSpacing() / 2,
+                 qPrintable(QStringLiteral("%1: %2 of %3 pixels")
+                                .arg(l->objectName())
+                                .arg(lines.height())
+                                .arg(l->height())));
+    }
+    // The resistor text shows one line, whose words end a blank before what follows it: the
+    // " R" of Rраз in Russian, the note on the data in Kazakh.
+    const QLabel* resistor = control<QLabel>(screen(), "legendResistorLabel");
+    const QFontMetrics fm = resistor->fontMetrics();
+    QVERIFY(resistor->height() <= fm.lineSpacing());
+    const bool kazakh = language == languages::kazakh;
+    const QString shown = kazakh ? resistor->text() : resistor->text().section(u' ', 0, -2);
+    const QLabel* next =
+        control<QLabel>(screen(), kazakh ? "legendDataLabel" : "legendResistorSymbol");
+    QVERIFY(next->isVisibleTo(screen()));
+    QCOMPARE(next->y(), resistor->y());
+    QVERIFY2(resistor->x() + fm.horizontalAdvance(shown + u' ') <= next->x(), qPrintable(shown));
+    QVERIFY(resistor->geometry().right() < next->x());
+    const int lines =
+        fm.boundingRect(QRect(0, 0, resistor->width(), 10000), Qt::TextWordWrap, resistor->text())
+            .height() /
+        fm.lineSpacing();
+    QCOMPARE(lines, kazakh ? 1 : 2); // the Russian closing R, drawn by " R", is on the hidden line
+}
+
+void TestPracticalScreen::legendSymbolsReadWithTheirIndices_data() {
+    addLanguageRows();
+}
+
+void TestPracticalScreen::legendSymbolsReadWithTheirIndices() {
+    QFETCH(QString, language);
+    showAfterTheOtherLanguage(language);
+    // Each explanation reads symbol, index, " - ", as the pieces stand side by side.
+    const auto reading = [this](std::initializer_list<const char*> names) {
+        QString text;
+        int right = -1;
+        for (const char* name : names) {
+            const QLabel* l = control<QLabel>(screen(), name);
+            if (!l->isVisibleTo(screen()))
+                return QStringLiteral("hidden %1").arg(QLatin1String(name));
+            if (right >= 0 && l->x() < right - 1)
+                return QStringLiteral("%1 starts inside the piece before it")
+                    .arg(QLatin1String(name));
+            right = l->x() + l->fontMetrics().horizontalAdvance(l->text());
+            text += l->text();
+        }
+        return text.remove(u' ').section(u'-', 0, 0);
+    };
+    QCOMPARE(reading({"legendResidualKeySymbol", "legendResidualKeyText"}), QStringLiteral("Uост"));
+    QCOMPARE(reading({"legendPermissibleKeySymbol", "legendPermissibleKeyText"}),
+             QStringLiteral("Uдоп"));
+    QCOMPARE(reading({"legendCapacitanceKeySymbol", "legendCapacitanceKeyIndex",
+                      "legendCapacitanceKeyText"}),
+             QStringLiteral("Cф"));
 }
 
 void TestPracticalScreen::everyShowingEmptiesTheFieldsAndReloadsTheBench() {
@@ -290,16 +385,60 @@ void TestPracticalScreen::failedBenchLoadSkipsTheRestOfTheShowing() {
     QVERIFY2(dialogs_->errors[0].contains(QStringLiteral("LR16ElRab.json")),
              qPrintable(dialogs_->errors[0]));
     QVERIFY2(dialogs_->errors[0].contains(reason), qPrintable(dialogs_->errors[0]));
-    // The fields and the texts stayed as they were; the screen is shown and its button works.
+    // The fields stayed as they were, the texts follow the new language; the screen is shown
+    // and its button works.
     QCOMPARE(field("residualVoltageEdit")->text(), QStringLiteral("3"));
     QCOMPARE(field("resistanceEdit")->text(), QStringLiteral("70"));
     QCOMPARE(control<QLabel>(screen(), "partLabel")->text(),
-             QStringLiteral("Практическая часть лабораторной работы"));
-    QVERIFY(control(screen(), "legendResistanceWord")->isVisibleTo(screen()));
+             QStringLiteral("Зертханалық жұмыстың тәжірибелік бөлімі"));
+    QVERIFY(!control(screen(), "legendResistanceWord")->isVisibleTo(screen()));
     QVERIFY(screen()->isVisible());
     QTest::mouseClick(control(screen(), "backButton"), Qt::LeftButton);
     QVERIFY(set_->graph->isVisible());
     QVERIFY(!screen()->isVisible());
+}
+
+void TestPracticalScreen::firstShowingWithABadBenchFile_data() {
+    QTest::addColumn<QByteArray>("file"); // empty: no file
+    QTest::addColumn<QString>("language");
+    QTest::newRow("missing, Kazakh") << QByteArray() << languages::kazakh;
+    QTest::newRow("malformed, Kazakh") << QByteArray("{\"supply_kV\": 3.0,") << languages::kazakh;
+    QTest::newRow("missing, Russian") << QByteArray() << languages::russian;
+    QTest::newRow("malformed, Russian") << QByteArray("[1, 2") << languages::russian;
+}
+
+void TestPracticalScreen::firstShowingWithABadBenchFile() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, language);
+    // The texts of a good showing.
+    showAfterTheOtherLanguage(language);
+    const Snapshot good = snapshot(*screen());
+    QVERIFY(dialogs_->errors.isEmpty());
+
+    // A new run whose first showing meets the bad file.
+    set_.reset();
+    if (file.isEmpty())
+        QVERIFY(QFile::remove(dataFilePath(QStringLiteral("LR16ElRab.json"))));
+    else
+        writeBench(file);
+    set_ = std::make_unique<ScreenSet>();
+    set_->setLanguage(language);
+    set_->navigator().go(Navigator::Step::Practical);
+    QVERIFY(QTest::qWaitForWindowActive(screen()));
+    QCOMPARE(dialogs_->errors.size(), 1);
+    QVERIFY2(dialogs_->errors[0].contains(QStringLiteral("LR16ElRab.json")),
+             qPrintable(dialogs_->errors[0]));
+    // Every instruction and caption is there, in the chosen language, where a good showing has it.
+    QVERIFY2(snapshot(*screen()) == good,
+             qPrintable(describeDifference(good, snapshot(*screen()))));
+
+    // The bench runs on its built-in description, and a click on СЕТЬ 1 powers it.
+    const bench::BenchDescription builtIn;
+    QCOMPARE(benchView()->model().description().permissibleVolts, builtIn.permissibleVolts);
+    QCOMPARE(benchView()->model().description().capacitancePlate(), builtIn.capacitancePlate());
+    QTest::mouseClick(benchView()->controlButton(bench::Control::Mains1), Qt::LeftButton);
+    QVERIFY(benchView()->model().mains1());
+    QCOMPARE(dialogs_->errors.size(), 1);
 }
 
 void TestPracticalScreen::backOpensTheGraphScreen() {

@@ -391,7 +391,7 @@ private slots:
     void titleIsOneRedLineCentredAtTheTop_data() {
         QTest::addColumn<QString>("title");
         QTest::newRow("Russian") << QStringLiteral("Г-фильтр");
-        QTest::newRow("Kazakh") << QStringLiteral("П-сїзгі");
+        QTest::newRow("Kazakh") << QStringLiteral("П-сүзгі");
         QTest::newRow("line break") << QStringLiteral("Г-фильтр\nвторая строка");
     }
     void titleIsOneRedLineCentredAtTheTop() {

@@ -99,6 +99,8 @@ private slots:
     void textsOfBothLanguages();
     void textsFollowTheInstalledTranslation_data();
     void textsFollowTheInstalledTranslation();
+    void captionsLeaveTheirFieldsClear_data();
+    void captionsLeaveTheirFieldsClear();
     void replayScalesThePage();
     void bitmapsThatAreWhole_data();
     void bitmapsThatAreWhole();
@@ -546,6 +548,62 @@ void TestReportEngine::textsFollowTheInstalledTranslation() {
     if (kazakh != russian)
         for (const LabelText& t : labelTexts())
             QVERIFY2(report.label(QString::fromLatin1(t.label)).text() != kazakh, t.label);
+}
+
+void TestReportEngine::captionsLeaveTheirFieldsClear_data() {
+    QTest::addColumn<bool>("kazakh");
+    QTest::addColumn<int>("ppi");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("designLeft"); // at 96 ppi
+    QTest::addColumn<int>("designGap");  // at 96 ppi
+    QTest::addColumn<bool>("moved");
+    // "Студенттің тегі, аты" is longer than its 135-pixel box; the Russian captions fit theirs.
+    QTest::newRow("kz surname") << true << 96 << "NormalLabel5"
+                                << "NLFIOStud" << 168 << 25 << true;
+    QTest::newRow("kz surname, printer") << true << 600 << "NormalLabel5"
+                                         << "NLFIOStud" << 168 << 25 << true;
+    QTest::newRow("ru surname") << false << 96 << "NormalLabel5"
+                                << "NLFIOStud" << 168 << 25 << false;
+    QTest::newRow("ru surname, printer") << false << 600 << "NormalLabel5"
+                                         << "NLFIOStud" << 168 << 25 << false;
+    QTest::newRow("kz group") << true << 96 << "NormalLabel4"
+                              << "NLGr" << 96 << 25 << false;
+    QTest::newRow("ru group") << false << 96 << "NormalLabel4"
+                              << "NLGr" << 96 << 25 << false;
+    QTest::newRow("kz resistance") << true << 96 << "NormalLabel10"
+                                   << "NLRaz" << 408 << 3 << false;
+}
+
+void TestReportEngine::captionsLeaveTheirFieldsClear() {
+    QFETCH(bool, kazakh);
+    QFETCH(int, ppi);
+    QFETCH(QString, caption);
+    QFETCH(QString, field);
+    QFETCH(int, designLeft);
+    QFETCH(int, designGap);
+    QFETCH(bool, moved);
+    LabReport report(ppi);
+    setTexts(report, kazakh ? languages::russian : languages::kazakh);
+    setTexts(report, kazakh ? languages::kazakh : languages::russian); // back and forth: no trace
+    report.setData({"01.02.2026", "ЭЭ-21", "Жұмабекұлы", "Айгүл", "100"});
+    const QRect captionBox = report.label(caption).box();
+    const QRect fieldBox = report.label(field).box();
+    QCOMPARE(fieldBox.top(), captionBox.top());
+    const int left = scaleToPpi(designLeft, ppi);
+    // The field keeps its designed place unless the caption reaches into the designed gap;
+    // then it follows the caption at that gap.
+    QCOMPARE(fieldBox.left() > left, moved);
+    if (!moved)
+        QCOMPARE(fieldBox.left(), left);
+    const int gap = fieldBox.left() - captionBox.right() - 1;
+    QVERIFY2(gap >= scaleToPpi(designGap, ppi) - 1 &&
+                 (!moved || gap <= scaleToPpi(designGap, ppi) + 1),
+             qPrintable(QStringLiteral("%1 ends at %2, %3 starts at %4")
+                            .arg(caption)
+                            .arg(captionBox.right())
+                            .arg(field)
+                            .arg(fieldBox.left())));
 }
 
 void TestReportEngine::replayScalesThePage() {

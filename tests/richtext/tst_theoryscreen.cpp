@@ -108,7 +108,7 @@ void TestTheoryScreen::showsTheFileOfTheLanguage_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("title");
     QTest::newRow("Kazakh") << languages::kazakh << kazakhStart
-                            << QStringLiteral("Зертханалыќ жўмыстыѕ теориялыќ бґлімі");
+                            << QStringLiteral("Зертханалық жұмыстың теориялық бөлімі");
     QTest::newRow("Russian") << languages::russian << russianStart
                              << QStringLiteral("Теоретическая часть лабораторной работы");
     QTest::newRow("before any choice: Russian")
@@ -221,7 +221,7 @@ void TestTheoryScreen::fileThatCannotBeShown() {
     QVERIFY(t->isVisible()); // shown anyway, with the text it held
     QCOMPARE(text(t)->toPlainText(), before);
     QCOMPARE(control<HeaderLabel>(t, "partLabel")->caption(),
-             QStringLiteral("Зертханалыќ жўмыстыѕ теориялыќ бґлімі"));
+             QStringLiteral("Зертханалық жұмыстың теориялық бөлімі"));
 
     click(t, "backButton"); // going back still unlocks the practical part
     QVERIFY(!t->isVisible());

@@ -14,7 +14,9 @@
 #include "widgets/components.h"
 
 #include "core/datafolder.h"
+#include "report/engine/labreport.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
@@ -248,7 +250,7 @@ private slots:
         auto* theoryButton = control<FlatButton>(menu, "theoryButton");
         auto* practicalButton = control<FlatButton>(menu, "practicalButton");
         auto* reportButton = control<FlatButton>(menu, "reportButton");
-        QCOMPARE(theoryButton->text(), QStringLiteral("Зертханалыќ жўмыстыѕ теориялыќ бґлімі"));
+        QCOMPARE(theoryButton->text(), QStringLiteral("Зертханалық жұмыстың теориялық бөлімі"));
         QVERIFY(!practicalButton->isEnabled());
         QVERIFY(!reportButton->isEnabled());
         click(practicalButton); // locked: nothing happens
@@ -257,7 +259,7 @@ private slots:
         click(theoryButton);
         QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->theory});
         QCOMPARE(control<HeaderLabel>(set_->theory, "partLabel")->caption(),
-                 QStringLiteral("Зертханалыќ жўмыстыѕ теориялыќ бґлімі"));
+                 QStringLiteral("Зертханалық жұмыстың теориялық бөлімі"));
         QCOMPARE(set_->theory->pos(), QPoint(364, 75));
         QCOMPARE(set_->theory->size(), QSize(489, 865)); // no frame
         click(set_->theory, "backButton");
@@ -290,9 +292,9 @@ private slots:
         auto* course = control<HeaderLabel>(set_->labMenu, "courseLabel");
         QCOMPARE(course->caption(), QStringLiteral("ЭЛЕКТРОБЕЗОПАСНОСТЬ"));
         set_->setLanguage(languages::kazakh);
-        QCOMPARE(course->caption(), QStringLiteral("ЭЛЕКТРЌАУІПСІЗДІГІ"));
+        QCOMPARE(course->caption(), QStringLiteral("ЭЛЕКТРҚАУІПСІЗДІГІ"));
         QCOMPARE(control<FlatButton>(set_->labMenu, "theoryButton")->accessibleName(),
-                 QStringLiteral("Зертханалыќ жўмыстыѕ теориялыќ бґлімі"));
+                 QStringLiteral("Зертханалық жұмыстың теориялық бөлімі"));
         set_->setLanguage(languages::russian);
         QCOMPARE(course->caption(), QStringLiteral("ЭЛЕКТРОБЕЗОПАСНОСТЬ"));
         QCOMPARE(control<FlatButton>(set_->labMenu, "theoryButton")->accessibleName(),
@@ -302,6 +304,63 @@ private slots:
         QCOMPARE(control<HeaderLabel>(set_->labMenu, "imprintLabel")->caption(),
                  QStringLiteral("Алматы  2026"));
         QCOMPARE(control(set_->labMenu, "backButton")->toolTip(), QStringLiteral("Назад"));
+    }
+
+    void kazakhTextsUseKazakhLetters() {
+        // Every text of every screen shown in Kazakh, the accessible names and texts included,
+        // and the report's Kazakh texts: a table of (where, text).
+        QList<std::pair<QString, QString>> table;
+        const auto collect = [&table](QWidget* screen) {
+            QList<QWidget*> widgets = screen->findChildren<QWidget*>();
+            widgets.prepend(screen);
+            for (QWidget* w : widgets) {
+                const QString where = screen->objectName() + u'/' + w->objectName();
+                if (auto* l = qobject_cast<QLabel*>(w))
+                    table.append({where, l->text()});
+                if (auto* b = qobject_cast<QAbstractButton*>(w))
+                    table.append({where, b->text()});
+                table.append({where, w->toolTip()});
+                if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w))
+                    for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description,
+                                                QAccessible::Value, QAccessible::Help})
+                        table.append({where + u'#' + QString::number(t), a->text(t)});
+            }
+        };
+        click(set_->start, "kazakhFlag");
+        using Step = Navigator::Step;
+        const std::pair<Step, QWidget*> steps[] = {
+            {Step::Start, set_->start},     {Step::About, set_->about},
+            {Step::Student, set_->student}, {Step::LabMenu, set_->labMenu},
+            {Step::Theory, set_->theory},   {Step::Practical, set_->practical},
+            {Step::Graph, set_->graph}};
+        for (const auto& [step, screen] : steps) {
+            set_->navigator().go(step);
+            QVERIFY(screen->isVisible());
+            collect(screen);
+        }
+        report::LabReport report;
+        report.setTexts(); // in the Kazakh translation the flag installed
+        for (const report::LabelText& t : report::labelTexts())
+            table.append(
+                {QString::fromLatin1(t.label), report.label(QString::fromLatin1(t.label)).text()});
+
+        const QString substitutes = QStringLiteral("ќЌўЎѕЅјЈґҐїЇєЄ");
+        QString kazakhLetters;
+        for (const auto& [where, text] : table) {
+            for (QChar c : text) {
+                QVERIFY2(!substitutes.contains(c),
+                         qPrintable(QStringLiteral("%1: \"%2\"").arg(where, text)));
+                if (QStringLiteral("ҚқҰұҢңӘәӨөҮүҒғ").contains(c) && !kazakhLetters.contains(c))
+                    kazakhLetters.append(c);
+            }
+        }
+        // The table is the Kazakh one: all seven letters appear, four of them as capitals too.
+        for (QChar c : QStringLiteral("құңәөүғҚҰҢӘ"))
+            QVERIFY2(kazakhLetters.contains(c), qPrintable(QString(c)));
+        QVERIFY(table.contains(
+            {QStringLiteral("StartScreen/kazakhFlag#0"), QStringLiteral("Қазақша")}));
+        QVERIFY(table.contains(
+            {QStringLiteral("NormalLabel5"), QStringLiteral("Студенттің тегі, аты")}));
     }
 
     void controlsAreAccessible() {

@@ -232,7 +232,7 @@ private slots:
 
     void longCaptionIsShortenedAtItsEnd() {
         const QFontMetrics fm(headerFont(19));
-        const QString caption = QStringLiteral("Жасалынєан зертханалыќ жўмыс туралы есеп-беру");
+        const QString caption = QStringLiteral("Жасалынған зертханалық жұмыс туралы есеп-беру");
         const QString fitted = FlatButton::fittedCaption(fm, caption, 200);
         QVERIFY(caption.startsWith(fitted));
         QVERIFY(fm.horizontalAdvance(fitted) <= 192);

@@ -57,6 +57,7 @@ public:
     // Sets the text; an autosized label takes its text's size at once, keeping its left
     // and top edges (a text of blanks only leaves the size as it was).
     void setText(const QString& text);
+    void moveLeftEdge(int x) { d_.pos.setX(x); }
 
     // Draws the label at its box moved by origin, cut to clip (the band's rectangle).
     void draw(PageDrawing& page, QPoint origin, const QRect& clip) const;

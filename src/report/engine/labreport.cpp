@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace vlr16::report {
 
@@ -137,6 +139,15 @@ LabReport::LabReport(int ppi) : ppi_(ppi > 0 ? ppi : 96) {
         Label({purposeHeading.name(), purposeHeading.box().topLeft(), purposeHeading.box().size(),
                true, false, NoFrame, pixelFont(timesNewRoman, s(21), true), purposeHeading.text()});
 
+    for (const auto& [caption, field] :
+         {std::pair{"NormalLabel4", "NLGr"}, std::pair{"NormalLabel5", "NLFIOStud"},
+          std::pair{"NormalLabel10", "NLRaz"}}) {
+        const QRect captionBox = stud->label(QString::fromLatin1(caption))->box();
+        const QRect fieldBox = stud->label(QString::fromLatin1(field))->box();
+        fieldsAfterCaptions_.push_back({QString::fromLatin1(caption), QString::fromLatin1(field),
+                                        fieldBox.left(), fieldBox.left() - captionBox.right() - 1});
+    }
+
     addBand("BandG1", 601, 537, {})
         ->addPicture(QStringLiteral("IG1"), QPoint(s(16), s(16)), QSize(s(569), s(505)));
     addBand("BandZG2", 609, 65,
@@ -179,6 +190,9 @@ void LabReport::setTexts() {
     for (const LabelText& t : labelTexts())
         label(QString::fromLatin1(t.label))
             .setText(QCoreApplication::translate("LabReport", t.russian));
+    for (const FieldAfterCaption& f : fieldsAfterCaptions_)
+        label(f.field).moveLeftEdge(
+            std::max(f.designLeft, label(f.caption).box().right() + 1 + f.gap));
 }
 
 QString LabReport::surnameAndName(const QString& surname, const QString& name) {

@@ -41,7 +41,8 @@ public:
     Picture& picture(const QString& name);
 
     // Sets the twenty language-dependent labels in the language of the installed translation
-    // (Russian without one).
+    // (Russian without one). A caption longer than its designed box pushes the field after it
+    // on its line to the right, keeping the designed gap between them.
     void setTexts();
     // Sets the date, the group, "surname    name" and the resistance.
     void setData(const ReportData& data);
@@ -53,8 +54,17 @@ public:
     static QString surnameAndName(const QString& surname, const QString& name);
 
 private:
+    // A field written after its caption on one line, with the field's designed left edge.
+    struct FieldAfterCaption {
+        QString caption;
+        QString field;
+        int designLeft;
+        int gap;
+    };
+
     int ppi_;
     std::vector<Band> bands_;
+    std::vector<FieldAfterCaption> fieldsAfterCaptions_;
 };
 
 } // namespace vlr16::report
