@@ -169,7 +169,8 @@ void contact(QPainter& p, QPointF a, QPointF b, bool closed, bool live, bool cur
     wire(p, a, end, live, current);
     p.setPen(kInk);
     p.setFont(font(10));
-    p.drawText(QRectF((a.x() + b.x()) / 2 - 20, a.y() - 28, 40, 13), Qt::AlignCenter, name);
+    p.drawText(QRectF((a.x() + b.x()) / 2 - 20, a.y() - 28, 40, 13),
+               Qt::AlignCenter | Qt::TextDontClip, name);
 }
 
 void schematic(QPainter& p, const BenchModel& m, const BenchWords& words) {
