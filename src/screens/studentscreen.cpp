@@ -3,6 +3,7 @@
 #include "screens/labstate.h"
 #include "screens/navigator.h"
 #include "ui_studentscreen.h"
+#include "widgets/components.h"
 #include "widgets/dialogs.h"
 
 #include <QShowEvent>
@@ -63,9 +64,25 @@ void StudentScreen::showEvent(QShowEvent* event) {
 }
 
 void StudentScreen::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui_->retranslateUi(client());
+        fitCaptions();
+    }
     Screen::changeEvent(event);
+}
+
+void StudentScreen::fitCaptions() {
+    // A caption that our fonts draw into its field is set a size smaller, until it ends
+    // a few pixels before the field.
+    constexpr int designedHeight = 19, smallest = 12, gap = 4;
+    const std::pair<HeaderLabel*, QWidget*> rows[] = {{ui_->groupLabel, ui_->groupEdit},
+                                                      {ui_->surnameLabel, ui_->surnameEdit},
+                                                      {ui_->nameLabel, ui_->nameEdit}};
+    for (const auto& [caption, field] : rows) {
+        caption->setPixelHeight(designedHeight);
+        while (caption->pixelHeight() > smallest && caption->geometry().right() + gap >= field->x())
+            caption->setPixelHeight(caption->pixelHeight() - 1);
+    }
 }
 
 } // namespace vlr16

@@ -29,6 +29,7 @@ protected:
 private:
     // Enter in a field: an empty field keeps the focus with a message; else the next one.
     void confirmField(TextField* field, const QString& emptyMessage, QWidget* next, QChar& key);
+    void fitCaptions();
 
     std::unique_ptr<Ui::StudentScreen> ui_;
     LabState& state_;

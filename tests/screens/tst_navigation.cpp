@@ -306,6 +306,30 @@ private slots:
         QCOMPARE(control(set_->labMenu, "backButton")->toolTip(), QStringLiteral("Назад"));
     }
 
+    // The student's captions end before their fields in both languages: a Kazakh caption
+    // too long for our fonts is set a size smaller; the Russian ones keep their size.
+    void studentCaptionsEndBeforeTheirFields_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("Kazakh") << languages::kazakh << true;
+        QTest::newRow("Russian") << languages::russian << false;
+    }
+    void studentCaptionsEndBeforeTheirFields() {
+        QFETCH(QString, language);
+        QFETCH(bool, smaller);
+        set_->setLanguage(languages::kazakh == language ? languages::russian : languages::kazakh);
+        click(set_->start, language == languages::kazakh ? "kazakhFlag" : "russianFlag");
+        int smallest = 19;
+        for (const auto& [caption, field] :
+             {std::pair{"groupLabel", "groupEdit"}, std::pair{"surnameLabel", "surnameEdit"},
+              std::pair{"nameLabel", "nameEdit"}}) {
+            auto* label = control<HeaderLabel>(set_->student, caption);
+            QVERIFY2(label->geometry().right() + 4 < control(set_->student, field)->x(), caption);
+            smallest = std::min(smallest, label->pixelHeight());
+        }
+        QCOMPARE(smallest < 19, smaller);
+    }
+
     void kazakhTextsUseKazakhLetters() {
         // Every text of every screen shown in Kazakh, the accessible names and texts included,
         // and the report's Kazakh texts: a table of (where, text).
