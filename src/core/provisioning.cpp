@@ -36,8 +36,7 @@ void copyMissingFile(const QString& from, const QString& to) {
         throw Failure(cannotCreateMessage(to, file.errorString()));
     file.close();
     // An ordinary file the user may edit, whatever the installed file's mode.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                        QFileDevice::ReadOther);
+    file.setPermissions(newFilePermissions());
     // The rename never replaces a file: one that appeared meanwhile is kept.
     if (file.rename(to))
         file.setAutoRemove(false); // it has become the copy

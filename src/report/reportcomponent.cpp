@@ -160,13 +160,12 @@ bool ReportComponent::printPages(int first, int count) {
     printer.setDocName(documentName);
     // A printer that makes copies itself gets the job once; otherwise the copies go out here.
     const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+    // Collated: the whole range once per copy; else each page as many times in turn.
+    const bool collate = printer.collateCopies();
     std::vector<int> sequence;
-    for (int c = 0; c < copies && printer.collateCopies(); ++c)
+    for (int round = 0; round < (collate ? copies : 1); ++round)
         for (int i = first; i <= last; ++i)
-            sequence.push_back(i);
-    for (int i = first; i <= last && sequence.empty(); ++i)
-        for (int c = 0; c < copies; ++c)
-            sequence.push_back(i);
+            sequence.insert(sequence.end(), collate ? 1 : copies, i);
     const int toPrint = int(sequence.size());
 
     // A print to a file goes to a temporary file beside it, renamed over it when complete.
