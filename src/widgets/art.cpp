@@ -1,11 +1,15 @@
 #include "widgets/art.h"
 
-#include <QPainter>
+#include <QFile>
+#include <QImage>
 #include <QPixmapCache>
-#include <QSvgRenderer>
+#include <QtMath>
 
-// The pictures are compiled into this static library; its resources must be registered
-// by hand, since nothing else refers to them.
+// The pictures are drawn as SVG (src/widgets/art) and rendered into PNGs at build time by
+// tools/rendericon.cpp: at each size the screens draw them at 100, 125, 150 and 200 %, and
+// once large. So the program needs no SVG renderer (the Windows build has none).
+// They are compiled into this static library; its resources must be registered by hand,
+// since nothing else refers to them.
 static void registerArtResources() {
     Q_INIT_RESOURCE(art);
 }
@@ -40,10 +44,23 @@ ArtInfo info(Art art) {
 }
 } // namespace
 
-QString artResource(Art art) {
+QString artResource(Art art, QSize size, qreal devicePixelRatio) {
     static const bool registered = (registerArtResources(), true);
     Q_UNUSED(registered);
-    return QStringLiteral(":/art/%1.svg").arg(QLatin1String(info(art).file));
+    const QLatin1String name(info(art).file);
+    const int percent = qRound(devicePixelRatio * 100);
+    if (size.isEmpty() || !qFuzzyCompare(percent / 100.0, devicePixelRatio))
+        return QStringLiteral(":/art/%1.png").arg(name);
+    return QStringLiteral(":/art/%1-%2x%3-%4.png")
+        .arg(name)
+        .arg(size.width())
+        .arg(size.height())
+        .arg(percent);
+}
+
+bool isArtRenderedAt(Art art, QSize size, qreal devicePixelRatio) {
+    const QString exact = artResource(art, size, devicePixelRatio);
+    return exact != artResource(art) && QFile::exists(exact);
 }
 
 QSize artSize(Art art) {
@@ -63,15 +80,13 @@ QPixmap renderArt(Art art, QSize size, qreal devicePixelRatio) {
     QPixmap cached;
     if (QPixmapCache::find(key, &cached))
         return cached;
-    QPixmap pixmap(size * devicePixelRatio);
+    const QSize pixels = size * devicePixelRatio;
+    QImage image(artResource(art, size, devicePixelRatio));
+    if (image.size() != pixels) // a size the build did not render: the large one, scaled down
+        image = QImage(artResource(art))
+                    .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(artResource(art));
-    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
-    p.end();
     QPixmapCache::insert(key, pixmap);
     return pixmap;
 }

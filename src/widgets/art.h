@@ -1,6 +1,6 @@
 #pragma once
-// The program's own pictures, drawn as vector sources and rendered at the display's
-// pixel ratio so that they stay sharp on high-DPI displays.
+// The program's own pictures, drawn as vector sources and rendered at build time at every size
+// and display scale the screens use, so that they stay sharp on high-DPI displays.
 #include <QObject>
 #include <QPixmap>
 #include <QSize>
@@ -16,7 +16,11 @@ Q_ENUM_NS(Art)
 } // namespace artwork
 using artwork::Art;
 
-QString artResource(Art art); // ":/art/<name>.svg"
+// The picture rendered by the build at size (logical pixels) for a device pixel ratio,
+// ":/art/<name>-<width>x<height>-<percent>.png"; without a size, the large rendering
+// ":/art/<name>.png" that other sizes are scaled from.
+QString artResource(Art art, QSize size = {}, qreal devicePixelRatio = 1.0);
+bool isArtRenderedAt(Art art, QSize size, qreal devicePixelRatio);
 QSize artSize(Art art); // the layout size of a glyph (32 x 32 arrows, 24 x 24 exit, 20 x 20 about)
 QString artDescription(Art art);
 // The picture rendered at size (logical pixels) for a device pixel ratio, transparent around it.

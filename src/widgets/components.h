@@ -78,6 +78,7 @@ public:
     Kind kind() const { return kind_; }
     void setKind(Kind kind);
     Art glyph() const { return glyph_.value_or(Art::Emblem); }
+    bool hasGlyph() const { return glyph_.has_value(); }
     void setGlyph(Art art);
     void setHint(const QString& hint); // tooltip and accessible name
     void setCaption(const QString& caption);

@@ -11,6 +11,7 @@
 #include "screens/theoryscreen.h"
 #include "support/controls.h"
 #include "support/dialogrecorder.h"
+#include "widgets/art.h"
 #include "widgets/components.h"
 
 #include "core/datafolder.h"
@@ -415,6 +416,26 @@ private slots:
         QVERIFY(QAccessible::queryAccessibleInterface(control(set_->labMenu, "practicalButton"))
                     ->state()
                     .disabled);
+    }
+
+    // Every picture and glyph the screens show was rendered by the build at its size at 100,
+    // 125, 150 and 200 %, so none of them is scaled from another size at these scales.
+    void picturesAreRenderedAtTheirSizes() {
+        const QList<QWidget*> screens{set_->start,  set_->about,     set_->student, set_->labMenu,
+                                      set_->theory, set_->practical, set_->graph};
+        QList<std::tuple<QString, Art, QSize>> pictures;
+        for (QWidget* screen : screens) {
+            for (const Picture* p : screen->findChildren<Picture*>())
+                pictures.append({p->objectName(), p->art(), p->size()});
+            for (const FlatButton* b : screen->findChildren<FlatButton*>())
+                if (b->hasGlyph())
+                    pictures.append({b->objectName(), b->glyph(), artSize(b->glyph())});
+        }
+        QVERIFY(!pictures.isEmpty());
+        for (const auto& [name, art, size] : pictures)
+            for (double ratio : {1.0, 1.25, 1.5, 2.0})
+                QVERIFY2(isArtRenderedAt(art, size, ratio),
+                         qPrintable(QStringLiteral("%1 at %2 %").arg(name).arg(ratio * 100)));
     }
 
     void aScreenKeepsItsPlace() {

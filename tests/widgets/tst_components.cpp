@@ -192,6 +192,41 @@ private slots:
         }
     }
 
+    // A picture at a size and scale the build rendered is that rendering; at any other it is
+    // the large rendering scaled down, still the whole picture (the Russian flag's three bands).
+    void picturesComeFromTheBuildsRenderings_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<bool>("rendered");
+        QTest::newRow("start screen, 100 %") << QSize(193, 113) << 1.0 << true;
+        QTest::newRow("start screen, 125 %") << QSize(193, 113) << 1.25 << true;
+        QTest::newRow("start screen, 150 %") << QSize(193, 113) << 1.5 << true;
+        QTest::newRow("start screen, 200 %") << QSize(193, 113) << 2.0 << true;
+        QTest::newRow("start screen, 175 %") << QSize(193, 113) << 1.75 << false;
+        QTest::newRow("other size") << QSize(50, 30) << 1.0 << false;
+        QTest::newRow("other size, 300 %") << QSize(50, 30) << 3.0 << false;
+    }
+    void picturesComeFromTheBuildsRenderings() {
+        QFETCH(QSize, size);
+        QFETCH(double, ratio);
+        QFETCH(bool, rendered);
+        QCOMPARE(isArtRenderedAt(Art::FlagRussia, size, ratio), rendered);
+        const QPixmap pixmap = renderArt(Art::FlagRussia, size, ratio);
+        QCOMPARE(pixmap.size(), size * ratio);
+        QCOMPARE(pixmap.devicePixelRatio(), ratio);
+        QImage image = pixmap.toImage();
+        image.setDevicePixelRatio(1.0);
+        if (rendered)
+            QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
+                     QImage(artResource(Art::FlagRussia, size, ratio))
+                         .convertToFormat(QImage::Format_ARGB32));
+        const int x = image.width() / 2;
+        const int band = image.height() / 3;
+        QCOMPARE(image.pixelColor(x, band / 2), QColor(0xFF, 0xFF, 0xFF));
+        QCOMPARE(image.pixelColor(x, band + band / 2), QColor(0x00, 0x39, 0xA6));
+        QCOMPARE(image.pixelColor(x, 2 * band + band / 2), QColor(0xD5, 0x2B, 0x1E));
+    }
+
     void glyphPlacement_data() {
         QTest::addColumn<QSize>("button");
         QTest::addColumn<QSize>("glyph");
