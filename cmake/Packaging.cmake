@@ -1,7 +1,8 @@
 # Install layout and packages. Linux: /usr/bin/vlr16 with its data in share/vlr16/data, a
 # menu entry, icons, AppStream metadata and a man page, packed as a .deb by
-# scripts/package.sh (cpack -G DEB). Windows: vlr16.exe with a data folder beside it and
-# the Qt libraries from windeployqt, packed by cpack -G NSIS.
+# scripts/package.sh (cpack -G DEB). Windows: vlr16.exe with a data folder beside it, the Qt
+# libraries and plugins and the compiler's run-time libraries, packed by cpack -G NSIS
+# (scripts/windows.sh).
 set(VLR16_APP_ID kz.edu.vlr16)
 set(VLR16_LICENSE "LicenseRef-proprietary" CACHE STRING "SPDX licence of the program (AppStream)")
 set(VLR16_SCREENSHOT_URL "https://vlr16.example.org/screenshots/6-practical.png"
@@ -11,11 +12,20 @@ set(linux_dir ${PROJECT_SOURCE_DIR}/packaging/linux)
 
 if(WIN32)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION bin/data)
-  # The Qt libraries and plugins beside the executable, in the install tree (and so in the
-  # installer).
-  find_program(VLR16_WINDEPLOYQT windeployqt HINTS "${QT6_INSTALL_PREFIX}/bin" REQUIRED)
-  install(CODE "execute_process(COMMAND \"${VLR16_WINDEPLOYQT}\" --release --no-translations
-                  \"\${CMAKE_INSTALL_PREFIX}/bin/vlr16.exe\" COMMAND_ERROR_IS_FATAL ANY)")
+  # What the program loads, named here (a cross build has no windeployqt): the Qt libraries,
+  # the window-system and style plugins, and the compiler's run-time libraries.
+  install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+                $<TARGET_FILE:Qt6::PrintSupport> DESTINATION bin)
+  install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION bin/platforms)
+  if(TARGET Qt6::QWindowsVistaStylePlugin)
+    install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION bin/styles)
+  endif()
+  if(MINGW)
+    install(FILES ${VLR16_MINGW_RUNTIME} DESTINATION bin)
+  else()
+    set(CMAKE_INSTALL_SYSTEM_RUNTIME_DESTINATION bin)
+    include(InstallRequiredSystemLibraries)
+  endif()
 else()
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION share/vlr16/data)
   install(FILES ${linux_dir}/${VLR16_APP_ID}.desktop DESTINATION share/applications)
@@ -81,5 +91,10 @@ set(CPACK_PACKAGE_EXECUTABLES vlr16 "Virtual laboratory work 16")
 set(CPACK_NSIS_DISPLAY_NAME "Virtual laboratory work 16")
 set(CPACK_NSIS_INSTALLED_ICON_NAME bin\\\\vlr16.exe)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+if(CMAKE_CROSSCOMPILING)
+  # Debian's NSIS makes 64-bit installers too, and Debian's Wine (wine64) runs only 64-bit
+  # programs; a 64-bit program needs no 32-bit installer.
+  set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-XTarget amd64-unicode")
+endif()
 
 include(CPack)

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Tries the Windows installer as a student's computer runs it, in a fresh Wine prefix on a
+# virtual display (Xvfb): installs it silently (/S), checks the Start-menu entry, starts the
+# installed vlr16.exe and checks that the start screen shows, that C:\ZELVO\ is created and
+# filled from the installed data and that a second start is refused; then uninstalls it
+# silently and checks that C:\ZELVO\ stays. Saves beside the installer:
+#   <installer>-start.png         the start screen of the installed program,
+#   <installer>-refused.png       the second start's message,
+#   <installer>-practical-kk.png  the Kazakh practical screen, walked by the screenshot tool
+#                                 (tools/screenshots.cpp) with the installed libraries.
+# Wine has neither Times New Roman nor Arial: the prefix maps them to the metric-compatible
+# Liberation fonts (Tinos and Arimo give the Kazakh letters, as on Linux).
+# Usage: scripts/windows-try.sh <vlr16-...-win64.exe> [vlr16_screenshots.exe]
+set -euo pipefail
+installer=$(realpath "${1:?usage: windows-try.sh <installer.exe> [vlr16_screenshots.exe]}")
+shots=${2:-}
+out=${installer%.exe}
+work=$(mktemp -d)
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+display_pid=""
+finish() {
+  wineserver -k 2>/dev/null || true
+  [ -n "$display_pid" ] && kill "$display_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap finish EXIT
+fail() { echo "windows-try: $*" >&2; exit 1; }
+
+# A virtual display of a lab computer's size.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+display_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.2; done
+export DISPLAY=":$(head -1 "$work/display")"
+
+wineboot -i >/dev/null 2>&1
+wineserver -w
+cat >"$work/fonts.reg" <<'REG'
+REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+"Times New Roman"="Liberation Serif"
+"Arial"="Liberation Sans"
+REG
+wine regedit /S "$(winepath -w "$work/fonts.reg")"
+wineserver -w
+
+drive=$WINEPREFIX/drive_c
+app="C:\\Program Files\\vlr16\\bin\\vlr16.exe"
+appdir="$drive/Program Files/vlr16/bin"
+zelvo=$drive/ZELVO
+
+wine "$(winepath -w "$installer")" /S
+wineserver -w
+[ -f "$appdir/vlr16.exe" ] || fail "the installer did not install bin\\vlr16.exe"
+[ -f "$drive/Program Files/vlr16/Uninstall.exe" ] || fail "no uninstaller"
+find "$drive" -path '*Start Menu*' -iname '*.lnk' | grep -q . || fail "no Start-menu entry"
+echo "Installed: $(find "$drive/Program Files/vlr16" -type f | wc -l) files, Start-menu entry:" \
+  "$(find "$drive" -path '*Start Menu*' -iname '*.lnk' -printf '%P\n' | sed 's/.*Start Menu\///')"
+[ ! -e "$zelvo" ] || fail "C:\\ZELVO\\ exists before the first start"
+
+# The first start: the start screen, the data folder.
+wine "$app" &
+first=$!
+window=""
+for _ in $(seq 60); do
+  window=$(xdotool search --onlyvisible --classname vlr16.exe 2>/dev/null | head -1) || true
+  [ -n "$window" ] && break
+  sleep 1
+done
+[ -n "$window" ] || fail "the start screen did not show"
+sleep 3 # drawn
+xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng >"$out-start.png"
+echo "Start screen: $(xdotool getwindowname "$window"), $(xdotool getwindowgeometry "$window" | grep Geometry)"
+for f in LR16ElRab.json LR6TKaz.RTF LR6TRus.RTF; do
+  cmp -s "$zelvo/$f" "$appdir/data/$f" || fail "C:\\ZELVO\\$f is not the installed data file"
+done
+echo "C:\\ZELVO\\: $(ls -A "$zelvo" | tr '\n' ' ')"
+
+# The second start is refused with its message, and the first copy goes on.
+wine "$app" &
+second=$!
+box=""
+for _ in $(seq 60); do
+  box=$(xdotool search --onlyvisible --classname vlr16.exe 2>/dev/null | grep -vx "$window" | head -1) || true
+  [ -n "$box" ] && break
+  sleep 1
+done
+[ -n "$box" ] || fail "the second start showed no message"
+sleep 2
+xwd -silent -id "$box" | xwdtopnm 2>/dev/null | pnmtopng >"$out-refused.png"
+xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key --window "$box" Return
+for _ in $(seq 30); do kill -0 "$second" 2>/dev/null || break; sleep 1; done
+kill -0 "$second" 2>/dev/null && fail "the second copy did not end after its message"
+kill -0 "$first" 2>/dev/null || fail "the first copy ended with the second"
+echo "Second start: refused with a message, the first copy still runs"
+xdotool windowclose "$window" 2>/dev/null || true
+for _ in $(seq 20); do kill -0 "$first" 2>/dev/null || break; sleep 1; done
+kill -0 "$first" 2>/dev/null && fail "the start screen closed from outside did not end the program"
+
+# The Kazakh practical screen, walked by the screenshot tool with the installed libraries.
+if [ -n "$shots" ]; then
+  cp "$shots" "$appdir/vlr16_screenshots.exe"
+  mkdir -p "$work/shots"
+  wine "C:\\Program Files\\vlr16\\bin\\vlr16_screenshots.exe" "$(winepath -w "$work/shots")" 0 \
+    "$(winepath -w "$work/shots-data")" >/dev/null 2>&1 || true
+  rm "$appdir/vlr16_screenshots.exe"
+  [ -s "$work/shots/6-practical.png" ] || fail "the screenshot tool made no practical screen"
+  cp "$work/shots/6-practical.png" "$out-practical-kk.png"
+fi
+
+# Uninstalling leaves the students' C:\ZELVO\.
+wine "C:\\Program Files\\vlr16\\Uninstall.exe" /S
+wineserver -w
+for _ in $(seq 30); do [ -e "$appdir/vlr16.exe" ] || break; sleep 1; done
+[ ! -e "$appdir/vlr16.exe" ] || fail "the uninstaller left vlr16.exe"
+[ -f "$zelvo/LR16ElRab.json" ] || fail "uninstalling removed C:\\ZELVO\\"
+echo "Uninstalled; C:\\ZELVO\\ stays: $(ls -A "$zelvo" | tr '\n' ' ')"
+echo "Screenshots: $out-start.png $out-refused.png${shots:+ $out-practical-kk.png}"

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Makes the Windows installer on Debian 12 and tries it under Wine:
+#  1. the Qt 6.4.2 kit for 64-bit Windows (scripts/windows-kit.sh), kept in ~/.cache/vlr16 and
+#     built again only when it is missing or its recipe changed;
+#  2. the program and every test, cross-built with cmake/mingw-w64-x86_64.cmake;
+#  3. the tests under Wine, headless (the offscreen platform);
+#  4. the NSIS installer vlr16-<version>-win64.exe (cpack -G NSIS, which runs makensis);
+#  5. the installer tried in a fresh Wine prefix (scripts/windows-try.sh), its screenshots
+#     saved beside it.
+# Prints the installer's path as its last line.
+# Usage: scripts/windows.sh [build-dir]   (default: build-windows)
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$here/build-windows}
+host=$here/build # a build for this machine: its vlr16_rendericon draws the pictures
+began=$(date +%s)
+elapsed() { echo "$(( ($(date +%s) - $1) / 60 )) min $(( ($(date +%s) - $1) % 60 )) s"; }
+
+packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev
+          qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev libbenchmark-dev
+          g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine nsis
+          fonts-liberation fonts-croscore fonts-dejavu-core xvfb xauth x11-apps netpbm xdotool)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=""
+  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+  $sudo_cmd apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get -o DPkg::Lock::Timeout=900 install -y -qq \
+    "${missing[@]}"
+fi
+
+# 1. The Qt kit. Its key is the recipe's commands: the kit script and the toolchain file
+# without their comments.
+cache=${VLR16_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vlr16}
+kit=$cache/qt-6.4.2-mingw64
+recipe=$(cat "$here/scripts/windows-kit.sh" "$here/cmake/mingw-w64-x86_64.cmake" |
+         grep -v '^[[:space:]]*#' | sha256sum | cut -d' ' -f1)
+if [ "$(cat "$kit/vlr16-recipe.sha256" 2>/dev/null)" != "$recipe" ]; then
+  echo "Building the Qt kit for Windows in $kit (an hour or more on two cores)"
+  step=$(date +%s)
+  nice -n 19 "$here/scripts/windows-kit.sh" "$kit"
+  echo "$recipe" >"$kit/vlr16-recipe.sha256"
+  echo "Qt kit built in $(elapsed "$step"): $(du -sh "$kit" | cut -f1)"
+fi
+
+# 2. The cross build. The pictures are rendered by the host's tool.
+if [ ! -f "$host/CMakeCache.txt" ]; then
+  cmake -S "$here" -B "$host" -DCMAKE_BUILD_TYPE=Release -DVLR16_BENCHMARKS=ON
+fi
+cmake --build "$host" --target vlr16_rendericon -j2
+step=$(date +%s)
+cmake -S "$here" -B "$build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
+  -DCMAKE_PREFIX_PATH="$kit" -DCMAKE_FIND_ROOT_PATH="$kit" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DCMAKE_BUILD_TYPE=Release -DVLR16_BENCHMARKS=OFF \
+  -DVLR16_RENDER_TOOL="$host/tools/vlr16_rendericon"
+cmake --build "$build" -j2
+echo "Cross build: $(elapsed "$step")"
+
+# 3. The tests under Wine, in the build's own prefix (made first, so that two tests starting
+# at once do not both make it).
+step=$(date +%s)
+[ -f "$build/wine-prefix/system.reg" ] || "$build/wine-run.sh" wineboot -i
+ctest --test-dir "$build" --output-on-failure -j2
+echo "Tests under Wine: $(elapsed "$step")"
+
+# 4. The installer.
+rm -rf "$build/package"
+(cd "$build" && cpack -G NSIS -B "$build/package")
+installer=$(ls "$build"/package/vlr16-*-win64.exe)
+echo "Installer: $(du -h "$installer" | cut -f1)"
+
+# 5. The installer on a student's computer.
+"$here/scripts/windows-try.sh" "$installer" "$build/tools/vlr16_screenshots.exe"
+echo "Windows leg: $(elapsed "$began")"
+echo "$installer"
