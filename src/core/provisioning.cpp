@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <filesystem>
 #include <system_error>
@@ -29,19 +28,11 @@ void createFolder(const QString& folder) {
 
 void copyMissingFile(const QString& from, const QString& to) {
     const QByteArray bytes = readWholeFile(from);
-    QTemporaryFile file(to + QStringLiteral(".XXXXXX"));
-    if (!file.open())
-        throw Failure(cannotCreateMessage(to, file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        throw Failure(cannotCreateMessage(to, file.errorString()));
-    file.close();
-    // An ordinary file the user may edit, whatever the installed file's mode.
-    file.setPermissions(newFilePermissions());
-    // The rename never replaces a file: one that appeared meanwhile is kept.
-    if (file.rename(to))
-        file.setAutoRemove(false); // it has become the copy
-    else if (!isThere(QFileInfo(to)))
-        throw Failure(cannotCreateMessage(to, file.errorString()));
+    // An ordinary file the user may edit, whatever the installed file's mode; a file that
+    // appeared meanwhile is kept.
+    writeFileAtomically(
+        to, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); },
+        Existing::Keep);
 }
 
 } // namespace
