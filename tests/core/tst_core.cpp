@@ -105,17 +105,19 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("folder") << "folder"
                                 << "Is a directory";
-#ifdef Q_OS_UNIX
         // Opening a pipe would wait for a writer forever; /dev/zero never ends.
         QTest::newRow("pipe") << "pipe"
                               << "The file is not a regular file";
         QTest::newRow("link to /dev/zero") << "zero"
                                            << "The file is not a regular file";
-#endif
     }
     void readRefusesWhatIsNotARegularFile() {
         QFETCH(QString, kind);
         QFETCH(QString, reason);
+#ifndef Q_OS_UNIX
+        if (kind != QLatin1String("folder"))
+            QSKIP("named pipes and /dev/zero are Unix's");
+#endif
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("LR16ElRab.json"));
         if (kind == QLatin1String("folder")) {
@@ -167,7 +169,6 @@ private slots:
         QVERIFY(QFileInfo(path).permissions() & QFileDevice::ReadOther);
     }
 
-#ifdef Q_OS_UNIX
     void atomicWriteKeepsTheModeOfTheFileItReplaces_data() {
         QTest::addColumn<bool>("existing");
         QTest::addColumn<int>("umaskBits");
@@ -179,6 +180,9 @@ private slots:
         QTest::newRow("new, umask 002") << false << 002 << 0664;
     }
     void atomicWriteKeepsTheModeOfTheFileItReplaces() {
+#ifndef Q_OS_UNIX
+        QSKIP("file modes and the umask are Unix's");
+#else
         QFETCH(bool, existing);
         QFETCH(int, umaskBits);
         QFETCH(int, mode);
@@ -196,9 +200,13 @@ private slots:
         QCOMPARE(::stat(native.constData(), &st), 0);
         QCOMPARE(int(st.st_mode & 07777), mode);
         QCOMPARE(readWholeFile(path), QByteArray("new"));
+#endif
     }
 
     void atomicWriteRefusesAFileTheUserMayNotWrite() {
+#ifndef Q_OS_UNIX
+        QSKIP("a file the user may not write is made with Unix file modes");
+#else
         if (::geteuid() == 0)
             QSKIP("running as root, who may write any file: a read-only file proves nothing here");
         QTemporaryDir dir;
@@ -211,9 +219,13 @@ private slots:
                  cannotCreateMessage(path, QStringLiteral("Permission denied")));
         QCOMPARE(readWholeFile(path), QByteArray("old"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+#endif
     }
 
     void writeErrorGivesTheSystemsReasonAndKeepsTheOldFile() {
+#ifndef Q_OS_UNIX
+        QSKIP("the write is cut short by the process's file-size limit (RLIMIT_FSIZE), Unix's");
+#else
         // The write runs into a limit half way, as on a full disk: here the file-size limit
         // of the process (EFBIG), which reaches the message the same way ENOSPC does. The
         // limit falls inside a write, which the system then cuts short without a reason.
@@ -240,8 +252,8 @@ private slots:
         QCOMPARE(message, cannotCreateMessage(path, qt_error_string(EFBIG)));
         QCOMPARE(readWholeFile(path), QByteArray("old"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
-    }
 #endif
+    }
 
     void failedWriteLeavesNothingBehind() {
         QTemporaryDir dir;

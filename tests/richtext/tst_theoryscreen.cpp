@@ -177,11 +177,9 @@ void TestTheoryScreen::fileThatCannotBeShown_data() {
         // Within the size limit, but laid out millions of pixels high: refused at once.
         QTest::addRow("a font too large%s", suffix) << "font" << before << "font of 200 pt";
         QTest::addRow("laid out too high%s", suffix) << "high" << before << "too long to show";
-#ifdef Q_OS_UNIX
         QTest::addRow("a pipe%s", suffix) << "pipe" << before << "is not a regular file";
         QTest::addRow("a link to /dev/zero%s", suffix)
             << "zero" << before << "is not a regular file";
-#endif
     }
 }
 
@@ -194,6 +192,10 @@ void TestTheoryScreen::fileThatCannotBeShown() {
         openTheory(languages::kazakh);
         click(t, "backButton");
     }
+#ifndef Q_OS_UNIX
+    if (damage == "pipe" || damage == "zero")
+        QSKIP("named pipes and /dev/zero are Unix's");
+#endif
     const QString before = text(t)->toPlainText();
     QCOMPARE(before.isEmpty(), !shownBefore);
 
