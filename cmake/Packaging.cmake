@@ -93,8 +93,14 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME bin\\\\vlr16.exe)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 if(CMAKE_CROSSCOMPILING)
   # Debian's NSIS makes 64-bit installers too, and Debian's Wine (wine64) runs only 64-bit
-  # programs; a 64-bit program needs no 32-bit installer.
-  set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-XTarget amd64-unicode")
+  # programs; a 64-bit program needs no 32-bit installer. CPack has no setting for NSIS's
+  # Target (its makensis arguments are split at spaces): CMake's own installer template with
+  # that one line added.
+  file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in nsis_template)
+  string(REPLACE ";General\n" ";General\n\n  Target amd64-unicode\n" nsis_template
+         "${nsis_template}")
+  file(WRITE ${CMAKE_BINARY_DIR}/packaging/nsis/NSIS.template.in "${nsis_template}")
+  set(CPACK_MODULE_PATH ${CMAKE_BINARY_DIR}/packaging/nsis)
 endif()
 
 include(CPack)
