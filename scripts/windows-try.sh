@@ -10,10 +10,11 @@
 #                                 (tools/screenshots.cpp) with the installed libraries.
 # Wine has neither Times New Roman nor Arial: the prefix maps them to the metric-compatible
 # Liberation fonts (Tinos and Arimo give the Kazakh letters, as on Linux).
-# Usage: scripts/windows-try.sh <vlr16-...-win64.exe> [vlr16_screenshots.exe]
+# Usage: scripts/windows-try.sh <vlr16-...-win64.exe> [vlr16_screenshots.exe Qt6Test.dll]
 set -euo pipefail
-installer=$(realpath "${1:?usage: windows-try.sh <installer.exe> [vlr16_screenshots.exe]}")
+installer=$(realpath "${1:?usage: windows-try.sh <installer.exe> [vlr16_screenshots.exe Qt6Test.dll]}")
 shots=${2:-}
+testlib=${3:-}
 out=${installer%.exe}
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -100,11 +101,11 @@ kill -0 "$first" 2>/dev/null && fail "the start screen closed from outside did n
 
 # The Kazakh practical screen, walked by the screenshot tool with the installed libraries.
 if [ -n "$shots" ]; then
-  cp "$shots" "$appdir/vlr16_screenshots.exe"
+  cp "$shots" "$testlib" "$appdir/"
   mkdir -p "$work/shots"
-  wine "C:\\Program Files\\vlr16\\bin\\vlr16_screenshots.exe" "$(winepath -w "$work/shots")" 0 \
+  wine "C:\\Program Files\\vlr16\\bin\\$(basename "$shots")" "$(winepath -w "$work/shots")" 0 \
     "$(winepath -w "$work/shots-data")" >/dev/null 2>&1 || true
-  rm "$appdir/vlr16_screenshots.exe"
+  rm "$appdir/$(basename "$shots")" "$appdir/$(basename "$testlib")"
   [ -s "$work/shots/6-practical.png" ] || fail "the screenshot tool made no practical screen"
   cp "$work/shots/6-practical.png" "$out-practical-kk.png"
 fi

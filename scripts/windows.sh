@@ -67,6 +67,10 @@ echo "Cross build: $(elapsed "$step")"
 step=$(date +%s)
 [ -f "$build/wine-prefix/system.reg" ] || "$build/wine-run.sh" wineboot -i
 ctest --test-dir "$build" --output-on-failure -j2
+log=$build/Testing/Temporary/LastTest.log
+awk '/^Totals:/ { p += $2; f += $4; s += $6 } END {
+  printf "Test functions under Wine: %d passed, %d failed, %d skipped\n", p, f, s }' "$log"
+grep -h '^SKIP' "$log" || true
 echo "Tests under Wine: $(elapsed "$step")"
 
 # 4. The installer.
@@ -76,6 +80,7 @@ installer=$(ls "$build"/package/vlr16-*-win64.exe)
 echo "Installer: $(du -h "$installer" | cut -f1)"
 
 # 5. The installer on a student's computer.
-"$here/scripts/windows-try.sh" "$installer" "$build/tools/vlr16_screenshots.exe"
+"$here/scripts/windows-try.sh" "$installer" "$build/tools/vlr16_screenshots.exe" \
+  "$kit/bin/Qt6Test.dll"
 echo "Windows leg: $(elapsed "$began")"
 echo "$installer"
