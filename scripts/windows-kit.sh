@@ -34,10 +34,10 @@ SOURCES
   tar -C "$work" -xf "$work"/qt6-base_6.4.2+dfsg.orig.tar.xz
 fi
 
-# Qt 6.4.2 builds the DirectWrite font engine only with Direct2D, yet its Windows print engine
-# uses that engine whenever DirectWrite is on: without Direct2D, Qt6PrintSupport.dll does not
-# link. The engine is built with DirectWrite alone.
-sed -i 's/^qt_internal_extend_target(Gui CONDITION QT_FEATURE_direct2d AND QT_FEATURE_directwrite AND WIN32$/qt_internal_extend_target(Gui CONDITION QT_FEATURE_directwrite AND WIN32/' \
+# Qt 6.4.2 builds its DirectWrite font engine and font database only with Direct2D, yet the
+# windows platform plugin and the Windows print engine use them whenever DirectWrite is on:
+# without Direct2D they do not link. They are built with DirectWrite alone.
+sed -i 's/^qt_internal_extend_target(Gui CONDITION QT_FEATURE_direct2d AND QT_FEATURE_directwrite/qt_internal_extend_target(Gui CONDITION QT_FEATURE_directwrite/' \
   "$src/src/gui/CMakeLists.txt"
 
 # The kit keeps its own copy of the toolchain file: Qt's qt.toolchain.cmake refers to it.
