@@ -37,6 +37,10 @@ export WINEPREFIX="${WINEPREFIX:-@CMAKE_BINARY_DIR@/wine-prefix}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 export WINEPATH="@wine_path@"
+# Wine keeps the build machine's QT_* variables from Windows programs, unless given as WINEQT_*.
+for var in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+  eval "export WINE$var=\"\$$var\""
+done
 exec "@VLR16_WINE@" "$@"
 ]] @ONLY)
   file(CHMOD ${CMAKE_BINARY_DIR}/wine-run.sh FILE_PERMISSIONS OWNER_READ OWNER_WRITE

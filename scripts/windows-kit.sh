@@ -34,11 +34,16 @@ SOURCES
   tar -C "$work" -xf "$work"/qt6-base_6.4.2+dfsg.orig.tar.xz
 fi
 
-# Qt 6.4.2 builds its DirectWrite font engine and font database only with Direct2D, yet the
+# Qt 6.4.2 keeps its DirectWrite font engine and font database to builds with Direct2D, yet the
 # windows platform plugin and the Windows print engine use them whenever DirectWrite is on:
-# without Direct2D they do not link. They are built with DirectWrite alone.
+# without Direct2D they do not link. They are built with DirectWrite alone (the Direct2D
+# platform plugin and paint engine stay out).
 sed -i 's/^qt_internal_extend_target(Gui CONDITION QT_FEATURE_direct2d AND QT_FEATURE_directwrite/qt_internal_extend_target(Gui CONDITION QT_FEATURE_directwrite/' \
   "$src/src/gui/CMakeLists.txt"
+sed -i -e 's/QT_CONFIG(directwrite) && QT_CONFIG(direct2d)/QT_CONFIG(directwrite)/' \
+  -e 's/^#if QT_CONFIG(direct2d)$/#if QT_CONFIG(directwrite)/' \
+  "$src/src/gui/text/windows/qwindowsfontdatabase.cpp" \
+  "$src/src/gui/text/windows/qwindowsfontdatabasebase.cpp"
 
 # The kit keeps its own copy of the toolchain file: Qt's qt.toolchain.cmake refers to it.
 rm -rf "$kit" "$work/build"

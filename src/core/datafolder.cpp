@@ -87,6 +87,7 @@ bool heldByRunningCopy(QLockFile& lock) {
     return isThisProgram(pid);
 }
 
+#ifndef Q_OS_WIN // Windows' data folder is C:\ZELVO\ whoever runs the program
 QString homeFolder() {
 #ifdef Q_OS_UNIX
     // Without HOME, Qt answers "/", and the data folder would be made at the root.
@@ -99,6 +100,7 @@ QString homeFolder() {
     return QDir::homePath();
 #endif
 }
+#endif
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "bench/benchmodel.h"
 #include "core/failure.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <cmath>
@@ -406,9 +407,10 @@ void TestBenchModel::badDescriptionsAreRefusedWithReason() {
         parseBenchDescription(json, QStringLiteral("/data/LR16ElRab.json"));
         QFAIL("accepted");
     } catch (const Failure& e) {
-        QVERIFY2(
-            e.message().startsWith(QStringLiteral("Bench description \"/data/LR16ElRab.json\": ")),
-            qPrintable(e.message()));
+        QVERIFY2(e.message().startsWith(
+                     QStringLiteral("Bench description \"%1\": ")
+                         .arg(QDir::toNativeSeparators(QStringLiteral("/data/LR16ElRab.json")))),
+                 qPrintable(e.message()));
         QVERIFY2(e.message().contains(reason), qPrintable(e.message()));
     }
 }

@@ -3,7 +3,9 @@
 
 #include <QtTest>
 
+#ifndef Q_OS_WIN
 #include <iconv.h>
+#endif
 
 using namespace vlr16;
 
@@ -307,6 +309,9 @@ void TestRtfReader::codePagesMatchTheSystemTables_data() {
 }
 
 void TestRtfReader::codePagesMatchTheSystemTables() {
+#ifdef Q_OS_WIN
+    QSKIP("the system tables compared with are the C library's (iconv), which Windows lacks");
+#else
     QFETCH(int, codePage);
     const QByteArray name = "CP" + QByteArray::number(codePage);
     iconv_t cd = iconv_open("UTF-16LE", name.constData());
@@ -327,6 +332,7 @@ void TestRtfReader::codePagesMatchTheSystemTables() {
     }
     iconv_close(cd);
     QVERIFY(compared >= 123);
+#endif
 }
 
 QTEST_APPLESS_MAIN(TestRtfReader)
