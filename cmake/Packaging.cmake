@@ -68,6 +68,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-croscore, qt6-qpa-plugins")
+# Qt's translation of its own dialogs (file, print, page setup) into Russian, which Russian and
+# Kazakh students read; without it they stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "A bilingual (Kazakh and Russian) program for removing the static charge of
 a filter capacitor through discharge circuits with Г- and П-shaped filters:

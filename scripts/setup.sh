@@ -6,7 +6,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
 
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins
-          qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+          qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
           libgl-dev fonts-liberation fonts-croscore fonts-dejavu-core libbenchmark-dev xvfb xauth poppler-utils clang
           libclang-rt-14-dev dpkg-dev desktop-file-utils appstream groff-base)
 missing=()

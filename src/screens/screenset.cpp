@@ -18,7 +18,7 @@ ScreenSet::ScreenSet() {
     about = new AboutScreen(navigator_);
     student = new StudentScreen(state_, navigator_);
     labMenu = new LabMenuScreen(state_, navigator_, [this] { makeReport(); });
-    theory = new TheoryScreen(navigator_);
+    theory = new TheoryScreen(state_, navigator_);
     practical = new PracticalScreen(state_, navigator_);
     graph = new GraphScreen(state_, navigator_);
     using Step = Navigator::Step;
@@ -61,11 +61,7 @@ void ScreenSet::makeReport() {
 }
 
 void ScreenSet::renewReport() {
-    auto fresh = std::make_unique<LabReportJob>([this] {
-        return ReportValues{state_.student.group, state_.student.surname, state_.student.name,
-                            state_.resistance()};
-    });
-    report_ = std::move(fresh);
+    report_ = std::make_unique<LabReportJob>(state_);
 }
 
 } // namespace vlr16

@@ -3,6 +3,7 @@
 #include "core/language.h"
 #include "screens/navigator.h"
 #include "ui_startscreen.h"
+#include "widgets/components.h"
 
 #include <QCoreApplication>
 
@@ -13,8 +14,13 @@ StartScreen::StartScreen(Navigator& navigator)
       navigator_(navigator) {
     ui_->setupUi(client());
     fitToClient();
-    ui_->kazakhFlag->setAction([this] { navigator_.chooseLanguage(languages::kazakh); });
-    ui_->russianFlag->setAction([this] { navigator_.chooseLanguage(languages::russian); });
+    // Each language's picture chooses it.
+    for (const Language& l : languages()) {
+        auto* picture = client()->findChild<Picture*>(l.startControl);
+        if (!picture)
+            qFatal("The start screen has no picture %s", qPrintable(l.startControl));
+        picture->setAction([this, code = l.code] { navigator_.chooseLanguage(code); });
+    }
     ui_->aboutButton->setAction([this] { navigator_.go(Navigator::Step::About); });
     ui_->exitButton->setAction([this] { closeScreen(); });
 }

@@ -4,10 +4,13 @@
 #include "core/provisioning.h"
 #include "screens/screenset.h"
 #include "screens/startscreen.h"
+#include "screens/translations.h"
 #include "widgets/dialogs.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QStringList>
+#include <QTranslator>
 
 namespace vlr16 {
 
@@ -38,7 +41,15 @@ void prepareDataFolder() {
 }
 
 QString alreadyRunningMessage() {
-    return QStringLiteral("Программа уже запущена.\nБағдарлама әлдеқашан іске қосылған.");
+    // No language is chosen yet: one line in each, from each language's translation.
+    const char* const source = QT_TRANSLATE_NOOP("Startup", "Программа уже запущена.");
+    QStringList lines;
+    for (const Language& l : languages()) {
+        const std::unique_ptr<QTranslator> translator = Translations::load(l.code);
+        const QString line = translator ? translator->translate("Startup", source) : QString();
+        lines << (line.isEmpty() ? QString::fromUtf8(source) : line);
+    }
+    return lines.join(u'\n');
 }
 
 bool startAsOnlyCopy(QLockFile& lock) {

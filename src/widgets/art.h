@@ -11,7 +11,15 @@ namespace vlr16 {
 // The pictures by name, known to Qt's meta-object system so that forms can choose them.
 namespace artwork {
 Q_NAMESPACE
-enum class Art { FlagKazakhstan, FlagRussia, Emblem, BackArrow, ForwardArrow, Exit, About };
+enum class Art {
+    FlagKazakhstan,
+    FlagRussia,
+    Emblem,
+    BackArrow,
+    ForwardArrow,
+    Exit,
+    About
+};
 Q_ENUM_NS(Art)
 } // namespace artwork
 using artwork::Art;

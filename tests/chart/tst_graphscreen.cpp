@@ -9,6 +9,7 @@
 #include "screens/practicalscreen.h"
 #include "screens/screenset.h"
 #include "support/controls.h"
+#include "support/languagecodes.h"
 #include "widgets/components.h"
 #include "widgets/dialogs.h"
 
@@ -82,7 +83,7 @@ class TestGraphScreen : public QObject {
     QWidget* reportButton() { return control(set_->labMenu, "reportButton"); }
 
     // Types the six times on the practical screen and presses its back button.
-    void visit(const QStringList& times, const QString& language = languages::russian) {
+    void visit(const QStringList& times, const QString& language = testing::codes::russian) {
         if (!language.isEmpty())
             set_->setLanguage(language);
         set_->navigator().go(Navigator::Step::Practical);
@@ -217,14 +218,14 @@ private slots:
                                   "Практическая часть лабораторной работы",
                                   "Г-фильтр",
                                   "П-фильтр"};
-        QTest::newRow("Kazakh") << languages::kazakh
+        QTest::newRow("Kazakh") << testing::codes::kazakh
                                 << QStringList{"ВИРТУАЛДЫ ЗЕРТХАНАЛЫҚ ЖҰМЫСТАР",
                                                "ЭЛЕКТРҚАУІПСІЗДІГІ",
                                                "Статикалық зарядтарды конденсатордан алу",
                                                "Зертханалық жұмыстың тәжірибелік бөлімі",
                                                "Г-сүзгі",
                                                "П-сүзгі"};
-        QTest::newRow("Russian") << languages::russian << russian;
+        QTest::newRow("Russian") << testing::codes::russian << russian;
         QTest::newRow("before any choice") << QString() << russian;
     }
     void textsFollowTheLanguage() {
@@ -277,7 +278,7 @@ private slots:
     }
 
     void backWritesBothImagesAndUnlocksTheReport() {
-        visit({"1.5", "1.2", "0.9", "2.5", "2", "1.1"}, languages::kazakh);
+        visit({"1.5", "1.2", "0.9", "2.5", "2", "1.1"}, testing::codes::kazakh);
         // An image left from an earlier run is replaced, not appended to.
         {
             QFile old(dataFilePath(QStringLiteral("G1.bmp")));

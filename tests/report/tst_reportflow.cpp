@@ -14,6 +14,7 @@
 #include "screens/studentscreen.h"
 #include "support/controls.h"
 #include "support/dialogrecorder.h"
+#include "support/languagecodes.h"
 #include "widgets/components.h"
 
 #include <QApplication>
@@ -40,7 +41,7 @@ private slots:
     void reportSpeaksTheChosenLanguage();
 
 private:
-    void openLabMenu(const QString& language = languages::russian);
+    void openLabMenu(const QString& language = testing::codes::russian);
     // Clicks the report button; onPreview runs inside the preview (which is then closed),
     // onProgress inside the first progress window.
     void clickReport(const std::function<void(PreviewWindow&)>& onPreview,
@@ -199,9 +200,10 @@ void TestReportFlow::reportSpeaksTheChosenLanguage_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("heading");
-    QTest::newRow("Kazakh") << languages::kazakh << QStringLiteral("Зертханалық жұмыс №16")
+    QTest::newRow("Kazakh") << testing::codes::kazakh << QStringLiteral("Зертханалық жұмыс №16")
                             << QStringLiteral("Зертханалық жұмыс бойынша есеп-беру");
-    QTest::newRow("Russian") << languages::russian << QStringLiteral("Лабораторная работа № 16.")
+    QTest::newRow("Russian") << testing::codes::russian
+                             << QStringLiteral("Лабораторная работа № 16.")
                              << QStringLiteral("Отчет по лабораторной работе.");
 }
 
@@ -210,7 +212,9 @@ void TestReportFlow::reportSpeaksTheChosenLanguage() {
     QFETCH(QString, language);
     QFETCH(QString, title);
     QFETCH(QString, heading);
-    openLabMenu(language == languages::kazakh ? languages::russian : languages::kazakh);
+    for (const Language& l : languages())
+        if (l.code != language)
+            openLabMenu(l.code);
     openLabMenu(language);
     QStringList texts;
     clickReport([&](PreviewWindow&) {

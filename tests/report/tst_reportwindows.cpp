@@ -11,6 +11,7 @@
 #include "report/reportcomponent.h"
 #include "screens/translations.h"
 #include "support/dialogrecorder.h"
+#include "support/languagecodes.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -41,8 +42,13 @@ using namespace vlr16;
 
 namespace {
 
-const ReportValues student{QStringLiteral("ЭБ-21"), QStringLiteral("Иванов"),
-                           QStringLiteral("Пётр"), QStringLiteral("12.5")};
+// The lab state of a student who has computed the resistance.
+LabState studentState() {
+    LabState state;
+    state.student = {QStringLiteral("ЭБ-21"), QStringLiteral("Иванов"), QStringLiteral("Пётр")};
+    state.measurements[size_t(kResistanceField - 1)] = QStringLiteral("12.5");
+    return state;
+}
 
 void writeChart(const QString& path, QColor colour) {
     QImage chart(489, 428, QImage::Format_RGB32);
@@ -165,7 +171,7 @@ private:
     std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<testing::DialogRecorder> dialogs_;
     std::unique_ptr<LabReportJob> job_;
-    ReportValues values_;
+    LabState state_;
     Translations translations_; // the report's language, installed as the program does
     int reads_ = 0;
     void makeJob();
@@ -178,21 +184,24 @@ void TestReportWindows::init() {
     writeChart(folder_->filePath(QStringLiteral("G1.bmp")), QColor(200, 0, 0));
     writeChart(folder_->filePath(QStringLiteral("P1.bmp")), QColor(0, 0, 200));
     dialogs_ = std::make_unique<testing::DialogRecorder>();
-    values_ = student;
+    state_ = studentState();
     reads_ = 0;
     ReportComponent::setScreenPpiOverride(QSize(96, 96));
     makeJob();
 }
 
 void TestReportWindows::makeJob() {
-    job_ = std::make_unique<LabReportJob>([this] {
+    job_ = std::make_unique<LabReportJob>(state_);
+    // Each build reads the lab state anew: count the builds.
+    ReportComponent& report = job_->component();
+    report.onPrint = [this, print = report.onPrint](ReportComponent& r) {
         ++reads_;
-        return values_;
-    });
+        print(r);
+    };
 }
 
 void TestReportWindows::cleanup() {
-    translations_.use(languages::russian);
+    translations_.use(testing::codes::russian);
     job_.reset();
     dialogs_.reset();
     setDataFolder(QString());
@@ -361,7 +370,7 @@ void TestReportWindows::stretchButtonFillsTheWorkAreaHeight() {
 }
 
 void TestReportWindows::kazakhCaptionOverTheSecondChart() {
-    translations_.use(languages::kazakh);
+    translations_.use(testing::codes::kazakh);
     ReportComponent& report = job_->component();
     runPreview(report, [](PreviewWindow&) {});
     QCOMPARE(report.pageCount(), 2);
@@ -817,7 +826,7 @@ void TestReportWindows::noDataToPrint() {
 
 void TestReportWindows::secondReportIsBuiltAfresh() {
     runPreview(job_->component(), [](PreviewWindow&) {});
-    values_.surname = QStringLiteral("Петров");
+    state_.student.surname = QStringLiteral("Петров");
     makeJob(); // a fresh report screen for the next request
     runPreview(job_->component(), [](PreviewWindow&) {});
     QCOMPARE(reads_, 2);

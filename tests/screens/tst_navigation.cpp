@@ -11,16 +11,23 @@
 #include "screens/theoryscreen.h"
 #include "support/controls.h"
 #include "support/dialogrecorder.h"
+#include "support/languagecodes.h"
 #include "widgets/components.h"
 
 #include "core/datafolder.h"
 #include "report/engine/labreport.h"
+#include "report/previewwindow.h"
+#include "report/progresswindow.h"
+#include "report/reportcomponent.h"
+#include "widgets/dialogs.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHash>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -72,7 +79,7 @@ private slots:
         const QRect desk = QGuiApplication::primaryScreen()->virtualGeometry();
         QCOMPARE(set_->start->pos(), QPoint(desk.left() + std::max(0, (desk.width() - 507) / 2),
                                             desk.top() + std::max(0, (desk.height() - 235) / 2)));
-        QCOMPARE(set_->state().language(), languages::russian); // until a flag is chosen
+        QCOMPARE(set_->state().language(), testing::codes::russian); // until a flag is chosen
         QVERIFY(set_->start->windowFlags() & Qt::FramelessWindowHint);
 
         // A 1-pixel frame in the window colour around the gradient, lime at its top row.
@@ -85,17 +92,18 @@ private slots:
     }
 
     void flagsChooseTheLanguage_data() {
-        QTest::addColumn<bool>("kazakh");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("group");
-        QTest::newRow("Kazakh") << true << languages::kazakh << "Топ";
-        QTest::newRow("Russian") << false << languages::russian << "Группа";
+        const QHash<QString, QString> groups{{testing::codes::russian, "Группа"},
+                                             {testing::codes::kazakh, "Топ"},
+                                             {testing::codes::english, "Group"}};
+        for (const Language& l : languages())
+            QTest::newRow(qPrintable(l.code)) << l.code << groups.value(l.code);
     }
     void flagsChooseTheLanguage() {
-        QFETCH(bool, kazakh);
         QFETCH(QString, language);
         QFETCH(QString, group);
-        click(set_->start, kazakh ? "kazakhFlag" : "russianFlag");
+        click(set_->start, qPrintable(vlr16::language(language).startControl));
         QCOMPARE(set_->state().language(), language);
         QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->student});
         QCOMPARE(control<HeaderLabel>(set_->student, "groupLabel")->caption(), group);
@@ -291,34 +299,36 @@ private slots:
     void languageSwitchesBothWays() {
         auto* course = control<HeaderLabel>(set_->labMenu, "courseLabel");
         QCOMPARE(course->caption(), QStringLiteral("ЭЛЕКТРОБЕЗОПАСНОСТЬ"));
-        set_->setLanguage(languages::kazakh);
+        set_->setLanguage(testing::codes::kazakh);
         QCOMPARE(course->caption(), QStringLiteral("ЭЛЕКТРҚАУІПСІЗДІГІ"));
         QCOMPARE(control<FlatButton>(set_->labMenu, "theoryButton")->accessibleName(),
                  QStringLiteral("Зертханалық жұмыстың теориялық бөлімі"));
-        set_->setLanguage(languages::russian);
+        set_->setLanguage(testing::codes::russian);
         QCOMPARE(course->caption(), QStringLiteral("ЭЛЕКТРОБЕЗОПАСНОСТЬ"));
         QCOMPARE(control<FlatButton>(set_->labMenu, "theoryButton")->accessibleName(),
                  QStringLiteral("Теоретическая часть лабораторной работы"));
         // Texts that are the same in both languages stay.
-        set_->setLanguage(languages::kazakh);
+        set_->setLanguage(testing::codes::kazakh);
         QCOMPARE(control<HeaderLabel>(set_->labMenu, "imprintLabel")->caption(),
                  QStringLiteral("Алматы  2026"));
         QCOMPARE(control(set_->labMenu, "backButton")->toolTip(), QStringLiteral("Назад"));
     }
 
-    // The student's captions end before their fields in both languages: a Kazakh caption
-    // too long for our fonts is set a size smaller; the Russian ones keep their size.
+    // The student's captions end before their fields in every language: a Kazakh caption
+    // too long for our fonts is set a size smaller; the Russian and English ones keep their size.
     void studentCaptionsEndBeforeTheirFields_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("smaller");
-        QTest::newRow("Kazakh") << languages::kazakh << true;
-        QTest::newRow("Russian") << languages::russian << false;
+        for (const Language& l : languages())
+            QTest::newRow(qPrintable(l.code)) << l.code << (l.code == testing::codes::kazakh);
     }
     void studentCaptionsEndBeforeTheirFields() {
         QFETCH(QString, language);
         QFETCH(bool, smaller);
-        set_->setLanguage(languages::kazakh == language ? languages::russian : languages::kazakh);
-        click(set_->start, language == languages::kazakh ? "kazakhFlag" : "russianFlag");
+        for (const Language& l : languages())
+            if (l.code != language)
+                set_->setLanguage(l.code);
+        click(set_->start, qPrintable(vlr16::language(language).startControl));
         int smallest = 19;
         for (const auto& [caption, field] :
              {std::pair{"groupLabel", "groupEdit"}, std::pair{"surnameLabel", "surnameEdit"},
@@ -330,9 +340,19 @@ private slots:
         QCOMPARE(smallest < 19, smaller);
     }
 
-    void kazakhTextsUseKazakhLetters() {
-        // Every text of every screen shown in Kazakh, the accessible names and texts included,
-        // and the report's Kazakh texts: a table of (where, text).
+    // Every text of every screen shown in each language, the accessible names and texts
+    // included, the report's texts and its preview and progress windows: a table of
+    // (where, text) per language. Kazakh is written in its own letters; English shows no
+    // Cyrillic but the Г and П of the filters; Russian and Kazakh show no Latin word beyond
+    // those the lab's texts print. The start screen, which names each language in its own
+    // words, and About are the same in every language.
+    void textsAreWrittenInTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        for (const Language& l : languages())
+            QTest::newRow(qPrintable(l.code)) << l.code;
+    }
+    void textsAreWrittenInTheLanguage() {
+        QFETCH(QString, language);
         QList<std::pair<QString, QString>> table;
         const auto collect = [&table](QWidget* screen) {
             QList<QWidget*> widgets = screen->findChildren<QWidget*>();
@@ -344,30 +364,79 @@ private slots:
                 if (auto* b = qobject_cast<QAbstractButton*>(w))
                     table.append({where, b->text()});
                 table.append({where, w->toolTip()});
+                table.append({where + QStringLiteral("#title"), w->windowTitle()});
                 if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w))
                     for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description,
                                                 QAccessible::Value, QAccessible::Help})
-                        table.append({where + u'#' + QString::number(t), a->text(t)});
+                        // A screen's own name is its identifier, the same in every language.
+                        if (a->text(t) != w->objectName())
+                            table.append({where + u'#' + QString::number(t), a->text(t)});
             }
         };
-        click(set_->start, "kazakhFlag");
+        // The screens every language shares: the start screen with its choice and About.
+        QList<std::pair<QString, QString>> shared;
+        std::swap(table, shared);
+        for (QWidget* screen :
+             {static_cast<QWidget*>(set_->start), static_cast<QWidget*>(set_->about)})
+            collect(screen);
+        std::swap(table, shared);
+
+        click(set_->start, qPrintable(vlr16::language(language).startControl));
+        QCOMPARE(set_->state().language(), language);
         using Step = Navigator::Step;
-        const std::pair<Step, QWidget*> steps[] = {
-            {Step::Start, set_->start},     {Step::About, set_->about},
-            {Step::Student, set_->student}, {Step::LabMenu, set_->labMenu},
-            {Step::Theory, set_->theory},   {Step::Practical, set_->practical},
-            {Step::Graph, set_->graph}};
+        const std::pair<Step, QWidget*> steps[] = {{Step::Student, set_->student},
+                                                   {Step::LabMenu, set_->labMenu},
+                                                   {Step::Theory, set_->theory},
+                                                   {Step::Practical, set_->practical},
+                                                   {Step::Graph, set_->graph}};
         for (const auto& [step, screen] : steps) {
             set_->navigator().go(step);
             QVERIFY(screen->isVisible());
             collect(screen);
         }
         report::LabReport report;
-        report.setTexts(); // in the Kazakh translation the flag installed
+        report.setTexts(); // in the translation the flag installed
         for (const report::LabelText& t : report::labelTexts())
             table.append(
                 {QString::fromLatin1(t.label), report.label(QString::fromLatin1(t.label)).text()});
+        ReportComponent component;
+        PreviewWindow preview(component);
+        collect(&preview);
+        ProgressWindow progress;
+        collect(&progress);
+        // The messages the program writes itself.
+        dialogs_->messages.clear();
+        set_->navigator().go(Step::Student);
+        QTest::keyClick(control(set_->student, "groupEdit"), Qt::Key_Return);
+        set_->navigator().go(Step::Practical);
+        QTest::keyClick(control(set_->practical, "residualVoltageEdit"), Qt::Key_Return);
+        QCOMPARE(dialogs_->messages.size(), 2);
+        for (const QString& m : dialogs_->messages)
+            table.append({QStringLiteral("message"), m});
+        table.append({QStringLiteral("box title"), applicationTitle()});
 
+        if (language == testing::codes::english) {
+            for (const auto& [where, text] : table)
+                for (QChar c : text)
+                    QVERIFY2(c.script() != QChar::Script_Cyrillic || c == u'Г' || c == u'П',
+                             qPrintable(QStringLiteral("%1: \"%2\"").arg(where, text)));
+            QVERIFY(table.contains(
+                {QStringLiteral("message"), QStringLiteral("The group is NOT entered")}));
+            return;
+        }
+        // Latin words: the symbols and units of the formulas, the switches, and the report
+        // windows' own English ("Preview", "No data to print", "Page 1 from 2", "Progress").
+        const QStringList latinWords{"R",    "U",  "C",     "t",       "lg",       "S",
+                                     "KB",   "B",  "PDF",   "Preview", "Progress", "No",
+                                     "data", "to", "print", "Page",    "from"};
+        const QRegularExpression latin(QStringLiteral("[A-Za-z]+"));
+        for (const auto& [where, text] : table)
+            for (const QRegularExpressionMatch& m : latin.globalMatch(text))
+                QVERIFY2(latinWords.contains(m.captured()),
+                         qPrintable(QStringLiteral("%1: \"%2\"").arg(where, text)));
+        if (language != testing::codes::kazakh)
+            return;
+        table += shared;
         const QString substitutes = QStringLiteral("ќЌўЎѕЅјЈґҐїЇєЄ");
         QString kazakhLetters;
         for (const auto& [where, text] : table) {
@@ -385,6 +454,8 @@ private slots:
             {QStringLiteral("StartScreen/kazakhFlag#0"), QStringLiteral("Қазақша")}));
         QVERIFY(table.contains(
             {QStringLiteral("NormalLabel5"), QStringLiteral("Студенттің тегі, аты")}));
+        // Kazakh keeps the Russian messages.
+        QVERIFY(table.contains({QStringLiteral("message"), QStringLiteral("НЕ введена группа")}));
     }
 
     void controlsAreAccessible() {
