@@ -15,6 +15,11 @@ const std::vector<Language>& languages() {
          QStringLiteral("qtbase_ru"),
          QStringLiteral("LR6TKaz.RTF"),
          {456, 476, 555, 565, 605, 615, 648, 660, 690, 605, true}},
+        {QStringLiteral("en"),
+         QStringLiteral("englishFlag"),
+         QString(),
+         QStringLiteral("LR6TEng.RTF"),
+         {640, 656, 736, 752, 794, 806, 834, 846, 456, 655, false}},
     };
     return rows;
 }

@@ -35,6 +35,8 @@ ArtInfo info(Art art) {
         return {"exit", {24, 24}, "Выход"};
     case Art::About:
         return {"about", {20, 20}, "О программе"};
+    case Art::FlagUnitedKingdom:
+        return {"flag_united_kingdom", {96, 48}, "English"};
     }
     return {"emblem", {45, 45}, ""};
 }

@@ -18,7 +18,8 @@ enum class Art {
     BackArrow,
     ForwardArrow,
     Exit,
-    About
+    About,
+    FlagUnitedKingdom
 };
 Q_ENUM_NS(Art)
 } // namespace artwork

@@ -396,6 +396,13 @@ void TestBenchView::voltmeterReadsInItsUnits() {
     QFETCH(double, volts);
     QFETCH(QString, russian);
     QCOMPARE(voltmeterText(volts, benchWords()), russian);
+    Translations translations;
+    translations.use(testing::codes::english);
+    QCOMPARE(voltmeterText(volts, benchWords()),
+             QString(russian)
+                 .replace(QStringLiteral("кВ"), QStringLiteral("kV"))
+                 .replace(QStringLiteral("В"), QStringLiteral("V")));
+    translations.use(sourceLanguage());
 }
 
 QTEST_MAIN(TestBenchView)

@@ -251,6 +251,21 @@ void TestPracticalScreen::textsAndLayoutByLanguage_data() {
                                        << "Зертханалық жұмыстың тәжірибелік бөлімі" << 16 << true;
     QTest::newRow("heading, Cyrillic С") << testing::codes::kazakh << "dischargeTimeHeading"
                                          << " t разряда, С" << 280 << true;
+    QTest::newRow("English calculate text first")
+        << testing::codes::english << "legendCalculateLabel"
+        << "Calculate by the formula" << 456 << true;
+    QTest::newRow("English formula after the words")
+        << testing::codes::english << "legendResistanceSymbol"
+        << " R" << 640 << true;
+    QTest::newRow("English per of the legend")
+        << testing::codes::english << "legendPermissibleIndex"
+        << "per" << 846 << true;
+    QTest::newRow("English shows dis.") << testing::codes::english << "legendResistorIndex"
+                                        << "dis." << 624 << true;
+    QTest::newRow("English heading") << testing::codes::english << "dischargeTimeHeading"
+                                     << " t discharge, s" << 280 << true;
+    QTest::newRow("English part title") << testing::codes::english << "partLabel"
+                                        << "Practical part of the laboratory work" << 16 << true;
 }
 
 void TestPracticalScreen::textsAndLayoutByLanguage() {

@@ -226,6 +226,13 @@ private slots:
                                                "Г-сүзгі",
                                                "П-сүзгі"};
         QTest::newRow("Russian") << testing::codes::russian << russian;
+        QTest::newRow("English") << testing::codes::english
+                                 << QStringList{"VIRTUAL LABORATORY WORKS",
+                                                "ELECTRICAL SAFETY",
+                                                "Removing static charges from a capacitor",
+                                                "Practical part of the laboratory work",
+                                                "Г-type filter",
+                                                "П-type filter"};
         QTest::newRow("before any choice") << QString() << russian;
     }
     void textsFollowTheLanguage() {

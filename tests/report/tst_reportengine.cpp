@@ -498,6 +498,12 @@ void TestReportEngine::textsOfBothLanguages_data() {
         << testing::codes::kazakh << "NormalLabel30" << QString(51, QLatin1Char('_'));
     QTest::newRow("row number from the design")
         << testing::codes::kazakh << "NormalLabel21" << QStringLiteral("3");
+    QTest::newRow("en title") << testing::codes::english << "NormalLabel1"
+                              << QStringLiteral("Laboratory work No. 16.");
+    QTest::newRow("en formula, its own indices") << testing::codes::english << "NormalLabel9"
+                                                 << QStringLiteral("Rdis=t/2.3*Cf*lg(Ures/Uper)");
+    QTest::newRow("en residual voltage")
+        << testing::codes::english << "NormalLabel13" << QStringLiteral("U res kV");
 }
 
 void TestReportEngine::textsOfBothLanguages() {

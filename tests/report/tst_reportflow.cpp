@@ -205,6 +205,8 @@ void TestReportFlow::reportSpeaksTheChosenLanguage_data() {
     QTest::newRow("Russian") << testing::codes::russian
                              << QStringLiteral("Лабораторная работа № 16.")
                              << QStringLiteral("Отчет по лабораторной работе.");
+    QTest::newRow("English") << testing::codes::english << QStringLiteral("Laboratory work No. 16.")
+                             << QStringLiteral("Report on the laboratory work.");
 }
 
 // The language chosen by its flag reaches the report through the one translation installed.

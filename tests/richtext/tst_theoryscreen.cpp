@@ -115,6 +115,8 @@ void TestTheoryScreen::showsTheFileOfTheLanguage_data() {
                             << QStringLiteral("Зертханалық жұмыстың теориялық бөлімі");
     QTest::newRow("Russian") << testing::codes::russian << russianStart
                              << QStringLiteral("Теоретическая часть лабораторной работы");
+    QTest::newRow("English") << testing::codes::english << englishStart
+                             << QStringLiteral("Theoretical part of the laboratory work");
     QTest::newRow("before any choice: Russian")
         << QString() << russianStart << QStringLiteral("Теоретическая часть лабораторной работы");
 }
@@ -151,6 +153,7 @@ void TestTheoryScreen::reloadsOnEveryShowing_data() {
     QTest::addColumn<QString>("secondLanguage");
     QTest::addColumn<QString>("secondStart");
     QTest::newRow("Russian, then Kazakh") << testing::codes::kazakh << kazakhStart;
+    QTest::newRow("Russian, then English") << testing::codes::english << englishStart;
     QTest::newRow("Russian twice, the file changed between")
         << testing::codes::russian << "Changed";
 }
@@ -245,6 +248,8 @@ void TestTheoryScreen::theoryTexts_data() {
                              << "R = t / (2,3 · C · lg(U";
     QTest::newRow("Kazakh") << "LR6TKaz.RTF" << kazakhStart << "ҚқұңөғүәіӘ"
                             << "R = t / (2,3 · C · lg(U";
+    QTest::newRow("English") << "LR6TEng.RTF" << englishStart << "wWqQ"
+                             << "R = t / (2.3 · C · lg(U";
     // Every language's theory file is one of these.
     for (const Language& l : languages())
         QVERIFY2(QStringList({"LR6TRus.RTF", "LR6TKaz.RTF", "LR6TEng.RTF"}).contains(l.theoryFile),

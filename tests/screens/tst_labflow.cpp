@@ -109,7 +109,7 @@ private slots:
             theories << l.theoryFile;
             QCOMPARE(&language(l.code), &l);
         }
-        QCOMPARE(codes, (QStringList{"ru", "kk"}));
+        QCOMPARE(codes, (QStringList{"ru", "kk", "en"}));
         QCOMPARE(controls.removeDuplicates(), 0);
         QCOMPARE(theories.removeDuplicates(), 0);
         // A code no row has is read as the source language.

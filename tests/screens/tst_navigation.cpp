@@ -112,6 +112,50 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), control(set_->student, "groupEdit"));
     }
 
+    // The English flag: the third choice of the same look, inside the unchanged start screen,
+    // reached by the mouse, the keyboard (Tab, then Space) and an accessible action.
+    void englishIsChosenByMouseKeyboardAndAccessibleAction_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("mouse") << "mouse";
+        QTest::newRow("keyboard") << "keyboard";
+        QTest::newRow("accessible action") << "action";
+    }
+    void englishIsChosenByMouseKeyboardAndAccessibleAction() {
+        QFETCH(QString, way);
+        auto* flag = control<Picture>(set_->start, "englishFlag");
+        QCOMPARE(flag->art(), Art::FlagUnitedKingdom);
+        QCOMPARE(flag->accessibleName(), QStringLiteral("English"));
+        QCOMPARE(control<HeaderLabel>(set_->start, "englishLabel")->caption(),
+                 QStringLiteral("English"));
+        const QRect client = set_->start->client()->rect();
+        QVERIFY(client.contains(flag->geometry()));
+        for (const char* other :
+             {"kazakhFlag", "russianFlag", "emblem", "imprintLabel", "kazakhLabel", "russianLabel"})
+            QVERIFY2(!control(set_->start, other)->geometry().intersects(flag->geometry()), other);
+        QVERIFY(QTest::qWaitForWindowActive(set_->start));
+        if (way == QLatin1String("mouse")) {
+            click(flag);
+        } else if (way == QLatin1String("keyboard")) {
+            for (int i = 0; i < 3 && QApplication::focusWidget() != flag; ++i)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                            : static_cast<QWidget*>(set_->start),
+                                Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), flag);
+            QCOMPARE(set_->state().language(), testing::codes::russian); // only Space chooses
+            QTest::keyClick(flag, Qt::Key_Space);
+        } else {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(flag);
+            QVERIFY(a && a->actionInterface());
+            QCOMPARE(a->role(), QAccessible::Button);
+            a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+        // The accessible press clicks as a button does, animated: the choice follows at once.
+        QTRY_COMPARE(set_->state().language(), testing::codes::english);
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->student});
+        QCOMPARE(control<HeaderLabel>(set_->student, "groupLabel")->caption(),
+                 QStringLiteral("Group"));
+    }
+
     void aboutAndBack() {
         click(set_->start, "aboutButton");
         QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->about});

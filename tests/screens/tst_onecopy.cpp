@@ -74,8 +74,9 @@ private slots:
         QLockFile second(dataFolderLockPath());
         QVERIFY(!startAsOnlyCopy(second));
         QCOMPARE(dialogs_.messages,
-                 QStringList{QStringLiteral(
-                     "Программа уже запущена.\nБағдарлама әлдеқашан іске қосылған.")});
+                 QStringList{
+                     QStringLiteral("Программа уже запущена.\nБағдарлама әлдеқашан іске қосылған.\n"
+                                    "The program is already running.")});
         QVERIFY(!second.isLocked());
         QCOMPARE(first.state(), QProcess::Running);
         QVERIFY(QFileInfo::exists(dataFolderLockPath()));
