@@ -398,8 +398,13 @@ void TestPracticalScreen::benchSpeaksTheChosenLanguage() {
     const auto name = [](QWidget* w) {
         return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
     };
-    QCOMPARE(name(benchView()->controlButton(bench::Control::Mains1)), mains1);
-    QCOMPARE(name(benchView()), bench);
+    const QString shownMains1 = name(benchView()->controlButton(bench::Control::Mains1));
+    QCOMPARE(shownMains1, QCoreApplication::translate("Bench", "СЕТЬ 1"));
+    QCOMPARE(name(benchView()), QCoreApplication::translate("Bench", "Лабораторный стенд"));
+    if (!mains1.isEmpty()) { // a language this test knows
+        QCOMPARE(shownMains1, mains1);
+        QCOMPARE(name(benchView()), bench);
+    }
 }
 
 void TestPracticalScreen::failedBenchLoadSkipsTheRestOfTheShowing_data() {

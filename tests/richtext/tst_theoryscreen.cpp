@@ -250,10 +250,12 @@ void TestTheoryScreen::theoryTexts_data() {
                             << "R = t / (2,3 · C · lg(U";
     QTest::newRow("English") << "LR6TEng.RTF" << englishStart << "wWqQ"
                              << "R = t / (2.3 · C · lg(U";
-    // Every language's theory file is one of these.
-    for (const Language& l : languages())
-        QVERIFY2(QStringList({"LR6TRus.RTF", "LR6TKaz.RTF", "LR6TEng.RTF"}).contains(l.theoryFile),
-                 qPrintable(l.theoryFile));
+    // Every language's theory file is shipped, and an RTF file.
+    for (const Language& l : languages()) {
+        QFile f(shippedFile(l.theoryFile));
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(l.theoryFile));
+        QVERIFY2(f.read(5) == "{\\rtf", qPrintable(l.theoryFile));
+    }
 }
 
 void TestTheoryScreen::theoryTexts() {

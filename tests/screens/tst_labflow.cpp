@@ -109,7 +109,9 @@ private slots:
             theories << l.theoryFile;
             QCOMPARE(&language(l.code), &l);
         }
-        QCOMPARE(codes, (QStringList{"ru", "kk", "en"}));
+        for (const char* code : {"ru", "kk", "en"})
+            QVERIFY2(codes.contains(QLatin1String(code)), code);
+        QCOMPARE(codes.removeDuplicates(), 0);
         QCOMPARE(controls.removeDuplicates(), 0);
         QCOMPARE(theories.removeDuplicates(), 0);
         // A code no row has is read as the source language.

@@ -106,7 +106,8 @@ private slots:
         click(set_->start, qPrintable(vlr16::language(language).startControl));
         QCOMPARE(set_->state().language(), language);
         QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->student});
-        QCOMPARE(control<HeaderLabel>(set_->student, "groupLabel")->caption(), group);
+        if (!group.isEmpty()) // a language this test knows
+            QCOMPARE(control<HeaderLabel>(set_->student, "groupLabel")->caption(), group);
         QCOMPARE(control(set_->student, "groupEdit")->accessibleName(), group);
         QVERIFY(QTest::qWaitForWindowActive(set_->student));
         QCOMPARE(QApplication::focusWidget(), control(set_->student, "groupEdit"));
@@ -459,13 +460,15 @@ private slots:
             table.append({QStringLiteral("message"), m});
         table.append({QStringLiteral("box title"), applicationTitle()});
 
-        if (language == testing::codes::english) {
+        // The languages beside Russian and Kazakh are written in Latin letters.
+        if (language != testing::codes::russian && language != testing::codes::kazakh) {
             for (const auto& [where, text] : table)
                 for (QChar c : text)
                     QVERIFY2(c.script() != QChar::Script_Cyrillic || c == u'Г' || c == u'П',
                              qPrintable(QStringLiteral("%1: \"%2\"").arg(where, text)));
-            QVERIFY(table.contains(
-                {QStringLiteral("message"), QStringLiteral("The group is NOT entered")}));
+            if (language == testing::codes::english)
+                QVERIFY(table.contains(
+                    {QStringLiteral("message"), QStringLiteral("The group is NOT entered")}));
             return;
         }
         // Latin words: the symbols and units of the formulas, the switches, and the report

@@ -2,6 +2,7 @@
 // second time as the first copy, which takes the data folder's lock and holds it until it
 // is killed (as a crash would end it).
 #include "core/datafolder.h"
+#include "core/language.h"
 #include "screens/startup.h"
 #include "support/dialogrecorder.h"
 
@@ -73,10 +74,14 @@ private slots:
 
         QLockFile second(dataFolderLockPath());
         QVERIFY(!startAsOnlyCopy(second));
-        QCOMPARE(dialogs_.messages,
-                 QStringList{
-                     QStringLiteral("Программа уже запущена.\nБағдарлама әлдеқашан іске қосылған.\n"
-                                    "The program is already running.")});
+        // A line in each language, from its translation.
+        QCOMPARE(dialogs_.messages.size(), 1);
+        const QStringList lines = dialogs_.messages[0].split(u'\n');
+        QCOMPARE(lines.size(), qsizetype(languages().size()));
+        QCOMPARE(lines.mid(0, 3),
+                 (QStringList{QStringLiteral("Программа уже запущена."),
+                              QStringLiteral("Бағдарлама әлдеқашан іске қосылған."),
+                              QStringLiteral("The program is already running.")}));
         QVERIFY(!second.isLocked());
         QCOMPARE(first.state(), QProcess::Running);
         QVERIFY(QFileInfo::exists(dataFolderLockPath()));
