@@ -13,9 +13,13 @@ StartScreen::StartScreen(Navigator& navigator)
       navigator_(navigator) {
     ui_->setupUi(client());
     fitToClient();
+    // The Kazakh choice leaves the focus to the student screen's activation; the Russian one
+    // puts it into the group field.
     ui_->kazakhFlag->setAction([this] { navigator_.chooseLanguage(languages::kazakh); });
-    ui_->russianFlag->setAction([this] { navigator_.chooseLanguage(languages::russian); });
-    ui_->aboutButton->setAction([this] { navigator_.go(Navigator::Step::About); });
+    ui_->russianFlag->setAction(
+        [this] { navigator_.chooseLanguage(languages::russian, Navigator::Focus::FirstField); });
+    ui_->aboutButton->setAction(
+        [this] { navigator_.go(Navigator::Step::About, Navigator::Handover::ShowFirst); });
     ui_->exitButton->setAction([this] { closeScreen(); });
 }
 

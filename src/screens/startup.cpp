@@ -4,6 +4,7 @@
 #include "core/provisioning.h"
 #include "screens/screenset.h"
 #include "screens/startscreen.h"
+#include "widgets/art.h"
 #include "widgets/dialogs.h"
 
 #include <QApplication>
@@ -14,6 +15,10 @@ namespace vlr16 {
 void configureApplication(QApplication& app) {
     app.setApplicationName(QStringLiteral("vlr16"));
     app.setApplicationDisplayName(applicationTitle());
+    // Every window (screens, report preview and progress, message boxes) carries the emblem;
+    // the desktop entry's id lets a taskbar group the windows with the menu entry.
+    app.setWindowIcon(emblemIcon());
+    QGuiApplication::setDesktopFileName(desktopEntryId());
     // Navigation hides screens without ending the program; a screen closed from outside
     // ends it itself (Screen::closeEvent), as the start screen's exit does.
     app.setQuitOnLastWindowClosed(false);
@@ -30,9 +35,14 @@ void configureApplication(QApplication& app) {
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
+QString desktopEntryId() {
+    return QStringLiteral("kz.edu.vlr16");
+}
+
 void prepareDataFolder() {
     guarded([] {
-        provisionDataFolder(installedDataFolder(QCoreApplication::applicationDirPath()),
+        const QString executableFolder = QCoreApplication::applicationDirPath();
+        provisionDataFolder(siteDataFolder(executableFolder), installedDataFolder(executableFolder),
                             dataFolder());
     });
 }
