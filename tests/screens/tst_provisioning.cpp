@@ -167,21 +167,25 @@ private slots:
         const QString source = dir.filePath(QStringLiteral("data"));
         const QString folder = dir.filePath(QStringLiteral("ZELVO"));
         writeFiles(source, {{QStringLiteral("a.json"), "1"}, {QStringLiteral("b.json"), "1"}});
-        writeFiles(folder, {{QStringLiteral("a.json"), "1"},
-                            {QStringLiteral("b.json"), "own"},
-                            {QStringLiteral("target"), "linked"}});
+        writeFiles(folder, {{QStringLiteral("a.json"), "1"}, {QStringLiteral("b.json"), "own"}});
+        Files after{{QStringLiteral("a.json"), "2"}, {QStringLiteral("b.json"), "own"}};
+#ifndef Q_OS_WIN
+        // A link holding the very version provisioning would copy is still someone's own.
+        writeFiles(source, {{ QStringLiteral("c.json"), "1" }});
+        writeFiles(folder, {{ QStringLiteral("target"), "1" }});
         QVERIFY(QFile::link(QDir(folder).filePath(QStringLiteral("target")),
                             QDir(folder).filePath(QStringLiteral("c.json"))));
-        writeFiles(source, {{QStringLiteral("c.json"), "1"}});
+        after[QStringLiteral("c.json")] = "1";
+        after[QStringLiteral("target")] = "1";
+#endif
         provisionDataFolder({}, source, folder);
-        writeFiles(source, {{QStringLiteral("a.json"), "2"},
-                            {QStringLiteral("b.json"), "2"},
-                            {QStringLiteral("c.json"), "2"}});
+        for (const QString& name : readFiles(source).keys())
+            writeFiles(source, {{name, "2"}});
         provisionDataFolder({}, source, folder);
-        QCOMPARE(readFiles(folder), (Files{{QStringLiteral("a.json"), "2"},
-                                           {QStringLiteral("b.json"), "own"},
-                                           {QStringLiteral("c.json"), "linked"},
-                                           {QStringLiteral("target"), "linked"}}));
+        QCOMPARE(readFiles(folder), after);
+#ifndef Q_OS_WIN
+        QVERIFY(QFileInfo(QDir(folder).filePath(QStringLiteral("c.json"))).isSymLink());
+#endif
     }
 
     // The manifest: what provisioning copied, by checksum; anything else in it is ignored.
