@@ -359,6 +359,16 @@ private slots:
     }
 #endif
 
+    // A name as long as file systems take (255 bytes of UTF-8), as a proposed PDF name may be.
+    void writeUnderTheLongestName() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString(127, u'Ж') + u'x');
+        QCOMPARE(QFile::encodeName(QFileInfo(path).fileName()).size(), 255);
+        writeFileAtomically(path, [](QIODevice& d) { return d.write("new") == 3; });
+        QCOMPARE(readWholeFile(path), QByteArray("new"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
     void failedWriteLeavesNothingBehind() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("P1.bmp"));
