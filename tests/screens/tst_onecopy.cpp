@@ -104,9 +104,11 @@ private slots:
         QTest::addColumn<bool>("takenOver");
         QTest::newRow("empty, as a power cut leaves it") << "empty" << true;
         QTest::newRow("garbage") << "garbage" << true;
+#ifdef Q_OS_UNIX // permissions, links and `sleep` as POSIX has them
         QTest::newRow("unreadable") << "unreadable" << true;
         QTest::newRow("a dangling link") << "dangling link" << true;
         QTest::newRow("a live process of another program") << "other program" << true;
+#endif
         QTest::newRow("this program on another machine") << "other machine" << true;
         QTest::newRow("a folder") << "folder" << false;
     }
