@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <filesystem>
@@ -44,24 +43,19 @@ void createFolder(const QString& folder) {
                 .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(error.message())));
 }
 
-// True when the copy was placed; false when a file appeared there meanwhile (it is kept).
+// Copies a file that is missing. True when the folder then holds these bytes at `to`; a
+// file that appeared there meanwhile is kept (and counts as the program's only when it holds
+// the same bytes).
 bool copyMissingFile(const QByteArray& bytes, const QString& to) {
-    QTemporaryFile file(to + QStringLiteral(".XXXXXX"));
-    if (!file.open())
-        throw Failure(cannotCreateMessage(to, file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        throw Failure(cannotCreateMessage(to, file.errorString()));
-    file.close();
     // An ordinary file the user may edit, whatever the installed file's mode.
-    file.setPermissions(newFilePermissions());
-    // The rename never replaces a file: one that appeared meanwhile is kept.
-    if (file.rename(to)) {
-        file.setAutoRemove(false); // it has become the copy
-        return true;
+    writeFileAtomically(
+        to, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); },
+        Existing::Keep);
+    try {
+        return readWholeFile(to, bytes.size()) == bytes;
+    } catch (const Failure&) {
+        return false;
     }
-    if (!isThere(QFileInfo(to)))
-        throw Failure(cannotCreateMessage(to, file.errorString()));
-    return false;
 }
 
 // Brings one file of the data folder up to its source, by the rules of provisionDataFolder,

@@ -35,9 +35,10 @@ void TheoryScreen::loadTheory() {
     // The theory file is named by the translation, like any other text of the language.
     const QString path = dataFilePath(QCoreApplication::translate("TheoryScreen", "LR6TRus.RTF"));
     const QByteArray bytes = readWholeFile(path, kMaxTheoryBytes);
-    if (!ui_->theoryText->loadRtf(bytes))
-        throw Failure(QStringLiteral("The file \"%1\" is not a rich-text (RTF) file")
-                          .arg(QDir::toNativeSeparators(path)));
+    QString why;
+    if (!ui_->theoryText->loadRtf(bytes, &why))
+        throw Failure(
+            QStringLiteral("The file \"%1\" %2").arg(QDir::toNativeSeparators(path), why));
 }
 
 void TheoryScreen::changeEvent(QEvent* event) {

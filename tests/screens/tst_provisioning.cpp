@@ -3,6 +3,8 @@
 // changed copies and the student's own files kept byte for byte, and a folder that cannot
 // be made reported in one error box while start-up goes on.
 #include "core/datafolder.h"
+#include "core/failure.h"
+#include "core/files.h"
 #include "core/provisioning.h"
 #include "screens/screenset.h"
 #include "screens/startscreen.h"
@@ -11,8 +13,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 using namespace vlr16;
 
@@ -284,6 +293,51 @@ private slots:
         QVERIFY(screens.start->isVisible());
         QCOMPARE(readFiles(dir.path()), (Files{{QStringLiteral("ZELVO"), "not a folder"}}));
     }
+
+#ifdef Q_OS_UNIX
+    // A disk that fills up while the first start copies the data: the system's reason, not
+    // "Unknown error", and no half-copied file (the file-size limit stands in for the disk).
+    void fullDiskWhileCopyingGivesTheReason() {
+        QTemporaryDir dir;
+        const QString from = dir.filePath(QStringLiteral("installed"));
+        const QString to = dir.filePath(QStringLiteral("ZELVO"));
+        writeFiles(from, {{ QStringLiteral("LR6TRus.RTF"), QByteArray(64 * 1024, 'x') }});
+        rlimit saved{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit small = saved;
+        small.rlim_cur = 20000;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        QString message;
+        try {
+            provisionDataFolder({}, from, to);
+        } catch (const Failure& e) {
+            message = e.message();
+        }
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+        QCOMPARE(message, cannotCreateMessage(QDir(to).filePath(QStringLiteral("LR6TRus.RTF")),
+                                              qt_error_string(EFBIG)));
+        QCOMPARE(readFiles(to), Files{});
+    }
+
+    // Without HOME the program says so once and starts; nothing is made at the root.
+    void noHomeFolderIsSaidAndStartUpGoesOn() {
+        testing::DialogRecorder dialogs;
+        const bool rootHadIt = QFileInfo::exists(QStringLiteral("/ZELVO"));
+        const QByteArray home = qgetenv("HOME");
+        qunsetenv("HOME");
+        prepareDataFolder();
+        QLockFile lock(dataFolderLockPath());
+        const bool started = startAsOnlyCopy(lock);
+        qputenv("HOME", home);
+        QCOMPARE(dialogs.errors.size(), 1);
+        QVERIFY2(dialogs.errors[0].contains(QStringLiteral("no home folder")),
+                 qPrintable(dialogs.errors[0]));
+        QVERIFY(started);
+        QCOMPARE(QFileInfo::exists(QStringLiteral("/ZELVO")), rootHadIt);
+    }
+#endif
 };
 
 QTEST_MAIN(TestProvisioning)
