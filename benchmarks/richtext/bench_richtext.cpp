@@ -1,7 +1,9 @@
 // Reading each theory file into a QTextDocument with our reader, against Qt's own HTML
 // import of the same text (the HTML twin is the document written out as HTML). And the
-// worst theory files the screen accepts, shown in the viewer and laid out whole.
+// worst theory files the screen accepts, shown in the viewer and laid out whole: the largest
+// of each kind, by size or by what it asks of the layout.
 #include "richtext/documentsink.h"
+#include "richtext/layoutestimate.h"
 #include "richtext/richtextviewer.h"
 #include "richtext/rtfreader.h"
 
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -75,20 +78,44 @@ BENCHMARK_CAPTURE(BM_HtmlIntoDocument, Kaz, "LR6TKaz.RTF")->Unit(benchmark::kMic
 BENCHMARK_CAPTURE(BM_RtfReaderOnly, Rus, "LR6TRus.RTF")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RtfReaderOnly, Kaz, "LR6TKaz.RTF")->Unit(benchmark::kMicrosecond);
 
-// A theory file of exactly the largest accepted size: the head, the body repeated, the tail.
-QByteArray largestFile(const QByteArray& head, const QByteArray& body, const QByteArray& tail) {
-    // VLR16_THEORY_BYTES sets another size, to see how the time grows with it.
-    const qsizetype size = qEnvironmentVariableIsSet("VLR16_THEORY_BYTES")
-                               ? qEnvironmentVariableIntValue("VLR16_THEORY_BYTES")
-                               : vlr16::kMaxTheoryBytes;
+// Whether the theory viewer would show the file, or refuse it as asking too much of the
+// layout.
+bool withinLayoutBounds(const QByteArray& rtf) {
+    vlr16::rtf::LayoutEstimate estimate({456, 13, 2});
+    vlr16::rtf::read(std::string_view(rtf.constData(), std::size_t(rtf.size())), estimate);
+    return estimate.withinBounds();
+}
+
+// The body repeated between the head and the tail, filled up with 'x' to the size.
+QByteArray fileOf(const QByteArray& head, const QByteArray& body, const QByteArray& tail,
+                  qsizetype size) {
     QByteArray rtf = head;
     const qsizetype room = size - head.size() - tail.size();
     rtf.reserve(size);
     while (rtf.size() + body.size() <= head.size() + room)
         rtf += body;
-    rtf += QByteArray(head.size() + room - rtf.size(), 'x');
+    rtf += QByteArray(std::max<qsizetype>(0, head.size() + room - rtf.size()), 'x');
     rtf += tail;
     return rtf;
+}
+
+// The largest theory file of this kind that the screen accepts: of the largest accepted
+// size, or, where the layout's bounds refuse that, the largest within them.
+QByteArray largestFile(const QByteArray& head, const QByteArray& body, const QByteArray& tail) {
+    // VLR16_THEORY_BYTES sets another size, to see how the time grows with it.
+    const qsizetype size = qEnvironmentVariableIsSet("VLR16_THEORY_BYTES")
+                               ? qEnvironmentVariableIntValue("VLR16_THEORY_BYTES")
+                               : vlr16::kMaxTheoryBytes;
+    QByteArray rtf = fileOf(head, body, tail, size);
+    if (withinLayoutBounds(rtf))
+        return rtf;
+    qsizetype low = head.size() + tail.size(); // accepted
+    qsizetype high = size;                     // refused
+    while (high - low > body.size()) {
+        const qsizetype middle = low + (high - low) / 2;
+        (withinLayoutBounds(fileOf(head, body, tail, middle)) ? low : high) = middle;
+    }
+    return fileOf(head, body, tail, low);
 }
 
 // Loaded into the theory screen's viewer and laid out to the end, as when it is shown.
@@ -97,17 +124,22 @@ void BM_LargestTheoryShown(benchmark::State& state, const char* head, const char
     vlr16::RichTextViewer viewer(nullptr, QStringLiteral("CHRE1"), {8, 104, 473, 753});
     viewer.show();
     for (auto _ : state) {
-        viewer.loadRtf(rtf);
+        if (!viewer.loadRtf(rtf))
+            state.SkipWithError("the file was refused");
         benchmark::DoNotOptimize(viewer.document()->documentLayout()->documentSize());
         benchmark::DoNotOptimize(viewer.grab());
     }
+    state.counters["bytes"] = double(rtf.size());
     state.counters["blocks"] = viewer.document()->blockCount();
     state.counters["height"] = viewer.document()->documentLayout()->documentSize().height();
     state.counters["characters"] = viewer.document()->characterCount();
 }
 
 // One paragraph of tabs, of letters without a break, of short words, of a bold and an
-// italic letter in turn, of letters in the largest font; and empty paragraphs.
+// italic letter in turn, of letters in the largest font; and empty paragraphs. Then what
+// asks most of the layout within its bounds: wide letters and words in the largest font,
+// lines of the greatest fixed height, paragraphs with the greatest space after them, and
+// letters in a column narrowed to nothing by its indent.
 struct LargestFile {
     const char* name;
     const char* head;
@@ -118,8 +150,13 @@ const LargestFile kLargestFiles[] = {
     {"Letters", "{\\rtf1\\ansi ", "x"},
     {"Words", "{\\rtf1\\ansi ", "ab "},
     {"Formats", "{\\rtf1\\ansi ", "{\\b x}{\\i y}"},
-    {"LargestFont", "{\\rtf1\\ansi\\fs3276 ", "x"},
+    {"LargestFont", "{\\rtf1\\ansi\\fs144 ", "x"},
     {"EmptyParagraphs", "{\\rtf1\\ansi ", "\\par"},
+    {"LargestFontWords", "{\\rtf1\\ansi\\fs144 ", "W "},
+    {"LargestFontParagraphs", "{\\rtf1\\ansi\\fs144 ", "W W W W W W W W W W\\par "},
+    {"HighestFixedLines", "{\\rtf1\\ansi\\sl-31680 ", "x\\line "},
+    {"GreatestSpaceAfter", "{\\rtf1\\ansi\\sa31680 ", "\\par "},
+    {"IndentedToNothing", "{\\rtf1\\ansi\\li31680 ", "x"},
 };
 
 } // namespace

@@ -7,7 +7,7 @@ namespace vlr16 {
 
 // The fixed data folder: C:\ZELVO\ on Windows, ~/ZELVO elsewhere. Start-up creates it and
 // fills in missing files (core/provisioning.h). Tests point it at a temporary folder with
-// setDataFolder().
+// setDataFolder(). Without a home folder (HOME unset) it throws a Failure saying so.
 QString dataFolder();
 void setDataFolder(const QString& path); // empty restores the default
 
@@ -15,12 +15,13 @@ void setDataFolder(const QString& path); // empty restores the default
 QString dataFilePath(const QString& fileName);
 
 // One running copy per data folder, so that two copies never write each other's chart
-// images: the lock file in the data folder.
+// images: the lock file in the data folder; empty when there is no data folder.
 QString dataFolderLockPath();
 
-// Takes the lock for this run, taking over a lock left by a copy that crashed. False only
-// when another running copy holds it; a folder where no lock can be made (missing,
-// read-only) is no reason to refuse a start, since no chart can be written there either.
+// Takes the lock for this run. False only when the lock names a running copy of this
+// program on this machine, however old the lock is. Any other lock (left by a crash, empty,
+// unreadable, garbage, naming another process) is taken over; where no lock can be made at
+// all (a missing or read-only folder, a folder at the lock's path), the start goes on.
 bool lockDataFolder(QLockFile& lock);
 
 } // namespace vlr16

@@ -23,7 +23,8 @@ private:
 QString withFullStop(const QString& message);
 
 // A text the user typed or a file holds, as a message quotes it: at most 40 characters,
-// the rest cut with an ellipsis, so that an error box stays the size of a box.
+// the rest cut with an ellipsis, so that an error box stays the size of a box; control
+// characters shown as their pictures.
 QString quotedText(const QString& text);
 
 } // namespace vlr16

@@ -5,15 +5,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
+#elif defined(Q_OS_WIN)
+#include <io.h>
 #endif
 
 namespace vlr16 {
@@ -61,23 +65,6 @@ QFileDevice::Permissions newFilePermissions() {
 #endif
 }
 
-namespace {
-
-// Why a write failed, in the system's words. A write that the disk cuts short (it is full)
-// returns a short count with no reason, which Qt reports as "Unknown error"; one more write
-// on the same file then fails with the reason ("No space left on device").
-QString writeFailureReason(QFileDevice& file) {
-#ifdef Q_OS_UNIX
-    const char probe = 0;
-    if (file.handle() >= 0 && ::write(file.handle(), &probe, 1) < 0)
-        return qt_error_string(errno);
-#endif
-    return file.error() != QFileDevice::NoError ? file.errorString()
-                                                : QStringLiteral("The data could not be written");
-}
-
-} // namespace
-
 QByteArray readWholeFile(const QString& path, qint64 maxBytes) {
     // Checked before opening: opening a pipe would wait for a writer, and a device such as
     // /dev/zero reports no size but never ends.
@@ -113,27 +100,127 @@ QByteArray readWholeFile(const QString& path, qint64 maxBytes) {
     return bytes;
 }
 
-void writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writer) {
+namespace {
+
+// A temporary file opened without Qt's write buffer, so that every write reaches the system
+// at once and its result is known.
+class UnbufferedTemporaryFile : public QTemporaryFile {
+public:
+    using QTemporaryFile::QTemporaryFile;
+    bool openUnbuffered() { return open(QIODevice::ReadWrite | QIODevice::Unbuffered); }
+};
+
+// The device a writer fills. It gathers small writes (a PDF arrives a few bytes at a time)
+// and hands them to the file in large pieces. A write that the system cuts short (a full
+// disk, a file-size limit) is followed by another for the rest, which then fails with the
+// system's reason; from the first failure on, every write fails and the save is lost.
+// Qt's own files report a cut-short write as success, which is why the program has this.
+class SaveDevice : public QIODevice {
+public:
+    explicit SaveDevice(QFileDevice& file) : file_(file) {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    bool failed() const { return !reason_.isEmpty(); }
+    QString reason() const { return reason_; }
+    void fail(const QString& reason) {
+        if (!failed())
+            reason_ = reason;
+    }
+    bool drain() {
+        const char* data = pending_.constData();
+        qint64 left = pending_.size();
+        while (left > 0 && !failed()) {
+            const qint64 written = file_.write(data, left);
+            if (written <= 0)
+                fail(file_.error() != QFileDevice::NoError
+                         ? file_.errorString()
+                         : QStringLiteral("The data could not be written"));
+            else {
+                data += written;
+                left -= written;
+            }
+        }
+        pending_.clear();
+        return !failed();
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override {
+        if (failed())
+            return -1;
+        pending_.append(data, static_cast<qsizetype>(length));
+        if (pending_.size() >= kPiece && !drain())
+            return -1;
+        return length;
+    }
+
+private:
+    static constexpr qsizetype kPiece = 64 * 1024;
+    QFileDevice& file_;
+    QByteArray pending_;
+    QString reason_;
+};
+
+bool syncToDisk(QFileDevice& file) {
+#ifdef Q_OS_UNIX
+    return ::fsync(file.handle()) == 0;
+#elif defined(Q_OS_WIN)
+    return ::_commit(file.handle()) == 0;
+#else
+    return true;
+#endif
+}
+
+} // namespace
+
+void writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writer,
+                         Existing existing) {
     const QFileInfo target(path);
     if (!target.absoluteDir().exists())
         throw Failure(cannotCreateMessage(path, QStringLiteral("No such file or directory")));
-    if (target.isDir())
+    // A link is judged as the entry it is: the new file replaces the link, not its target.
+    const bool link = target.isSymbolicLink();
+    const bool there = link || target.exists();
+    if (there && existing == Existing::Keep)
+        return;
+    if (!link && target.isDir())
         throw Failure(cannotCreateMessage(path, QStringLiteral("Is a directory")));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        // QSaveFile refuses an existing file the user may not write; say it in the system's words.
-        const bool refused = target.exists() && !target.isWritable();
-        throw Failure(cannotCreateMessage(path, refused ? QStringLiteral("Permission denied")
-                                                        : file.errorString()));
-    }
-    // Everything reaches the disk before the rename, so that a full disk shows here.
-    if (!writer(file) || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString reason = writeFailureReason(file);
-        file.cancelWriting();
-        throw Failure(cannotCreateMessage(path, reason));
-    }
-    if (!file.commit())
+    if (!link && there && !target.isFile())
+        throw Failure(cannotCreateMessage(path, QStringLiteral("The file is not a regular file")));
+    if (!link && there && !target.isWritable())
+        throw Failure(cannotCreateMessage(path, QStringLiteral("Permission denied")));
+
+    // A short name of its own: the path's name plus a suffix could pass the 255 bytes a
+    // file name may have.
+    UnbufferedTemporaryFile file(
+        QDir(target.absolutePath()).filePath(QStringLiteral(".vlr16.XXXXXX")));
+    if (!file.openUnbuffered())
         throw Failure(cannotCreateMessage(path, file.errorString()));
+    SaveDevice device(file);
+    const bool written = writer(device);
+    if (!device.drain() || !written || !syncToDisk(file)) {
+        device.fail(file.error() != QFileDevice::NoError
+                        ? file.errorString()
+                        : QStringLiteral("The data could not be written"));
+        throw Failure(cannotCreateMessage(path, device.reason()));
+    }
+    file.close();
+    file.setPermissions(there && !link ? target.permissions() : newFilePermissions());
+    if (existing == Existing::Keep) {
+        // This rename never replaces a file: one that appeared meanwhile is kept.
+        if (file.rename(path))
+            file.setAutoRemove(false);
+        else if (!QFileInfo(path).exists() && !QFileInfo(path).isSymbolicLink())
+            throw Failure(cannotCreateMessage(path, file.errorString()));
+        return;
+    }
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(file.fileName().toStdU16String()),
+                            std::filesystem::path(path.toStdU16String()), error);
+    if (error)
+        throw Failure(cannotCreateMessage(path, QString::fromLocal8Bit(error.message())));
+    file.setAutoRemove(false); // it has become the file
 }
 
 } // namespace vlr16

@@ -15,12 +15,24 @@ namespace vlr16 {
 // maxBytes is refused.
 QByteArray readWholeFile(const QString& path, qint64 maxBytes = 64 * 1024 * 1024);
 
-// Writes a file safely through QSaveFile: the writer fills a temporary file in the same
-// folder, which then replaces the target in one rename and keeps its permissions (a new
-// file gets the user's usual mode). An existing file the user may not write is not
-// replaced. Any failure throws a Failure naming the file and the system's reason
-// ("Cannot create file ...") and leaves no partial file behind.
-void writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writer);
+// What a write does when a file is already at the path.
+enum class Existing {
+    Replace, // the new file takes its place
+    Keep,    // the file there stays, and the write does nothing
+};
+
+// Writes a file whole or not at all. The writer fills a new temporary file beside the path,
+// through a device that fails the whole save on any write the system cuts short; the file
+// then takes the path's place in one rename. The rename replaces the directory entry itself:
+// a symbolic link at the path is replaced by the file, never followed, and a file with
+// other hard links keeps its content for them. A folder, a device, a pipe or a socket at the
+// path is refused, as is an existing file the user may not write ("Permission denied"). The
+// new file keeps the mode of the regular file it replaces; otherwise it gets the user's
+// usual mode. Any failure throws a Failure naming the file and the system's reason ("Cannot
+// create file ... No space left on device") and leaves the path as it was and no temporary
+// file behind.
+void writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writer,
+                         Existing existing = Existing::Replace);
 
 // The permissions a new file of this user gets: read and write for all, less the umask.
 QFileDevice::Permissions newFilePermissions();

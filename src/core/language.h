@@ -31,6 +31,9 @@ struct Language {
     QString qtTranslation; // Qt's own translation for its dialogs; empty: Qt's own English
     QString theoryFile;    // the theory text in the data folder
     LegendLayout legend;
+    // Choosing it puts the focus into the student screen's group field; otherwise that
+    // screen's activation puts it where it was last left.
+    bool focusFirstField;
 };
 
 // The rows, the source language first.

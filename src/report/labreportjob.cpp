@@ -33,14 +33,24 @@ QImage LabReportJob::loadBitmap(const QString& path) {
 }
 
 QString LabReportJob::pdfFileName(const QString& surname, const QString& group) {
-    const auto part = [](QString s) {
-        s = s.trimmed();
-        for (QChar& c : s)
-            if (c.category() == QChar::Other_Control || c.isSurrogate() ||
-                QStringLiteral("/\\:*?\"<>|").contains(c))
-                c = u'_';
+    // Each part keeps at most this many bytes of UTF-8, so that the whole name stays within
+    // the 255 bytes that every file system takes.
+    constexpr qsizetype kMostBytesOfPart = 120;
+    const auto part = [](const QString& typed) {
+        QString s;
+        for (const QChar c : typed.trimmed()) {
+            if (c.category() == QChar::Other_Format) // bidirectional controls, invisible marks
+                continue;
+            s += c.category() == QChar::Other_Control || c.isSurrogate() ||
+                         QStringLiteral("/\\:*?\"<>|").contains(c)
+                     ? QChar(u'_')
+                     : c;
+        }
         while (s.startsWith(u'.')) // no hidden file, no "..": the name stays in its folder
             s[0] = u'_';
+        s.truncate(kMostBytesOfPart); // a character takes at least one byte
+        while (s.toUtf8().size() > kMostBytesOfPart)
+            s.chop(1);
         return s;
     };
     return QStringLiteral("%1_%2_ЛР16.pdf").arg(part(surname), part(group));

@@ -312,8 +312,12 @@ void PreviewWindow::pdfClick() {
             const QString path =
                 dialogs().saveFileName(this, tr("Сохранить в PDF"), QDir::home().filePath(name),
                                        QStringLiteral("PDF (*.pdf)"));
-            if (!path.isEmpty())
-                report_.savePdf(path);
+            if (path.isEmpty())
+                return;
+            // A name typed without the extension still makes a PDF that opens as one.
+            report_.savePdf(path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
+                                ? path
+                                : path + QStringLiteral(".pdf"));
         },
         this);
 }

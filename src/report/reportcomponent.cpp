@@ -6,18 +6,13 @@
 #include "report/previewwindow.h"
 #include "report/progresswindow.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QScreen>
-#include <QTemporaryFile>
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 
 namespace vlr16 {
 
@@ -168,85 +163,66 @@ bool ReportComponent::printPages(int first, int count) {
             sequence.insert(sequence.end(), collate ? 1 : copies, i);
     const int toPrint = int(sequence.size());
 
-    // A print to a file goes to a temporary file beside it, renamed over it when complete.
-    const QString target = printer.outputFileName();
-    QString partial;
-    const QFileInfo existing(target);
-    if (!target.isEmpty() && existing.exists() && !existing.isWritable())
-        throw Failure(cannotCreateMessage(target, QStringLiteral("Permission denied")));
-    if (!target.isEmpty()) {
-        QTemporaryFile reserve(target + QStringLiteral(".XXXXXX.part"));
-        reserve.setAutoRemove(false);
-        if (!reserve.open())
-            throw Failure(cannotCreateMessage(target, reserve.errorString()));
-        partial = reserve.fileName();
-        reserve.close();
-        printer.setOutputFileName(partial);
-    }
-    struct Restore {
-        QPrinter& printer;
-        QString target;
-        QString partial;
-        bool keep = false;
-        ~Restore() {
-            if (!partial.isEmpty()) {
-                if (!keep)
-                    QFile::remove(partial);
-                printer.setOutputFileName(target);
-            }
-        }
-    } restore{printer, target, partial};
-
     // The page covers the whole printable area: margins set in the page setup never shrink it.
     printer.setPageMargins(printer.pageLayout().minimumMargins(), printer.pageLayout().units());
 
     ProgressGuard progress(*this, progress_, showProgress);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw Failure(target.isEmpty()
-                          ? QStringLiteral("Printing could not be started")
-                          : cannotCreateMessage(target, QStringLiteral("The printer failed")));
-    const QRect printable = printer.pageRect(QPrinter::DevicePixel).toRect();
-    const QRectF area(0, 0, printable.width() - 1, printable.height() - 1);
-
-    bool cancelled = false;
-    for (int n = 0; n < toPrint; ++n) {
-        if (n > 0 && !printer.newPage()) {
-            painter.end();
-            throw Failure(QStringLiteral("Printing failed"));
-        }
-        if (progress_)
-            progress_->printingPage(n + 1, toPrint);
-        pages_.page(sequence[std::size_t(n)]).replay(painter, area);
-        if (progress_) {
-            ProgressWindow::letMessagesThrough();
-            if (progress_ && progress_->cancelRequested() && n < toPrint - 1) {
-                cancelled = true;
-                break;
+    // Paints the sequence onto a begun painter; false when the student cancelled.
+    const auto paint = [&](QPagedPaintDevice& device, QPainter& painter, const QRectF& area) {
+        for (int n = 0; n < toPrint; ++n) {
+            if (n > 0 && !device.newPage())
+                throw Failure(QStringLiteral("Printing failed"));
+            if (progress_)
+                progress_->printingPage(n + 1, toPrint);
+            pages_.page(sequence[std::size_t(n)]).replay(painter, area);
+            if (progress_) {
+                ProgressWindow::letMessagesThrough();
+                if (progress_ && progress_->cancelRequested() && n < toPrint - 1)
+                    return false;
             }
         }
+        return true;
+    };
+
+    const QString target = printer.outputFileName();
+    if (!target.isEmpty()) {
+        // A print to a file is a PDF of the printer's page, written whole or not at all.
+        bool complete = true;
+        try {
+            writeFileAtomically(target, [&](QIODevice& file) {
+                QPdfWriter writer(&file);
+                writer.setTitle(documentName);
+                writer.setCreator(QStringLiteral("vlr16"));
+                writer.setResolution(printer.resolution());
+                writer.setPageLayout(printer.pageLayout());
+                QPainter painter;
+                if (!painter.begin(&writer))
+                    return false;
+                const QRect printable = writer.pageLayout().paintRectPixels(writer.resolution());
+                complete = paint(writer, painter,
+                                 QRectF(0, 0, printable.width() - 1, printable.height() - 1));
+                painter.end();
+                if (!complete)
+                    throw Cancelled{}; // nothing is written
+                return true;
+            });
+        } catch (const Cancelled&) {
+            return false;
+        }
+        return true;
     }
-    if (cancelled) {
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw Failure(QStringLiteral("Printing could not be started"));
+    const QRect printable = printer.pageRect(QPrinter::DevicePixel).toRect();
+    if (!paint(printer, painter, QRectF(0, 0, printable.width() - 1, printable.height() - 1))) {
         printer.abort();
         painter.end();
         return false;
     }
     if (!painter.end())
-        throw Failure(target.isEmpty()
-                          ? QStringLiteral("Printing failed")
-                          : cannotCreateMessage(target, QStringLiteral("The printer failed")));
-    if (!partial.isEmpty()) {
-        // The temporary file is owner-only; the document gets the mode of the file it
-        // replaces, or the user's usual mode for a new file.
-        QFile::setPermissions(partial,
-                              existing.exists() ? existing.permissions() : newFilePermissions());
-        std::error_code error;
-        std::filesystem::rename(std::filesystem::path(partial.toStdU16String()),
-                                std::filesystem::path(target.toStdU16String()), error);
-        if (error)
-            throw Failure(cannotCreateMessage(target, QString::fromStdString(error.message())));
-        restore.keep = true;
-    }
+        throw Failure(QStringLiteral("Printing failed"));
     return true;
 }
 

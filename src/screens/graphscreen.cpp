@@ -67,6 +67,7 @@ void GraphScreen::drawTimes() {
     LineSeries& filterP = ui_->filterPChart->series();
     filterG.clear();
     filterP.clear();
+    drawn_ = false;
 
     // Times 1..3 are the Г filter's, 4..6 the П filter's.
     const QChar separator = systemDecimalSeparator();
@@ -90,9 +91,16 @@ void GraphScreen::drawTimes() {
     }
     filterG.remove(0);
     filterP.remove(0);
+    drawn_ = true;
 }
 
 void GraphScreen::saveChartsAndLeave() {
+    // Charts left empty by a time that did not convert are not written: the images on disk
+    // keep the last times that did, and the report keeps its state.
+    if (!drawn_) {
+        navigator_.go(Navigator::Step::LabMenu);
+        return;
+    }
     // A chart image that cannot be written is reported, and the screen is left all the same
     // (it must never trap the student); the report stays locked, as its images are missing.
     const bool saved = guarded(

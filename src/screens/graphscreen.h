@@ -27,12 +27,14 @@ protected:
 
 private:
     void drawTimes();
-    // Saves both charts for the report, then back to the lab menu with the report open.
+    // Saves both charts for the report, then back to the lab menu with the report open;
+    // charts that a bad time left empty are not saved, and the report keeps its state.
     void saveChartsAndLeave();
 
     std::unique_ptr<Ui::GraphScreen> ui_;
     const LabState& state_;
     Navigator& navigator_;
+    bool drawn_ = false; // the latest showing drew all six times
 };
 
 } // namespace vlr16

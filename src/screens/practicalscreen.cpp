@@ -40,7 +40,8 @@ PracticalScreen::PracticalScreen(LabState& state, Navigator& navigator)
         designedPixelHeights_.emplace_back(l, l->pixelHeight());
     resistorSize_ = ui_->legendResistorLabel->size();
     applyLanguageLayout();
-    ui_->backButton->setAction([this] { navigator_.go(Navigator::Step::Graph); });
+    ui_->backButton->setAction(
+        [this] { navigator_.go(Navigator::Step::Graph, Navigator::Handover::ShowFirst); });
 }
 
 PracticalScreen::~PracticalScreen() = default;

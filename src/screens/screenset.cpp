@@ -28,7 +28,10 @@ ScreenSet::ScreenSet() {
         {Step::Graph, graph}};
     for (const auto& [step, screen] : pages)
         navigator_.setPage(
-            step, {[screen] { screen->showScreen(); }, [screen] { screen->hideScreen(); }});
+            step, {[screen] { screen->showScreen(); }, [screen] { screen->hideScreen(); }, {}});
+    navigator_.setPage(Step::Student,
+                       {[this] { student->showScreen(); }, [this] { student->hideScreen(); },
+                        [this] { student->focusGroupField(); }});
     navigator_.onLanguageChosen = [this](const QString& code) { translations_.use(code); };
     renewReport();
 }

@@ -14,14 +14,19 @@ StartScreen::StartScreen(Navigator& navigator)
       navigator_(navigator) {
     ui_->setupUi(client());
     fitToClient();
-    // Each language's picture chooses it.
+    // Each language's picture chooses it; the row says whether the choice puts the focus into
+    // the student screen's group field or leaves it to that screen's activation.
     for (const Language& l : languages()) {
         auto* picture = client()->findChild<Picture*>(l.startControl);
         if (!picture)
             qFatal("The start screen has no picture %s", qPrintable(l.startControl));
-        picture->setAction([this, code = l.code] { navigator_.chooseLanguage(code); });
+        const Navigator::Focus focus =
+            l.focusFirstField ? Navigator::Focus::FirstField : Navigator::Focus::Kept;
+        picture->setAction(
+            [this, code = l.code, focus] { navigator_.chooseLanguage(code, focus); });
     }
-    ui_->aboutButton->setAction([this] { navigator_.go(Navigator::Step::About); });
+    ui_->aboutButton->setAction(
+        [this] { navigator_.go(Navigator::Step::About, Navigator::Handover::ShowFirst); });
     ui_->exitButton->setAction([this] { closeScreen(); });
 }
 

@@ -5,6 +5,7 @@
 #include "screens/screenset.h"
 #include "screens/startscreen.h"
 #include "screens/translations.h"
+#include "widgets/art.h"
 #include "widgets/dialogs.h"
 
 #include <QApplication>
@@ -17,6 +18,10 @@ namespace vlr16 {
 void configureApplication(QApplication& app) {
     app.setApplicationName(QStringLiteral("vlr16"));
     app.setApplicationDisplayName(applicationTitle());
+    // Every window (screens, report preview and progress, message boxes) carries the emblem;
+    // the desktop entry's id lets a taskbar group the windows with the menu entry.
+    app.setWindowIcon(emblemIcon());
+    QGuiApplication::setDesktopFileName(desktopEntryId());
     // Navigation hides screens without ending the program; a screen closed from outside
     // ends it itself (Screen::closeEvent), as the start screen's exit does.
     app.setQuitOnLastWindowClosed(false);
@@ -33,9 +38,14 @@ void configureApplication(QApplication& app) {
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
+QString desktopEntryId() {
+    return QStringLiteral("kz.edu.vlr16");
+}
+
 void prepareDataFolder() {
     guarded([] {
-        provisionDataFolder(installedDataFolder(QCoreApplication::applicationDirPath()),
+        const QString executableFolder = QCoreApplication::applicationDirPath();
+        provisionDataFolder(siteDataFolder(executableFolder), installedDataFolder(executableFolder),
                             dataFolder());
     });
 }

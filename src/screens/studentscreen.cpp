@@ -59,8 +59,11 @@ void StudentScreen::showEvent(QShowEvent* event) {
     ui_->groupEdit->clear();
     ui_->surnameEdit->clear();
     ui_->nameEdit->clear();
-    if (navigator_.previous() == Navigator::Step::Start)
-        ui_->groupEdit->setFocus(Qt::OtherFocusReason);
+    // The focus stays where it was when the screen was last left: activation gives it back.
+}
+
+void StudentScreen::focusGroupField() {
+    ui_->groupEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void StudentScreen::changeEvent(QEvent* event) {

@@ -34,9 +34,10 @@ void TheoryScreen::loadTheory() {
     ui_->coursePanel->setFocus(Qt::OtherFocusReason); // no caret in the text
     const QString path = dataFilePath(state_.languageRow().theoryFile);
     const QByteArray bytes = readWholeFile(path, kMaxTheoryBytes);
-    if (!ui_->theoryText->loadRtf(bytes))
-        throw Failure(QStringLiteral("The file \"%1\" is not a rich-text (RTF) file")
-                          .arg(QDir::toNativeSeparators(path)));
+    QString why;
+    if (!ui_->theoryText->loadRtf(bytes, &why))
+        throw Failure(
+            QStringLiteral("The file \"%1\" %2").arg(QDir::toNativeSeparators(path), why));
 }
 
 void TheoryScreen::changeEvent(QEvent* event) {

@@ -78,4 +78,11 @@ QPixmap renderArt(Art art, QSize size, qreal devicePixelRatio) {
     return pixmap;
 }
 
+QIcon emblemIcon() {
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(renderArt(Art::Emblem, QSize(size, size), 1.0));
+    return icon;
+}
+
 } // namespace vlr16

@@ -1,6 +1,7 @@
 #pragma once
 // The program's own pictures, drawn as vector sources and rendered at the display's
 // pixel ratio so that they stay sharp on high-DPI displays.
+#include <QIcon>
 #include <QObject>
 #include <QPixmap>
 #include <QSize>
@@ -30,5 +31,8 @@ QSize artSize(Art art); // the layout size of a glyph (32 x 32 arrows, 24 x 24 e
 QString artDescription(Art art);
 // The picture rendered at size (logical pixels) for a device pixel ratio, transparent around it.
 QPixmap renderArt(Art art, QSize size, qreal devicePixelRatio);
+// The emblem as the windows' icon, rendered at the sizes taskbars and window lists ask for
+// (no icon-engine plugin needed).
+QIcon emblemIcon();
 
 } // namespace vlr16

@@ -11,10 +11,12 @@
 #include "screens/practicalscreen.h"
 #include "screens/screenset.h"
 #include "screens/startscreen.h"
+#include "screens/startup.h"
 #include "screens/studentscreen.h"
 #include "support/controls.h"
 #include "support/dialogrecorder.h"
 #include "support/languagecodes.h"
+#include "widgets/art.h"
 #include "widgets/components.h"
 
 #include <QApplication>
@@ -37,6 +39,7 @@ private slots:
     void reportRequest_data();
     void reportRequest();
     void secondRequestBuildsAFreshReport();
+    void reportWindowsCarryTheEmblemAndTheStartShowsFirst();
     void reportSpeaksTheChosenLanguage_data();
     void reportSpeaksTheChosenLanguage();
 
@@ -194,6 +197,35 @@ void TestReportFlow::secondRequestBuildsAFreshReport() {
     });
     QCOMPARE(surname, QStringLiteral("Петров    Пётр"));
     QVERIFY(set_->start->isVisible());
+}
+
+// The progress and preview windows carry the emblem as the screens do; when the preview
+// closes, the start screen is shown before the lab menu hides.
+void TestReportFlow::reportWindowsCarryTheEmblemAndTheStartShowsFirst() {
+    configureApplication(*qApp);
+    const QImage emblem = emblemIcon().pixmap(48).toImage();
+    openLabMenu();
+    QStringList order;
+    struct Watch : QObject {
+        QStringList* order;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Show || e->type() == QEvent::Hide)
+                *order << (e->type() == QEvent::Show ? "show " : "hide ") + o->objectName();
+            return false;
+        }
+    } watch;
+    watch.order = &order;
+    set_->start->installEventFilter(&watch);
+    set_->labMenu->installEventFilter(&watch);
+    QImage previewIcon, progressIcon;
+    clickReport(
+        [&](PreviewWindow& preview) { previewIcon = preview.windowIcon().pixmap(48).toImage(); },
+        [&](ProgressWindow& progress) {
+            progressIcon = progress.windowIcon().pixmap(48).toImage();
+        });
+    QVERIFY(previewIcon == emblem);
+    QVERIFY(progressIcon == emblem);
+    QCOMPARE(order, (QStringList{"show StartScreen", "hide LabMenuScreen"}));
 }
 
 void TestReportFlow::reportSpeaksTheChosenLanguage_data() {

@@ -1,7 +1,9 @@
 // The viewer widget and the document it builds from RTF.
 #include "richtext/documentsink.h"
+#include "richtext/layoutestimate.h"
 #include "richtext/richtextviewer.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QScrollBar>
@@ -51,6 +53,8 @@ private slots:
     void longParagraphGoesOnInFurtherBlocks_data();
     void longParagraphGoesOnInFurtherBlocks();
     void notRtfKeepsTheText();
+    void layoutBounds_data();
+    void layoutBounds();
     void selectAndCopyButNoEditing();
     void drawsBlueTextAndBlueSelection();
 };
@@ -200,6 +204,57 @@ void TestRichTextViewer::notRtfKeepsTheText() {
     QVERIFY(!v.loadRtf(QByteArray("plain text, not rich text")));
     QVERIFY(!v.loadRtf(QByteArray()));
     QCOMPARE(v.toPlainText(), QStringLiteral("kept"));
+}
+
+// Texts that ask much of the layout, at its bounds and beyond. One that is shown is never
+// higher than estimated, so that no text the estimate lets through comes near the height
+// where Qt's layout runs away; one beyond the bounds is refused and the text stays.
+void TestRichTextViewer::layoutBounds_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("refusal"); // empty: shown
+    const auto file = [](const char* head, const QByteArray& body, int times) {
+        return "{\\rtf1\\ansi" + QByteArray(head) + " " + body.repeated(times) + "}";
+    };
+    const QByteArray words = QByteArray("W ").repeated(1000) + "\\par ";
+    QTest::newRow("largest font, shown") << file("\\fs144", words, 3) << QString();
+    QTest::newRow("a half-point larger") << file("\\fs145", "W ", 1) << "font of 72.5 pt";
+    QTest::newRow("1,638 pt") << file("\\fs3276", "W ", 2000) << "font of 1638 pt";
+    QTest::newRow("largest font, too long") << file("\\fs144", words, 20) << "too long to show";
+    QTest::newRow("wide Cyrillic letters")
+        << file("\\ansicpg1251\\fs72", "\\'d8\\'d9\\'c6", 3000) << QString();
+    QTest::newRow("letters without a break") << file("\\fs100", "x", 20000) << QString();
+    QTest::newRow("tabs") << file("", "\\tab ", 20000) << QString();
+    QTest::newRow("mixed sizes") << file("", "{\\fs8 a}{\\fs144 W} ", 2000) << QString();
+    QTest::newRow("line breaks") << file("", "x\\line ", 20000) << QString();
+    QTest::newRow("double spacing set") << file("\\sl480\\slmult1\\fs48", words, 2) << QString();
+    QTest::newRow("highest fixed lines") << file("\\sl-31680", "x\\line ", 900) << QString();
+    QTest::newRow("too many fixed lines")
+        << file("\\sl-31680", "x\\line ", 1000) << "too long to show";
+    QTest::newRow("greatest space after") << file("\\sa31680", "\\par ", 900) << QString();
+    QTest::newRow("empty paragraphs, too many") << file("", "\\par ", 70000) << "too long to show";
+    QTest::newRow("indented to nothing") << file("\\li31680\\ri31680", "x", 10000) << QString();
+}
+
+void TestRichTextViewer::layoutBounds() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, refusal);
+    RichTextViewer v(nullptr, QStringLiteral("CHRE1"), {8, 104, 473, 753});
+    QVERIFY(v.loadRtf(QByteArray(R"({\rtf1 kept})")));
+    QString why;
+    const bool shown = v.loadRtf(rtf, &why);
+    if (!refusal.isEmpty()) {
+        QVERIFY(!shown);
+        QVERIFY2(why.contains(refusal), qPrintable(why));
+        QCOMPARE(v.toPlainText(), QStringLiteral("kept"));
+        return;
+    }
+    QVERIFY2(shown, qPrintable(why));
+    rtf::LayoutEstimate estimate({double(v.viewport()->width()), 13, 2});
+    rtf::read(std::string_view(rtf.constData(), std::size_t(rtf.size())), estimate);
+    const qreal height = v.document()->documentLayout()->documentSize().height();
+    QVERIFY2(
+        height <= estimate.height(),
+        qPrintable(QStringLiteral("laid out %1, estimated %2").arg(height).arg(estimate.height())));
 }
 
 void TestRichTextViewer::selectAndCopyButNoEditing() {

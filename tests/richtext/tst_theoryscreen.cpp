@@ -182,6 +182,9 @@ void TestTheoryScreen::fileThatCannotBeShown_data() {
         QTest::addRow("empty%s", suffix) << "empty" << before << "is not a rich-text";
         // One paragraph of tabs past the size limit: refused, not laid out for minutes.
         QTest::addRow("too large%s", suffix) << "too large" << before << "larger than 256 KB";
+        // Within the size limit, but laid out millions of pixels high: refused at once.
+        QTest::addRow("a font too large%s", suffix) << "font" << before << "font of 200 pt";
+        QTest::addRow("laid out too high%s", suffix) << "high" << before << "too long to show";
 #ifdef Q_OS_UNIX
         QTest::addRow("a pipe%s", suffix) << "pipe" << before << "is not a regular file";
         QTest::addRow("a link to /dev/zero%s", suffix)
@@ -213,6 +216,13 @@ void TestTheoryScreen::fileThatCannotBeShown() {
     else if (damage == "too large")
         replaceFile(QStringLiteral("LR6TKaz.RTF"),
                     "{\\rtf1\\ansi " + QByteArray("\\tab ").repeated(kMaxTheoryBytes / 5) + "x}");
+    else if (damage == "font")
+        replaceFile(QStringLiteral("LR6TKaz.RTF"),
+                    "{\\rtf1\\ansi\\fs400 " +
+                        (QByteArray("W ").repeated(1000) + "\\par ").repeated(20) + "}");
+    else if (damage == "high")
+        replaceFile(QStringLiteral("LR6TKaz.RTF"),
+                    "{\\rtf1\\ansi\\sa31680 " + QByteArray("\\par ").repeated(1000) + "}");
 #ifdef Q_OS_UNIX
     else if (damage == "pipe")
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);

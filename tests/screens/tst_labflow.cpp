@@ -19,7 +19,8 @@ private slots:
         for (int i = 0; i < Navigator::kStepCount; ++i) {
             const QString name = QString::number(i);
             navigator_->setPage(Step(i), {[this, name] { log_ << "show " + name; },
-                                          [this, name] { log_ << "hide " + name; }});
+                                          [this, name] { log_ << "hide " + name; },
+                                          [this, name] { log_ << "focus " + name; }});
         }
     }
 
@@ -43,6 +44,17 @@ private slots:
         QCOMPARE(navigator_->previous(), Step::About);
     }
 
+    void goCanShowTheNextScreenFirst() {
+        navigator_->go(Step::About, Navigator::Handover::ShowFirst);
+        QCOMPARE(log_, (QStringList{"show 1", "hide 0"}));
+        QCOMPARE(navigator_->current(), Step::About);
+        QCOMPARE(navigator_->previous(), Step::Start);
+        log_.clear();
+        // Going to the step that is current shows its screen and leaves it shown.
+        navigator_->go(Step::About, Navigator::Handover::ShowFirst);
+        QCOMPARE(log_, (QStringList{"hide 1", "show 1"}));
+    }
+
     void languageChoiceSetsTheStateBeforeTheStudentScreenShows() {
         QStringList heard;
         navigator_->onLanguageChosen = [&](const QString& code) {
@@ -50,9 +62,16 @@ private slots:
         };
         navigator_->chooseLanguage(testing::codes::kazakh);
         QCOMPARE(heard, QStringList{"kk while kk, 0"});
-        QCOMPARE(log_, (QStringList{"hide 0", "show 2"}));
+        QCOMPARE(log_, (QStringList{"show 2", "hide 0"}));
         QCOMPARE(state_->languageRow().code, testing::codes::kazakh);
         QCOMPARE(navigator_->previous(), Step::Start);
+    }
+
+    // The focus goes into the student screen's first field only when asked, between its
+    // showing and the start screen's hiding.
+    void languageChoiceFocus() {
+        navigator_->chooseLanguage(testing::codes::russian, Navigator::Focus::FirstField);
+        QCOMPARE(log_, (QStringList{"show 2", "focus 2", "hide 0"}));
     }
 
     void partsOpenInOrderAndStayOpen() {

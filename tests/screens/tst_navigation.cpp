@@ -12,6 +12,7 @@
 #include "support/controls.h"
 #include "support/dialogrecorder.h"
 #include "support/languagecodes.h"
+#include "widgets/art.h"
 #include "widgets/components.h"
 
 #include "core/datafolder.h"
@@ -45,6 +46,26 @@ void click(QWidget* w) {
 void click(QWidget* screen, const char* name) {
     click(control(screen, name));
 }
+
+// Records, in order, each screen shown ("show StudentScreen") or hidden.
+class HandoverLog : public QObject {
+public:
+    explicit HandoverLog(const ScreenSet& s) {
+        for (QWidget* w : QList<QWidget*>{s.start, s.about, s.student, s.labMenu, s.theory,
+                                          s.practical, s.graph})
+            w->installEventFilter(this);
+    }
+    QStringList entries;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            entries << (event->type() == QEvent::Show ? QStringLiteral("show ")
+                                                      : QStringLiteral("hide ")) +
+                           watched->objectName();
+        return false;
+    }
+};
 
 QList<QWidget*> visibleScreens(const ScreenSet& s) {
     QList<QWidget*> all{s.start, s.about, s.student, s.labMenu, s.theory, s.practical, s.graph};
@@ -155,6 +176,101 @@ private slots:
         QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->student});
         QCOMPARE(control<HeaderLabel>(set_->student, "groupLabel")->caption(),
                  QStringLiteral("Group"));
+    }
+
+    // The Kazakh flag leaves the focus to the student screen's activation, which gives it to
+    // the control that had it when the screen was last left: after a completed Enter chain,
+    // the panel, so no caret shows. The Russian flag (and the English) puts it into the group
+    // field. The language's row says which.
+    void languageChoiceFocus_data() {
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<QString>("focus");
+        for (const Language& l : languages())
+            QTest::newRow(qPrintable(l.code))
+                << l.startControl << (l.focusFirstField ? "groupEdit" : "focusPanel");
+        QCOMPARE(vlr16::language(testing::codes::kazakh).focusFirstField, false);
+        QCOMPARE(vlr16::language(testing::codes::russian).focusFirstField, true);
+    }
+    void languageChoiceFocus() {
+        QFETCH(QString, flag);
+        QFETCH(QString, focus);
+        click(set_->start, "russianFlag");
+        StudentScreen* s = set_->student;
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        for (const char* field : {"groupEdit", "surnameEdit", "nameEdit"}) {
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+            QTest::keyClick(control(s, field), Qt::Key_Return);
+        }
+        QCOMPARE(QApplication::focusWidget(), control(s, "focusPanel"));
+        click(s, "nextButton");
+        click(set_->labMenu, "backButton");
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        QCOMPARE(QApplication::focusWidget(), control(s, "focusPanel"));
+        click(s, "backButton");
+        QVERIFY(QTest::qWaitForWindowActive(set_->start));
+        click(set_->start, qPrintable(flag));
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        QCOMPARE(QApplication::focusWidget(), control(s, qPrintable(focus)));
+        QVERIFY(control<TextField>(s, "groupEdit")->text().isEmpty());
+    }
+
+    // Each move hides and shows in its own order: moving on from the start screen, to the
+    // graphs and back from the lab menu, the next screen shows before the current one hides.
+    void handoverOrder_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("log");
+        using Step = Navigator::Step;
+        const auto row = [](const char* name, Step from, const char* control, const char* first,
+                            const char* second) {
+            QTest::newRow(name) << int(from) << control << QStringList{first, second};
+        };
+        row("Kazakh flag", Step::Start, "kazakhFlag", "show StudentScreen", "hide StartScreen");
+        row("Russian flag", Step::Start, "russianFlag", "show StudentScreen", "hide StartScreen");
+        row("English flag", Step::Start, "englishFlag", "show StudentScreen", "hide StartScreen");
+        row("About", Step::Start, "aboutButton", "show AboutScreen", "hide StartScreen");
+        row("About closed", Step::About, "closeButton", "hide AboutScreen", "show StartScreen");
+        row("student: next", Step::Student, "nextButton", "hide StudentScreen",
+            "show LabMenuScreen");
+        row("student: back", Step::Student, "backButton", "hide StudentScreen", "show StartScreen");
+        row("lab menu: theory", Step::LabMenu, "theoryButton", "hide LabMenuScreen",
+            "show TheoryScreen");
+        row("lab menu: practical", Step::LabMenu, "practicalButton", "hide LabMenuScreen",
+            "show PracticalScreen");
+        row("lab menu: back", Step::LabMenu, "backButton", "show StudentScreen",
+            "hide LabMenuScreen");
+        row("theory: back", Step::Theory, "backButton", "hide TheoryScreen", "show LabMenuScreen");
+        row("practical: back", Step::Practical, "backButton", "show GraphScreen",
+            "hide PracticalScreen");
+        row("graph: back", Step::Graph, "backButton", "hide GraphScreen", "show LabMenuScreen");
+    }
+    void handoverOrder() {
+        QFETCH(int, from);
+        QFETCH(QString, control);
+        QFETCH(QStringList, log);
+        set_->state().unlock(LabPart::Practical);
+        set_->navigator().go(Navigator::Step(from));
+        const QList<Screen*> screens{set_->start,  set_->about,     set_->student, set_->labMenu,
+                                     set_->theory, set_->practical, set_->graph};
+        Screen* screen = screens[from];
+        QVERIFY(screen->isVisible());
+        HandoverLog handover(*set_);
+        click(screen, qPrintable(control));
+        QCOMPARE(handover.entries, log);
+    }
+
+    // Every screen carries the emblem as its window icon, and the desktop knows the program
+    // by its menu entry.
+    void windowsCarryTheEmblem() {
+        configureApplication(*qApp);
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("kz.edu.vlr16"));
+        const QImage emblem = emblemIcon().pixmap(48).toImage();
+        QVERIFY(!emblem.isNull());
+        QCOMPARE(emblem.size(), QSize(48, 48));
+        QVERIFY(emblem.pixelColor(24, 24).alpha() > 0);
+        for (QWidget* w : QList<QWidget*>{set_->start, set_->about, set_->student, set_->labMenu,
+                                          set_->theory, set_->practical, set_->graph})
+            QVERIFY2(w->windowIcon().pixmap(48).toImage() == emblem, qPrintable(w->objectName()));
     }
 
     void aboutAndBack() {
