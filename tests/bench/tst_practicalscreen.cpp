@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -351,14 +352,25 @@ void TestPracticalScreen::legendSymbolsReadWithTheirIndices() {
         }
         return text.remove(u' ').section(u'-', 0, 0);
     };
-    const bool english = language == testing::codes::english;
-    QCOMPARE(reading({"legendResidualKeySymbol", "legendResidualKeyText"}),
-             english ? QStringLiteral("Ures") : QStringLiteral("Uост"));
-    QCOMPARE(reading({"legendPermissibleKeySymbol", "legendPermissibleKeyText"}),
-             english ? QStringLiteral("Uper") : QStringLiteral("Uдоп"));
+    // The legend names each quantity as the entry row above writes it ("Uост =", "Ures =").
+    const auto entry = [this](const char* symbol, const char* index) {
+        QString text =
+            control<QLabel>(screen(), symbol)->text() + control<QLabel>(screen(), index)->text();
+        return text.remove(u' ').remove(u'=');
+    };
+    const QString residual = entry("residualVoltageSymbol", "residualVoltageIndex");
+    const QString permissible = entry("permissibleVoltageSymbol", "permissibleVoltageIndex");
+    const QString capacitance = entry("capacitanceSymbol", "capacitanceIndex");
+    const QHash<QString, QStringList> known{{testing::codes::russian, {"Uост", "Uдоп", "Cф"}},
+                                            {testing::codes::kazakh, {"Uост", "Uдоп", "Cф"}},
+                                            {testing::codes::english, {"Ures", "Uper", "Cf"}}};
+    if (known.contains(language))
+        QCOMPARE((QStringList{residual, permissible, capacitance}), known.value(language));
+    QCOMPARE(reading({"legendResidualKeySymbol", "legendResidualKeyText"}), residual);
+    QCOMPARE(reading({"legendPermissibleKeySymbol", "legendPermissibleKeyText"}), permissible);
     QCOMPARE(reading({"legendCapacitanceKeySymbol", "legendCapacitanceKeyIndex",
                       "legendCapacitanceKeyText"}),
-             english ? QStringLiteral("Cf") : QStringLiteral("Cф"));
+             capacitance);
 }
 
 void TestPracticalScreen::everyShowingEmptiesTheFieldsAndReloadsTheBench() {

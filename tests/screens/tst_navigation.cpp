@@ -127,9 +127,10 @@ private slots:
         click(set_->start, qPrintable(vlr16::language(language).startControl));
         QCOMPARE(set_->state().language(), language);
         QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->student});
+        const QString caption = control<HeaderLabel>(set_->student, "groupLabel")->caption();
         if (!group.isEmpty()) // a language this test knows
-            QCOMPARE(control<HeaderLabel>(set_->student, "groupLabel")->caption(), group);
-        QCOMPARE(control(set_->student, "groupEdit")->accessibleName(), group);
+            QCOMPARE(caption, group);
+        QCOMPARE(control(set_->student, "groupEdit")->accessibleName(), caption);
         QVERIFY(QTest::qWaitForWindowActive(set_->student));
         QCOMPARE(QApplication::focusWidget(), control(set_->student, "groupEdit"));
     }
