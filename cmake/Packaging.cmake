@@ -92,10 +92,10 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-croscore, qt6-qpa-plug
 # Kazakh students read; without it they stay English.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "A trilingual (Kazakh, Russian and English) program for removing the static charge of
-a filter capacitor through discharge circuits with Г- and П-shaped filters:
-theory, a live model of the laboratory bench, the discharge-resistor formula,
-charts of the discharge time and a printed report.")
+    "A trilingual (Kazakh, Russian and English) program for removing the static
+charge of a filter capacitor through discharge circuits with Г- and П-shaped
+filters: theory, a live model of the laboratory bench, the discharge-resistor
+formula, charts of the discharge time and a printed report.")
 
 # Windows installer (NSIS): a Start menu entry and an uninstaller; the students' C:\ZELVO\
 # is theirs and stays.
