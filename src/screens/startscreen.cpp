@@ -28,6 +28,9 @@ StartScreen::StartScreen(Navigator& navigator)
     ui_->aboutButton->setAction(
         [this] { navigator_.go(Navigator::Step::About, Navigator::Handover::ShowFirst); });
     ui_->exitButton->setAction([this] { closeScreen(); });
+    // The screen itself holds the focus when it comes up, so that a key typed at once chooses
+    // no language; Tab reaches the English picture from here.
+    client()->setFocus(Qt::OtherFocusReason);
 }
 
 void StartScreen::closeScreen() {

@@ -179,6 +179,19 @@ private slots:
                  QStringLiteral("Group"));
     }
 
+    // A start screen that comes up active has no choice in the focus: a Space or an Enter
+    // typed at once chooses no language.
+    void freshStartScreenChoosesNothingByKey() {
+        QVERIFY(QTest::qWaitForWindowActive(set_->start));
+        QVERIFY(QApplication::focusWidget() != control(set_->start, "englishFlag"));
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                        : static_cast<QWidget*>(set_->start),
+                            key);
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->start});
+        QCOMPARE(set_->state().language(), testing::codes::russian);
+    }
+
     // The Kazakh flag leaves the focus to the student screen's activation, which gives it to
     // the control that had it when the screen was last left: after a completed Enter chain,
     // the panel, so no caret shows. The Russian flag (and the English) puts it into the group
