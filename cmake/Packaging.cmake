@@ -4,10 +4,11 @@
 # libraries and plugins and the compiler's run-time libraries, packed by cpack -G NSIS
 # (scripts/windows.sh).
 set(VLR16_APP_ID kz.edu.vlr16)
-set(VLR16_LICENSE "LicenseRef-proprietary" CACHE STRING "SPDX licence of the program (AppStream)")
-set(VLR16_SCREENSHOT_URL "https://vlr16.example.org/screenshots/6-practical.png"
-    CACHE STRING "Web address of the screenshot named in the AppStream metadata")
+set(VLR16_LICENSE GPL-3.0-or-later) # SPDX, as REUSE.toml and the package's copyright say
+# The project has no mail address yet: the maintainer is named without one (lintian's tag
+# for it is overridden in packaging/linux/vlr16.lintian-overrides).
 set(VLR16_PACKAGE_CONTACT "vlr16 developers" CACHE STRING "Maintainer of the packages")
+set(VLR16_DEB_RELEASE 1) # the Debian revision: version 1.0-1
 set(linux_dir ${PROJECT_SOURCE_DIR}/packaging/linux)
 
 if(WIN32)
@@ -41,6 +42,22 @@ else()
                   OUTPUT_FILE ${CMAKE_BINARY_DIR}/packaging/vlr16.1.gz COMMAND_ERROR_IS_FATAL ANY)
   install(FILES ${CMAKE_BINARY_DIR}/packaging/vlr16.1.gz DESTINATION share/man/man1)
 
+  # Debian's documentation of the package: the licence (DEP-5), the changelog dated with the
+  # release, and lintian's overrides, each with its reason.
+  set(VLR16_DEB_VERSION ${PROJECT_VERSION}-${VLR16_DEB_RELEASE})
+  execute_process(COMMAND date -u -R -d "${VLR16_RELEASE_DATE} 12:00"
+                  OUTPUT_VARIABLE VLR16_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE
+                  COMMAND_ERROR_IS_FATAL ANY)
+  configure_file(${linux_dir}/changelog.Debian.in ${CMAKE_BINARY_DIR}/packaging/changelog.Debian
+                 @ONLY)
+  execute_process(COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/packaging/changelog.Debian
+                  OUTPUT_FILE ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz
+                  COMMAND_ERROR_IS_FATAL ANY)
+  install(FILES ${linux_dir}/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz
+          DESTINATION share/doc/vlr16)
+  install(FILES ${linux_dir}/vlr16.lintian-overrides DESTINATION share/lintian/overrides
+          RENAME vlr16)
+
   # The icon: the program's emblem as it is, and rendered at 48 and 128 pixels at build time.
   set(emblem ${PROJECT_SOURCE_DIR}/src/widgets/art/emblem.svg)
   install(FILES ${emblem} DESTINATION share/icons/hicolor/scalable/apps
@@ -63,8 +80,10 @@ endif()
 set(CPACK_PACKAGE_NAME vlr16)
 set(CPACK_PACKAGE_VENDOR "${VLR16_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_CONTACT "${VLR16_PACKAGE_CONTACT}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Virtual laboratory work No. 16 in electrical safety")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Virtual laboratory work 16 in electrical safety")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+    GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 if(WIN32)
   set(CPACK_GENERATOR NSIS)
 else()
@@ -75,14 +94,18 @@ endif()
 # loads without linking it: the fonts that stand in for Times New Roman and Arial, and Qt's
 # window-system plugins.
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${VLR16_DEB_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-croscore, qt6-qpa-plugins")
+# Qt's translation of its own dialogs (file, print, page setup) into Russian, which Russian and
+# Kazakh students read; without it they stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "A bilingual (Kazakh and Russian) program for removing the static charge of
-a filter capacitor through discharge circuits with Г- and П-shaped filters:
-theory, a live model of the laboratory bench, the discharge-resistor formula,
-charts of the discharge time and a printed report.")
+    "A trilingual (Kazakh, Russian and English) program for removing the static
+charge of a filter capacitor through discharge circuits with Г- and П-shaped
+filters: theory, a live model of the laboratory bench, the discharge-resistor
+formula, charts of the discharge time and a printed report.")
 
 # Windows installer (NSIS): a Start menu entry and an uninstaller; the students' C:\ZELVO\
 # is theirs and stays.

@@ -19,9 +19,9 @@ for t in $targets; do
   seeds="$here/fuzz/$area/corpus"
   args=(-max_total_time="$seconds" -rss_limit_mb=4096)
   # Inputs as large as the files these readers meet: one byte past the bench description's
-  # 64 KB limit, and theory texts and bitmaps of the same order.
+  # and the manifest's 64 KB limits, and theory texts and bitmaps of the same order.
   case "$area" in
-    richtext|bench|report) args+=(-max_len=65537) ;;
+    core|richtext|bench|report) args+=(-max_len=65537) ;;
   esac
   dict=$(find "$here/fuzz/$area" -maxdepth 1 -name '*.dict' | head -n 1)
   [ -n "$dict" ] && args+=(-dict="$dict")

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian 12), then configures and builds in Release.
-# Usage: scripts/setup.sh [build-dir]   (default: build)
+# Usage: scripts/setup.sh [build-dir [cmake-options...]]   (default: build; the options come
+# after the defaults and so override them)
+#        scripts/setup.sh --packages-only                  (installs, builds nothing)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
+shift $(( $# > 0 ? 1 : 0 ))
 
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins
-          qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+          qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
           libgl-dev fonts-liberation fonts-croscore fonts-dejavu-core libbenchmark-dev xvfb xauth poppler-utils clang
-          libclang-rt-14-dev dpkg-dev desktop-file-utils appstream groff-base)
+          libclang-rt-14-dev dpkg-dev desktop-file-utils appstream groff-base lintian)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -18,8 +21,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   sudo_cmd=""
   [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
   $sudo_cmd apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get -o DPkg::Lock::Timeout=900 install -y -qq "${missing[@]}"
 fi
 
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVLR16_BENCHMARKS=ON
+[ "$build" = --packages-only ] && exit 0
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVLR16_BENCHMARKS=ON "$@"
 cmake --build "$build" -j"$(nproc)"

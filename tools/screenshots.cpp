@@ -1,7 +1,8 @@
 // Walks the screens the way a student does and saves a picture of each one:
-//   vlr16_screenshots <out-dir> [0|1] [data-dir]
+//   vlr16_screenshots <out-dir> [language code: ru, kk, en, ...] [data-dir]
 // Run it under Xvfb (xvfb-run) to see the screens as a desktop shows them.
 #include "core/datafolder.h"
+#include "core/language.h"
 #include "screens/aboutscreen.h"
 #include "screens/graphscreen.h"
 #include "screens/labmenuscreen.h"
@@ -68,7 +69,9 @@ int main(int argc, char** argv) {
     PrintedDialogs printed;
     setDialogs(&printed);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    const bool kazakh = argc > 2 && QByteArray(argv[2]) == "0";
+    const Language& chosen = language(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
+    if (argc > 2 && chosen.code != QString::fromLocal8Bit(argv[2]))
+        qFatal("no language %s", argv[2]);
     if (argc > 3)
         setDataFolder(QString::fromLocal8Bit(argv[3]));
     QDir().mkpath(out);
@@ -78,7 +81,7 @@ int main(int argc, char** argv) {
     click(set.start, "aboutButton");
     save(set.about, out, QStringLiteral("2-about"));
     click(set.about, "closeButton");
-    click(set.start, kazakh ? "kazakhFlag" : "russianFlag");
+    click(set.start, qPrintable(chosen.startControl));
     control<QLineEdit>(set.student, "groupEdit")->setText(QStringLiteral("ЭБ-21"));
     control<QLineEdit>(set.student, "surnameEdit")->setText(QStringLiteral("Иванова"));
     control<QLineEdit>(set.student, "nameEdit")->setText(QStringLiteral("Айгуль"));

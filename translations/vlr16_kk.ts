@@ -2,6 +2,112 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="kk_KZ" sourcelanguage="ru_RU">
 <context>
+    <name>Bench</name>
+    <message>
+        <source>СЕТЬ 1</source>
+        <translation>ТОРАП 1</translation>
+    </message>
+    <message>
+        <source>Сброс секундомера</source>
+        <translation>Секундомерді нөлге келтіру</translation>
+    </message>
+    <message>
+        <source>СЕТЬ 2</source>
+        <translation>ТОРАП 2</translation>
+    </message>
+    <message>
+        <source>S2 положение 1</source>
+        <translation>S2 1 күйі</translation>
+    </message>
+    <message>
+        <source>S2 положение 2</source>
+        <translation>S2 2 күйі</translation>
+    </message>
+    <message>
+        <source>S2 положение 3</source>
+        <translation>S2 3 күйі</translation>
+    </message>
+    <message>
+        <source>СБРОС</source>
+        <translation>ТАСТАУ</translation>
+    </message>
+    <message>
+        <source>БЛОК УНИВЕРСАЛЬНЫЙ</source>
+        <translation>ӘМБЕБАП БЛОК</translation>
+    </message>
+    <message>
+        <source>СЕКУНДОМЕР, с</source>
+        <translation>СЕКУНДОМЕР, с</translation>
+    </message>
+    <message>
+        <source>сброс</source>
+        <translation>нөлге келтіру</translation>
+    </message>
+    <message>
+        <source>СТЕНД</source>
+        <translation>СТЕНД</translation>
+    </message>
+    <message>
+        <source>ВОЛЬТМЕТР</source>
+        <translation>ВОЛЬТМЕТР</translation>
+    </message>
+    <message>
+        <source>вкл</source>
+        <translation>қосулы</translation>
+    </message>
+    <message>
+        <source>откл</source>
+        <translation>ажыратулы</translation>
+    </message>
+    <message>
+        <source>Секундомер</source>
+        <translation>Секундомер</translation>
+    </message>
+    <message>
+        <source>Вольтметр</source>
+        <translation>Вольтметр</translation>
+    </message>
+    <message>
+        <source>выключен</source>
+        <translation>сөндірулі</translation>
+    </message>
+    <message>
+        <source>Лабораторный стенд</source>
+        <translation>Зертханалық стенд</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>кВ</source>
+        <translation>кВ</translation>
+    </message>
+    <message>
+        <source>кОм</source>
+        <translation>кОм</translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>Cф = %1 мкФ</source>
+        <translation>Cф = %1 мкФ</translation>
+    </message>
+    <message>
+        <source>Uдоп = %1 В</source>
+        <translation>Uдоп = %1 В</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Виртуальная лабораторная работа № 16</source>
+        <translation>Виртуальная лабораторная работа № 16</translation>
+    </message>
+</context>
+<context>
     <name>GraphScreen</name>
     <message>
         <source>ВИРТУАЛЬНЫЕ ЛАБОРАТОРНЫЕ РАБОТЫ</source>
@@ -26,6 +132,10 @@
     <message>
         <source>П-фильтр</source>
         <translation>П-сүзгі</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
@@ -53,6 +163,14 @@
     <message>
         <source>Отчет о проделанной лабораторной работе</source>
         <translation>Жасалынған зертханалық жұмыс туралы есеп-беру</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Алматы  2026</source>
+        <translation>Алматы  2026</translation>
     </message>
 </context>
 <context>
@@ -128,6 +246,28 @@
     <message>
         <source>Отчет по лабораторной работе.</source>
         <translation>Зертханалық жұмыс бойынша есеп-беру</translation>
+    </message>
+    <message>
+        <source>Rраз=t/2.3*Cф*lg(Uост/Uдоп)</source>
+        <translation>Rраз=t/2.3*Cф*lg(Uост/Uдоп)</translation>
+    </message>
+    <message>
+        <source>Rраз=</source>
+        <translation>Rраз=</translation>
+    </message>
+</context>
+<context>
+    <name>LabReportJob</name>
+    <message>
+        <source>Отчет о проделанной лабораторной работе</source>
+        <translation>Отчет о проделанной лабораторной работе</translation>
+    </message>
+</context>
+<context>
+    <name>Measurement</name>
+    <message>
+        <source>НЕ введено значение</source>
+        <translation>НЕ введено значение</translation>
     </message>
 </context>
 <context>
@@ -248,6 +388,101 @@
         <source>- ёмкость конденсатора фильтра Ф.</source>
         <translation>- сүзгісі конденсаторының сыйымдылығы Ф.</translation>
     </message>
+    <message>
+        <source>Назад</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>ост =</source>
+        <translation>ост =</translation>
+    </message>
+    <message>
+        <source>доп =</source>
+        <translation>доп =</translation>
+    </message>
+    <message>
+        <source>ф =</source>
+        <translation>ф =</translation>
+    </message>
+    <message>
+        <source>раз = t/2.3*</source>
+        <translation>раз = t/2.3*</translation>
+    </message>
+    <message>
+        <source>ф * lg </source>
+        <translation>ф * lg </translation>
+    </message>
+    <message>
+        <source>ост/</source>
+        <translation>ост/</translation>
+    </message>
+    <message>
+        <source> t разряда, С</source>
+        <translation> t разряда, С</translation>
+    </message>
+    <message>
+        <source>Uост</source>
+        <translation>Uост</translation>
+    </message>
+    <message>
+        <source>Uдоп</source>
+        <translation>Uдоп</translation>
+    </message>
+    <message>
+        <source>Cф</source>
+        <translation>Cф</translation>
+    </message>
+    <message>
+        <source>Rраз</source>
+        <translation>Rраз</translation>
+    </message>
+    <message>
+        <source>t разряда, Г, 1</source>
+        <translation>t разряда, Г, 1</translation>
+    </message>
+    <message>
+        <source>t разряда, Г, 2</source>
+        <translation>t разряда, Г, 2</translation>
+    </message>
+    <message>
+        <source>t разряда, Г, 3</source>
+        <translation>t разряда, Г, 3</translation>
+    </message>
+    <message>
+        <source>t разряда, П, 1</source>
+        <translation>t разряда, П, 1</translation>
+    </message>
+    <message>
+        <source>t разряда, П, 2</source>
+        <translation>t разряда, П, 2</translation>
+    </message>
+    <message>
+        <source>t разряда, П, 3</source>
+        <translation>t разряда, П, 3</translation>
+    </message>
+    <message>
+        <source>доп</source>
+        <translation>доп</translation>
+    </message>
+    <message>
+        <source>сопротивление </source>
+        <translation>сопротивление </translation>
+    </message>
+    <message>
+        <source>раз.</source>
+        <translation>раз.</translation>
+    </message>
+    <message>
+        <source>ф </source>
+        <translation>ф </translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Программа уже запущена.</source>
+        <translation>Бағдарлама әлдеқашан іске қосылған.</translation>
+    </message>
 </context>
 <context>
     <name>StudentScreen</name>
@@ -271,6 +506,18 @@
         <source>Имя</source>
         <translation>Студенттің аты</translation>
     </message>
+    <message>
+        <source>Далее</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Алматы  2026</source>
+        <translation>Алматы  2026</translation>
+    </message>
 </context>
 <context>
     <name>TheoryScreen</name>
@@ -291,8 +538,81 @@
         <translation>ЭЛЕКТРҚАУІПСІЗДІГІ</translation>
     </message>
     <message>
-        <source>LR6TRus.RTF</source>
-        <translation>LR6TKaz.RTF</translation>
+        <source>Назад</source>
+        <translation>Назад</translation>
+    </message>
+</context>
+<context>
+    <name>vlr16::PreviewWindow</name>
+    <message>
+        <source>На первый лист</source>
+        <translation>На первый лист</translation>
+    </message>
+    <message>
+        <source>На предыдущий лист</source>
+        <translation>На предыдущий лист</translation>
+    </message>
+    <message>
+        <source>На следующий лист</source>
+        <translation>На следующий лист</translation>
+    </message>
+    <message>
+        <source>На последний лист</source>
+        <translation>На последний лист</translation>
+    </message>
+    <message>
+        <source>Масштабирование</source>
+        <translation>Масштабирование</translation>
+    </message>
+    <message>
+        <source>Настройка печати</source>
+        <translation>Настройка печати</translation>
+    </message>
+    <message>
+        <source>Печатать все</source>
+        <translation>Печатать все</translation>
+    </message>
+    <message>
+        <source>Сохранить в PDF</source>
+        <translation>Сохранить в PDF</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Распахнуть окно по вертикали</source>
+        <translation>Распахнуть окно по вертикали</translation>
+    </message>
+</context>
+<context>
+    <name>vlr16::ProgressWindow</name>
+    <message>
+        <source>Идет подготовка страниц, подождите пожалуйста</source>
+        <translation>Идет подготовка страниц, подождите пожалуйста</translation>
+    </message>
+    <message>
+        <source>Страница: </source>
+        <translation>Страница: </translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>vlr16::StudentScreen</name>
+    <message>
+        <source>НЕ введена группа</source>
+        <translation>НЕ введена группа</translation>
+    </message>
+    <message>
+        <source>НЕ введена фамилия</source>
+        <translation>НЕ введена фамилия</translation>
+    </message>
+    <message>
+        <source>НЕ введено имя</source>
+        <translation>НЕ введено имя</translation>
     </message>
 </context>
 </TS>

@@ -18,9 +18,14 @@ namespace {
 
 QTemporaryDir* folder = nullptr;
 
-ReportValues values() {
-    return {QStringLiteral("ЭБ-21"), QStringLiteral("Иванов"), QStringLiteral("Пётр"),
-            QStringLiteral("12.5")};
+const LabState& values() {
+    static const LabState lab = [] {
+        LabState s;
+        s.student = {QStringLiteral("ЭБ-21"), QStringLiteral("Иванов"), QStringLiteral("Пётр")};
+        s.measurements[size_t(kResistanceField - 1)] = QStringLiteral("12.5");
+        return s;
+    }();
+    return lab;
 }
 
 void writeCharts() {
@@ -50,7 +55,7 @@ void LoadChartBitmaps(benchmark::State& state) {
 BENCHMARK(LoadChartBitmaps)->Unit(benchmark::kMicrosecond);
 
 void BuildDocumentAndPaintFirstPage(benchmark::State& state) {
-    LabReportJob job(values);
+    LabReportJob job(values());
     job.component().showProgress = false;
     QImage target(previewPage, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -69,7 +74,7 @@ BENCHMARK(BuildDocumentAndPaintFirstPage)->Unit(benchmark::kMicrosecond);
 void BuildFreshDocumentAndPaintFirstPage(benchmark::State& state) {
     QImage target(previewPage, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        LabReportJob job(values);
+        LabReportJob job(values());
         job.component().showProgress = false;
         job.component().buildPages();
         target.fill(Qt::gray);
@@ -83,7 +88,7 @@ BENCHMARK(BuildFreshDocumentAndPaintFirstPage)->Unit(benchmark::kMicrosecond);
 
 // The two parts apart.
 void BuildDocumentOnly(benchmark::State& state) {
-    LabReportJob job(values);
+    LabReportJob job(values());
     job.component().showProgress = false;
     for (auto _ : state)
         job.component().buildPages();
@@ -91,7 +96,7 @@ void BuildDocumentOnly(benchmark::State& state) {
 BENCHMARK(BuildDocumentOnly)->Unit(benchmark::kMicrosecond);
 
 void PaintFirstPageOnly(benchmark::State& state) {
-    LabReportJob job(values);
+    LabReportJob job(values());
     job.component().showProgress = false;
     job.component().buildPages();
     QImage target(previewPage, QImage::Format_ARGB32_Premultiplied);
@@ -104,7 +109,7 @@ void PaintFirstPageOnly(benchmark::State& state) {
 BENCHMARK(PaintFirstPageOnly)->Unit(benchmark::kMicrosecond);
 
 void PrintBothPagesToPdf(benchmark::State& state) {
-    LabReportJob job(values);
+    LabReportJob job(values());
     ReportComponent& report = job.component();
     report.showProgress = false;
     report.buildPages();

@@ -12,12 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString name = QStringLiteral("LR16ElRab.json");
     try {
         const bench::BenchDescription d = bench::parseBenchDescription(bytes, name);
-        const bool sane = d.supplyKilovolts >= 0.1 && d.supplyKilovolts <= 30 &&
-                          d.permissibleVolts >= 1 &&
-                          d.permissibleVolts < d.supplyKilovolts * 1000 &&
-                          d.outputMicrofarads > 0 && d.inputMicrofarads > 0 && d.chokeHenries > 0 &&
-                          d.chokeOhms >= 0 && d.leakSeconds >= 10 &&
-                          !d.capacitancePlate().isEmpty() && !d.permissiblePlate().isEmpty();
+        const bool sane =
+            d.supplyKilovolts >= 0.1 && d.supplyKilovolts <= 30 && d.permissibleVolts >= 1 &&
+            d.permissibleVolts < d.supplyKilovolts * 1000 && d.outputMicrofarads > 0 &&
+            d.inputMicrofarads > 0 && d.chokeHenries > 0 && d.chokeOhms >= 0 && d.leakSeconds >= 10;
         for (double r : d.resistorKiloohms)
             if (!(r >= 0.1 && r <= 10000))
                 std::abort();

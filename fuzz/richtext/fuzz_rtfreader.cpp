@@ -1,6 +1,9 @@
 // libFuzzer target for the rich-text reader: any bytes are read without a crash, a hang or
 // a read past the end, and what reaches the sink keeps the reader's promises.
+#include "richtext/layoutestimate.h"
 #include "richtext/rtfreader.h"
+
+#include <cmath>
 
 #include <cstddef>
 #include <cstdint>
@@ -45,6 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckingSink sink;
     const bool rtf = vlr16::rtf::read(bytes, sink);
     if (rtf != sink.ended || rtf != vlr16::rtf::isRtf(bytes))
+        std::abort();
+    // The layout estimate is a finite height whatever the formats ask.
+    vlr16::rtf::LayoutEstimate estimate({456, 13, 2});
+    vlr16::rtf::read(bytes, estimate);
+    if (!std::isfinite(estimate.height()) || estimate.height() < 0)
         std::abort();
     return 0;
 }

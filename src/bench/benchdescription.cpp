@@ -192,14 +192,6 @@ std::optional<std::pair<QString, qsizetype>> repeatedKey(const QByteArray& json)
 
 } // namespace
 
-QString BenchDescription::capacitancePlate() const {
-    return QStringLiteral("Cф = %1 мкФ").arg(outputMicrofarads, 0, 'g', 6);
-}
-
-QString BenchDescription::permissiblePlate() const {
-    return QStringLiteral("Uдоп = %1 В").arg(permissibleVolts, 0, 'g', 6);
-}
-
 QString descriptionFileName() {
     return QStringLiteral("LR16ElRab.json");
 }

@@ -16,10 +16,6 @@ struct BenchDescription {
     double chokeOhms = 100.0;        // resistance of the choke's winding
     std::array<double, 3> resistorKiloohms{20.0, 33.0, 47.0}; // S2 positions 1, 2, 3
     double leakSeconds = 36000.0; // time constant of the slow leak of a held charge
-
-    // The texts of the bench's two plates, written from the values they name.
-    QString capacitancePlate() const;
-    QString permissiblePlate() const;
 };
 
 // The largest description file that is read.

@@ -354,13 +354,8 @@ QString BenchModel::stopwatchText() const {
     return QString::number(hundredths / 100.0, 'f', 2);
 }
 
-QString BenchModel::voltmeterText() const {
-    const double v = std::max(0.0, x_[2]);
-    if (v >= 999.5)
-        return QString::number(v / 1000.0, 'f', 2) + QStringLiteral(" кВ");
-    if (v >= 99.95)
-        return QString::number(v, 'f', 0) + QStringLiteral(" В");
-    return QString::number(v, 'f', 1) + QStringLiteral(" В");
+double BenchModel::voltmeterVolts() const {
+    return std::max(0.0, x_[2]);
 }
 
 } // namespace vlr16::bench

@@ -1,5 +1,6 @@
 #include "bench/benchscene.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -119,7 +120,7 @@ void pushButton(QPainter& p, const QRectF& r, const QString& label, const QColor
     p.drawText(f, Qt::AlignCenter, label);
 }
 
-void selector(QPainter& p, const BenchModel& m) {
+void selector(QPainter& p, const BenchModel& m, const BenchWords& words) {
     p.setPen(kInk);
     p.setFont(font(11));
     p.drawText(QRectF(552, 256, 140, 14), Qt::AlignCenter, QStringLiteral("S2"));
@@ -134,8 +135,9 @@ void selector(QPainter& p, const BenchModel& m) {
         p.drawText(r.adjusted(2, 0, -2, -14), Qt::AlignCenter, QString::number(i));
         p.setFont(font(9, false));
         p.drawText(QRectF(r.left() - 4, r.bottom() - 13, r.width() + 8, 13), Qt::AlignCenter,
-                   QStringLiteral("%1 кОм").arg(
-                       m.description().resistorKiloohms[std::size_t(i - 1)], 0, 'g', 4));
+                   QStringLiteral("%1 %2")
+                       .arg(m.description().resistorKiloohms[std::size_t(i - 1)], 0, 'g', 4)
+                       .arg(words.kiloohm));
     }
 }
 
@@ -202,7 +204,7 @@ void schematic(QPainter& p, const BenchModel& m, const BenchWords& words) {
     p.setFont(font(9, false));
     p.setPen(kInk);
     p.drawText(QRectF(176, 448, 64, 12), Qt::AlignCenter,
-               QStringLiteral("%1 кВ").arg(d.supplyKilovolts, 0, 'g', 3));
+               QStringLiteral("%1 %2").arg(d.supplyKilovolts, 0, 'g', 3).arg(words.kilovolt));
     wire(p, {207, 396}, {207, top}, rectifierLive, false);
     wire(p, {207, top}, {250, top}, rectifierLive, false);
     wire(p, {207, 446}, {207, bottom}, false, false);
@@ -297,76 +299,66 @@ static void paintStatic(QPainter& p, const BenchModel& m, const FrameOptions& o)
 
 const std::vector<ControlPlace>& controlPlaces() {
     static const std::vector<ControlPlace> places{
-        {Control::Mains1,
-         {186, 256, 76, 62},
-         QStringLiteral("СЕТЬ 1"),
-         QStringLiteral("ТОРАП 1"),
-         true},
+        {Control::Mains1, {186, 256, 76, 62}, QT_TRANSLATE_NOOP("Bench", "СЕТЬ 1"), true},
         {Control::StopwatchReset,
          {296, 256, 64, 50},
-         QStringLiteral("Сброс секундомера"),
-         QStringLiteral("Секундомерді нөлге келтіру"),
+         QT_TRANSLATE_NOOP("Bench", "Сброс секундомера"),
          false},
-        {Control::Mains2,
-         {404, 166, 76, 62},
-         QStringLiteral("СЕТЬ 2"),
-         QStringLiteral("ТОРАП 2"),
-         true},
-        {Control::S1, {404, 256, 60, 74}, QStringLiteral("S1"), QStringLiteral("S1"), true},
-        {Control::S3, {474, 256, 60, 74}, QStringLiteral("S3"), QStringLiteral("S3"), true},
+        {Control::Mains2, {404, 166, 76, 62}, QT_TRANSLATE_NOOP("Bench", "СЕТЬ 2"), true},
+        {Control::S1, {404, 256, 60, 74}, "S1", true},
+        {Control::S3, {474, 256, 60, 74}, "S3", true},
         {Control::S2Position1,
          {552, 274, 44, 58},
-         QStringLiteral("S2 положение 1"),
-         QStringLiteral("S2 1 күйі"),
+         QT_TRANSLATE_NOOP("Bench", "S2 положение 1"),
          true},
         {Control::S2Position2,
          {598, 274, 44, 58},
-         QStringLiteral("S2 положение 2"),
-         QStringLiteral("S2 2 күйі"),
+         QT_TRANSLATE_NOOP("Bench", "S2 положение 2"),
          true},
         {Control::S2Position3,
          {644, 274, 44, 58},
-         QStringLiteral("S2 положение 3"),
-         QStringLiteral("S2 3 күйі"),
+         QT_TRANSLATE_NOOP("Bench", "S2 положение 3"),
          true},
-        {Control::Discharge,
-         {680, 166, 80, 62},
-         QStringLiteral("СБРОС"),
-         QStringLiteral("ТАСТАУ"),
-         true},
+        {Control::Discharge, {680, 166, 80, 62}, QT_TRANSLATE_NOOP("Bench", "СБРОС"), true},
     };
     return places;
 }
 
-const BenchWords& benchWords(bool kazakh) {
-    static const BenchWords russian{QStringLiteral("БЛОК УНИВЕРСАЛЬНЫЙ"),
-                                    QStringLiteral("СЕКУНДОМЕР, с"),
-                                    QStringLiteral("сброс"),
-                                    QStringLiteral("СТЕНД"),
-                                    QStringLiteral("ВОЛЬТМЕТР"),
-                                    QStringLiteral("СБРОС"),
-                                    QStringLiteral("СЕТЬ 1"),
-                                    QStringLiteral("СЕТЬ 2"),
-                                    QStringLiteral("вкл"),
-                                    QStringLiteral("откл"),
-                                    QStringLiteral("Секундомер"),
-                                    QStringLiteral("Вольтметр"),
-                                    QStringLiteral("выключен"),
-                                    QStringLiteral("Лабораторный стенд")};
-    // The words of the Kazakh instructions: "торап 1", "торап 2", "Тастау", "нөлге келтіру".
-    static const BenchWords kazakhWords{
-        QStringLiteral("ӘМБЕБАП БЛОК"),  QStringLiteral("СЕКУНДОМЕР, с"),
-        QStringLiteral("нөлге келтіру"), QStringLiteral("СТЕНД"),
-        QStringLiteral("ВОЛЬТМЕТР"),     QStringLiteral("ТАСТАУ"),
-        QStringLiteral("ТОРАП 1"),       QStringLiteral("ТОРАП 2"),
-        QStringLiteral("қосулы"),        QStringLiteral("ажыратулы"),
-        QStringLiteral("Секундомер"),    QStringLiteral("Вольтметр"),
-        QStringLiteral("сөндірулі"),     QStringLiteral("Зертханалық стенд")};
-    return kazakh ? kazakhWords : russian;
+BenchWords benchWords() {
+    const auto word = [](const char* source) {
+        return QCoreApplication::translate("Bench", source);
+    };
+    return {word(QT_TRANSLATE_NOOP("Bench", "БЛОК УНИВЕРСАЛЬНЫЙ")),
+            word(QT_TRANSLATE_NOOP("Bench", "СЕКУНДОМЕР, с")),
+            word(QT_TRANSLATE_NOOP("Bench", "сброс")),
+            word(QT_TRANSLATE_NOOP("Bench", "СТЕНД")),
+            word(QT_TRANSLATE_NOOP("Bench", "ВОЛЬТМЕТР")),
+            word(QT_TRANSLATE_NOOP("Bench", "СБРОС")),
+            word(QT_TRANSLATE_NOOP("Bench", "СЕТЬ 1")),
+            word(QT_TRANSLATE_NOOP("Bench", "СЕТЬ 2")),
+            word(QT_TRANSLATE_NOOP("Bench", "вкл")),
+            word(QT_TRANSLATE_NOOP("Bench", "откл")),
+            word(QT_TRANSLATE_NOOP("Bench", "Секундомер")),
+            word(QT_TRANSLATE_NOOP("Bench", "Вольтметр")),
+            word(QT_TRANSLATE_NOOP("Bench", "выключен")),
+            word(QT_TRANSLATE_NOOP("Bench", "Лабораторный стенд")),
+            word(QT_TRANSLATE_NOOP("Bench", "В")),
+            word(QT_TRANSLATE_NOOP("Bench", "кВ")),
+            word(QT_TRANSLATE_NOOP("Bench", "кОм")),
+            word(QT_TRANSLATE_NOOP("Bench", "с")),
+            word(QT_TRANSLATE_NOOP("Bench", "Cф = %1 мкФ")),
+            word(QT_TRANSLATE_NOOP("Bench", "Uдоп = %1 В"))};
 }
 
-QString controlName(const ControlPlace& place, bool kazakh) {
-    return kazakh ? place.kazakhName : place.name;
+QString controlName(const ControlPlace& place) {
+    return QCoreApplication::translate("Bench", place.name);
+}
+
+QString voltmeterText(double volts, const BenchWords& words) {
+    const double v = std::max(0.0, volts);
+    if (v >= 999.5)
+        return QString::number(v / 1000.0, 'f', 2) + u' ' + words.kilovolt;
+    return QString::number(v, 'f', v >= 99.95 ? 0 : 1) + u' ' + words.volt;
 }
 
 QRectF placeOf(Control control) {
@@ -409,7 +401,6 @@ quint64 staticKey(const BenchModel& m, const FrameOptions& o) {
     put(quint64(o.suggested), 4);
     put(quint64(o.focused), 4);
     put(quint64(o.pressed), 4);
-    put(o.kazakh, 1);
     return k;
 }
 
@@ -420,12 +411,15 @@ void paintBench(QPainter& p, const BenchModel& m, const FrameOptions& o, Layers 
         paintStatic(p, m, o);
     if (layers & Layer::Readouts) {
         displayFace(p, kStopwatch, m.stopwatchText(), m.stopwatchLit());
-        displayFace(p, kVoltmeter, m.voltmeterText(), true);
+        const BenchWords fallback = o.words ? BenchWords() : benchWords();
+        displayFace(p, kVoltmeter, voltmeterText(m.voltmeterVolts(), o.words ? *o.words : fallback),
+                    true);
     }
 }
 
 static void paintStatic(QPainter& p, const BenchModel& m, const FrameOptions& o) {
-    const BenchWords& words = benchWords(o.kazakh);
+    const BenchWords fallback = o.words ? BenchWords() : benchWords();
+    const BenchWords& words = o.words ? *o.words : fallback;
     panel(p, kUniversalBlock, words.universalBlock);
     displayCaption(p, kStopwatch, words.stopwatchCaption);
     rocker(p, placeOf(Control::Mains1), words.mains1, m.mains1());
@@ -450,11 +444,12 @@ static void paintStatic(QPainter& p, const BenchModel& m, const FrameOptions& o)
     }
     lever(p, placeOf(Control::S1), QStringLiteral("S1 Г"), m.s1(), words);
     lever(p, placeOf(Control::S3), QStringLiteral("S3 П"), m.s3(), words);
-    selector(p, m);
+    selector(p, m, words);
 
     schematic(p, m, words);
-    plate(p, kCapacitancePlate, m.description().capacitancePlate());
-    plate(p, kPermissiblePlate, m.description().permissiblePlate());
+    const BenchDescription& d = m.description();
+    plate(p, kCapacitancePlate, words.capacitancePlate.arg(d.outputMicrofarads, 0, 'g', 6));
+    plate(p, kPermissiblePlate, words.permissiblePlate.arg(d.permissibleVolts, 0, 'g', 6));
 
     if (o.suggested != Control::None)
         glow(p, placeOf(o.suggested));

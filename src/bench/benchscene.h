@@ -17,14 +17,14 @@ inline const QRectF kSceneFrame{0.0, 0.0, 940.0, 690.0};
 
 struct ControlPlace {
     Control control;
-    QRectF rect;        // on the stage
-    QString name;       // object name; accessible name and label in Russian
-    QString kazakhName; // accessible name and label in Kazakh
-    bool checkable;     // a switch that stays on or off
+    QRectF rect;      // on the stage
+    const char* name; // object name; in the translation (context "Bench") its accessible name
+    bool checkable;   // a switch that stays on or off
 };
 
-// The words on the bench in one language: the markings of the equipment and the names of
-// the controls and displays for assistive technology.
+// The words on the bench in the installed translation's language (context "Bench"): the
+// markings of the equipment, the units, the plates and the names of the controls and displays
+// for assistive technology.
 struct BenchWords {
     QString universalBlock;
     QString stopwatchCaption; // under the stopwatch display
@@ -40,9 +40,18 @@ struct BenchWords {
     QString voltmeter;
     QString stopwatchOff; // the stopwatch's accessible value while it is dark
     QString bench;        // the whole bench's accessible name
+    QString volt;
+    QString kilovolt;
+    QString kiloohm;
+    QString second;
+    QString capacitancePlate; // "Cф = %1 мкФ": the output capacitor in microfarads
+    QString permissiblePlate; // "Uдоп = %1 В": the permissible voltage in volts
 };
-const BenchWords& benchWords(bool kazakh);
-QString controlName(const ControlPlace& place, bool kazakh);
+BenchWords benchWords();
+QString controlName(const ControlPlace& place);
+
+// The voltmeter's reading of a voltage, with its unit.
+QString voltmeterText(double volts, const BenchWords& words);
 
 // The controls, in keyboard order.
 const std::vector<ControlPlace>& controlPlaces();
@@ -59,7 +68,7 @@ struct FrameOptions {
     Control focused = Control::None;   // drawn with a focus frame
     Control suggested = Control::None; // drawn with a glow: what to operate next
     Control pressed = Control::None;   // a push button held down
-    bool kazakh = false;               // the markings' language
+    const BenchWords* words = nullptr; // the markings; the installed translation's when null
 };
 
 // The picture has two layers: everything that changes only when the student acts or a
@@ -68,7 +77,8 @@ enum class Layer { Static = 1, Readouts = 2 };
 Q_DECLARE_FLAGS(Layers, Layer)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Layers)
 
-// A key of the static layer: two frames with the same key differ only in the readouts.
+// A key of the static layer: two frames with the same key differ only in the readouts (the
+// words are not part of it: a change of words invalidates the layer).
 quint64 staticKey(const BenchModel& model, const FrameOptions& options);
 
 // Draws the bench in stage coordinates (the painter carries the mapping); the readouts

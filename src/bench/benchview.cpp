@@ -1,6 +1,5 @@
 #include "bench/benchview.h"
 
-#include "core/language.h"
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -14,8 +13,7 @@ namespace vlr16::bench {
 class BenchButton : public QAbstractButton {
 public:
     BenchButton(QWidget* parent, const ControlPlace& place) : QAbstractButton(parent) {
-        setObjectName(place.name);
-        setName(place.name);
+        setObjectName(QString::fromUtf8(place.name));
         setCheckable(place.checkable);
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_NoSystemBackground);
@@ -127,7 +125,6 @@ BenchView::BenchView(QWidget* parent) : QWidget(parent) {
         return true;
     }();
     Q_UNUSED(factoryInstalled);
-    setAccessibleName(QStringLiteral("Лабораторный стенд"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (const ControlPlace& place : controlPlaces()) {
@@ -143,7 +140,7 @@ BenchView::BenchView(QWidget* parent) : QWidget(parent) {
     timer_.setInterval(kFrameMilliseconds);
     connect(&timer_, &QTimer::timeout, this, &BenchView::tick);
     placeChildren();
-    changed();
+    retranslate();
 }
 
 QTransform BenchView::stageToWidget() const {
@@ -206,17 +203,21 @@ void BenchView::operate(Control control) {
     startIfMoving();
 }
 
-void BenchView::setLanguage(const QString& code) {
-    kazakh_ = code == languages::kazakh;
-    const BenchWords& words = benchWords(kazakh_);
-    setAccessibleName(words.bench);
+void BenchView::retranslate() {
+    words_ = benchWords();
+    setAccessibleName(words_.bench);
     for (const ControlPlace& place : controlPlaces())
-        static_cast<BenchButton*>(controlButton(place.control))
-            ->setName(controlName(place, kazakh_));
-    stopwatch_->setAccessibleName(words.stopwatch);
-    voltmeter_->setAccessibleName(words.voltmeter);
+        static_cast<BenchButton*>(controlButton(place.control))->setName(controlName(place));
+    stopwatch_->setAccessibleName(words_.stopwatch);
+    voltmeter_->setAccessibleName(words_.voltmeter);
     invalidateStaticLayer();
     changed();
+}
+
+void BenchView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void BenchView::startIfMoving() {
@@ -258,16 +259,16 @@ void BenchView::updateReadouts() {
     for (auto& [c, b] : buttons_)
         if (b->isCheckable())
             b->setChecked(model_.isOn(c));
-    stopwatch_->setValue(model_.stopwatchLit() ? model_.stopwatchText() + QStringLiteral(" с")
-                                               : benchWords(kazakh_).stopwatchOff);
-    voltmeter_->setValue(model_.voltmeterText());
+    stopwatch_->setValue(model_.stopwatchLit() ? model_.stopwatchText() + u' ' + words_.second
+                                               : words_.stopwatchOff);
+    voltmeter_->setValue(voltmeterText(model_.voltmeterVolts(), words_));
 }
 
 FrameOptions BenchView::frameOptions() const {
     FrameOptions o;
     o.suggested = model_.suggestedControl();
     o.focused = hasFocus() ? focused_ : Control::None;
-    o.kazakh = kazakh_;
+    o.words = &words_;
     for (const auto& [c, b] : buttons_)
         if (b->isDown())
             o.pressed = c;

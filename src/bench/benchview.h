@@ -42,10 +42,10 @@ public:
     const BenchModel& model() const { return model_; }
     void operate(Control control);
 
-    // The language of the bench's markings and of its accessible names: the language flag
-    // ("0" Kazakh, anything else Russian).
-    void setLanguage(const QString& code);
-    bool isKazakh() const { return kazakh_; }
+    // Takes the bench's markings, units and accessible names from the installed translation;
+    // a language change does this by itself.
+    void retranslate();
+    const BenchWords& words() const { return words_; }
 
     // The accessible child standing for a control or a readout (also used by tests).
     QAbstractButton* controlButton(Control control) const;
@@ -69,6 +69,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void tick();
@@ -86,7 +87,7 @@ private:
     QElapsedTimer frameClock_;
     QElapsedTimer idleClock_;
     Control focused_ = Control::Mains1;
-    bool kazakh_ = false;
+    BenchWords words_;
     std::vector<std::pair<Control, QAbstractButton*>> buttons_;
     BenchReadout* stopwatch_;
     BenchReadout* voltmeter_;

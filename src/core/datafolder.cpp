@@ -139,7 +139,13 @@ bool lockDataFolder(QLockFile& lock) {
         return false;
     // Left by a copy that is gone, or no lock of ours at all: taken over. Where it cannot
     // be removed (a folder stands there), the program starts without a lock.
-    lock.removeStaleLockFile();
+    if (!lock.removeStaleLockFile()) {
+        // Qt removes only a lock file it can open; a dangling link or an unreadable file is
+        // removed here. A folder stays.
+        const QFileInfo entry(lock.fileName());
+        if (entry.isSymbolicLink() || (entry.exists() && !entry.isDir()))
+            QFile::remove(lock.fileName());
+    }
     if (lock.tryLock(0) || lock.error() != QLockFile::LockFailedError)
         return true;
     return !heldByRunningCopy(lock); // a copy that started beside us has just taken it

@@ -191,7 +191,10 @@ void writeFileAtomically(const QString& path, const std::function<bool(QIODevice
     if (!link && there && !target.isWritable())
         throw Failure(cannotCreateMessage(path, QStringLiteral("Permission denied")));
 
-    UnbufferedTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    // A short name of its own: the path's name plus a suffix could pass the 255 bytes a
+    // file name may have.
+    UnbufferedTemporaryFile file(
+        QDir(target.absolutePath()).filePath(QStringLiteral(".vlr16.XXXXXX")));
     if (!file.openUnbuffered())
         throw Failure(cannotCreateMessage(path, file.errorString()));
     SaveDevice device(file);

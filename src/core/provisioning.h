@@ -1,5 +1,8 @@
 #pragma once
-// The data folder provisioned from the data files installed with the program.
+// The data folder provisioned from the lab's site folder and the data installed with the
+// program.
+#include <QByteArray>
+#include <QMap>
 #include <QString>
 
 namespace vlr16 {
@@ -10,10 +13,30 @@ namespace vlr16 {
 // Empty when neither is there.
 QString installedDataFolder(const QString& executableFolder);
 
-// Creates the folder when it is missing and copies into it every installed file it lacks.
-// A file that is there is never overwritten, so a teacher's edits survive. Each copy is
-// written to a temporary file and renamed into place, so a failed copy leaves nothing.
-// The first failure throws a Failure naming the path and the reason.
-void provisionDataFolder(const QString& installed, const QString& folder);
+// The lab's site folder, whose files win over the installed ones: the system configuration
+// folder of the installation's prefix, /etc/vlr16/data for a program in /usr/bin (so an
+// unpacked package <root>/usr/bin finds <root>/etc/vlr16/data), <prefix>/etc/vlr16/data for
+// one in <prefix>/bin. Empty on Windows, where C:\ZELVO\ already belongs to the machine.
+QString siteDataFolder(const QString& executableFolder);
+
+// Creates the folder when it is missing and provisions each installed data file, taking the
+// site folder's file of the same name instead when there is one:
+// - a missing file is copied (to a temporary file renamed into place, so a failed copy
+//   leaves nothing);
+// - a copy the program made and nobody changed since follows a changed site or installed
+//   file: it is replaced atomically;
+// - a copy that was changed, and every file the program did not provision (the chart
+//   images, a student's own files), is never touched.
+// What was copied is recorded, as checksums, in the manifest in the folder. The first
+// failure throws a Failure naming the path and the reason.
+void provisionDataFolder(const QString& site, const QString& installed, const QString& folder);
+
+// The manifest: a hidden JSON file in the data folder mapping each provisioned file's name
+// to the SHA-256 (hex) of the content copied. A manifest that cannot be read as one counts
+// as empty, so that nothing in the folder is taken for the program's.
+using ProvisionedFiles = QMap<QString, QByteArray>;
+QString provisioningManifestName();
+ProvisionedFiles parseProvisioningManifest(const QByteArray& json);
+QByteArray provisioningManifest(const ProvisionedFiles& files);
 
 } // namespace vlr16

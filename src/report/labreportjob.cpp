@@ -11,11 +11,11 @@
 
 namespace vlr16 {
 
-LabReportJob::LabReportJob(std::function<ReportValues()> readValues)
-    : readValues_(std::move(readValues)),
+LabReportJob::LabReportJob(const LabState& state)
+    : state_(state),
       document_(std::make_unique<report::LabReport>(ReportComponent::screenPpi().height())),
       component_(std::make_unique<ReportComponent>()) {
-    component_->documentName = QStringLiteral("Отчет о проделанной лабораторной работе");
+    component_->documentName = tr("Отчет о проделанной лабораторной работе");
     component_->onPrint = [this](ReportComponent& report) { print(report); };
 }
 
@@ -57,23 +57,19 @@ QString LabReportJob::pdfFileName(const QString& surname, const QString& group) 
 }
 
 void LabReportJob::print(ReportComponent& report) {
-    const ReportValues values = readValues_ ? readValues_() : ReportValues{};
-    report.pdfFileName = pdfFileName(values.surname, values.group);
+    const Student& student = state_.student;
+    report.pdfFileName = pdfFileName(student.surname, student.group);
     report::LabReport& doc = *document_;
     doc.setTexts();
     doc.setData({QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
-                 values.group, values.surname, values.name, values.resistance});
+                 student.group, student.surname, student.name, state_.resistance()});
     const QImage filterG = loadBitmap(dataFilePath(QStringLiteral("G1.bmp")));
     doc.picture(QStringLiteral("IG1")).setImage(filterG);
     const QImage filterP = loadBitmap(dataFilePath(QStringLiteral("P1.bmp")));
     doc.picture(QStringLiteral("IG2")).setImage(filterP);
 
-    for (const char* name :
-         {"BandData", "BandLR", "BandStud", "BandG1", "BandZG2", "BandG2", "BandOt"})
-        report.addBand(doc.band(QString::fromLatin1(name)));
-    const report::Band& line = doc.band(QStringLiteral("BandL"));
-    for (int i = 0; i < 10; ++i)
-        report.addBand(line);
+    for (const report::Band* band : doc.bandOrder())
+        report.addBand(*band);
 }
 
 } // namespace vlr16

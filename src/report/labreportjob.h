@@ -2,10 +2,11 @@
 // One lab report, built from the lab state's values: the print handler that fills the
 // document and places its bands, and the report component that pages, previews and prints it.
 #include "report/engine/labreport.h"
+#include "screens/labstate.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
-#include <functional>
 #include <memory>
 
 class QWidget;
@@ -14,17 +15,12 @@ namespace vlr16 {
 
 class ReportComponent;
 
-// The values the report takes from the lab state when it is built.
-struct ReportValues {
-    QString group;
-    QString surname;
-    QString name;
-    QString resistance;
-};
-
 class LabReportJob {
+    Q_DECLARE_TR_FUNCTIONS(LabReportJob)
+
 public:
-    explicit LabReportJob(std::function<ReportValues()> readValues);
+    // The job reads the lab state's values each time it builds; the state outlives it.
+    explicit LabReportJob(const LabState& state);
     ~LabReportJob();
     LabReportJob(const LabReportJob&) = delete;
     LabReportJob& operator=(const LabReportJob&) = delete;
@@ -48,7 +44,7 @@ public:
     static QImage loadBitmap(const QString& path);
 
 private:
-    std::function<ReportValues()> readValues_;
+    const LabState& state_;
     std::unique_ptr<report::LabReport> document_;
     std::unique_ptr<ReportComponent> component_;
 };

@@ -67,30 +67,27 @@ PreviewWindow::PreviewWindow(ReportComponent& report, QWidget* parent)
     setModal(true);
     setSizeGripEnabled(true);
 
-    btnFirst = addButton(QStringLiteral("btnFirst"), QStringLiteral("На первый лист"),
-                         QStyle::SP_MediaSkipBackward);
-    btnPrior = addButton(QStringLiteral("btnPrior"), QStringLiteral("На предыдущий лист"),
+    btnFirst =
+        addButton(QStringLiteral("btnFirst"), tr("На первый лист"), QStyle::SP_MediaSkipBackward);
+    btnPrior = addButton(QStringLiteral("btnPrior"), tr("На предыдущий лист"),
                          QStyle::SP_MediaSeekBackward);
-    btnNext = addButton(QStringLiteral("btnNext"), QStringLiteral("На следующий лист"),
-                        QStyle::SP_MediaSeekForward);
-    btnLast = addButton(QStringLiteral("btnLast"), QStringLiteral("На последний лист"),
-                        QStyle::SP_MediaSkipForward);
-    btnZoom = addButton(QStringLiteral("btnZoom"), QStringLiteral("Масштабирование"),
+    btnNext =
+        addButton(QStringLiteral("btnNext"), tr("На следующий лист"), QStyle::SP_MediaSeekForward);
+    btnLast =
+        addButton(QStringLiteral("btnLast"), tr("На последний лист"), QStyle::SP_MediaSkipForward);
+    btnZoom = addButton(QStringLiteral("btnZoom"), tr("Масштабирование"),
                         QStyle::SP_FileDialogContentsView);
-    btnSetup = addButton(QStringLiteral("btnSetup"), QStringLiteral("Настройка печати"),
+    btnSetup = addButton(QStringLiteral("btnSetup"), tr("Настройка печати"),
                          QStyle::SP_FileDialogDetailedView);
-    btnPrint = addButton(QStringLiteral("btnPrint"), QStringLiteral("Печатать все"),
-                         QStyle::SP_DialogSaveButton);
-    btnPdf =
-        addButton(QStringLiteral("btnPdf"), QStringLiteral("Сохранить в PDF"), QStyle::SP_FileIcon);
+    btnPrint =
+        addButton(QStringLiteral("btnPrint"), tr("Печатать все"), QStyle::SP_DialogSaveButton);
+    btnPdf = addButton(QStringLiteral("btnPdf"), tr("Сохранить в PDF"), QStyle::SP_FileIcon);
     btnPdf->setIcon(QIcon::fromTheme(QStringLiteral("application-pdf"), btnPdf->icon()));
     btnPdf->setText(QStringLiteral("PDF")); // a page icon alone says little
     btnPdf->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    btnExit =
-        addButton(QStringLiteral("btnExit"), QStringLiteral("Выход"), QStyle::SP_DialogCloseButton);
-    btnStretch =
-        addButton(QStringLiteral("btnStretch"), QStringLiteral("Распахнуть окно по вертикали"),
-                  QStyle::SP_TitleBarMaxButton);
+    btnExit = addButton(QStringLiteral("btnExit"), tr("Выход"), QStyle::SP_DialogCloseButton);
+    btnStretch = addButton(QStringLiteral("btnStretch"), tr("Распахнуть окно по вертикали"),
+                           QStyle::SP_TitleBarMaxButton);
 
     zoomMenu = new QMenu(this);
     auto* zooms = new QActionGroup(this);
@@ -313,8 +310,8 @@ void PreviewWindow::pdfClick() {
             const QString name =
                 report_.pdfFileName.isEmpty() ? QStringLiteral("ЛР16.pdf") : report_.pdfFileName;
             const QString path =
-                dialogs().saveFileName(this, QStringLiteral("Сохранить в PDF"),
-                                       QDir::home().filePath(name), QStringLiteral("PDF (*.pdf)"));
+                dialogs().saveFileName(this, tr("Сохранить в PDF"), QDir::home().filePath(name),
+                                       QStringLiteral("PDF (*.pdf)"));
             if (path.isEmpty())
                 return;
             // A name typed without the extension still makes a PDF that opens as one.

@@ -12,7 +12,7 @@ namespace vlr16 {
 ProgressWindow::ProgressWindow()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("fmNormalProgress"));
-    setWindowTitle(QStringLiteral("Идет подготовка страниц, подождите пожалуйста"));
+    setWindowTitle(tr("Идет подготовка страниц, подождите пожалуйста"));
     // Application-modal: while pages are built or printed no other window reacts.
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -25,10 +25,10 @@ ProgressWindow::ProgressWindow()
     bar_->setGeometry(8, 8, 433, 18);
     bar_->setAccessibleName(QStringLiteral("Progress"));
 
-    label_ = new QLabel(QStringLiteral("Страница: "), this);
+    label_ = new QLabel(tr("Страница: "), this);
     label_->setGeometry(8, 36, 320, 20);
 
-    cancelButton_ = new QPushButton(QStringLiteral("Отменить"), this);
+    cancelButton_ = new QPushButton(tr("Отменить"), this);
     cancelButton_->setGeometry(344, 60, 97, 28);
     connect(cancelButton_, &QPushButton::clicked, this, [this] { cancel_ = true; });
 }

@@ -15,7 +15,8 @@ LabMenuScreen::LabMenuScreen(LabState& state, Navigator& navigator,
     ui_->theoryButton->setAction([this] { navigator_.go(Navigator::Step::Theory); });
     ui_->practicalButton->setAction([this] { navigator_.go(Navigator::Step::Practical); });
     ui_->reportButton->setAction([this] { makeReport(); });
-    ui_->backButton->setAction([this] { navigator_.go(Navigator::Step::Student); });
+    ui_->backButton->setAction(
+        [this] { navigator_.go(Navigator::Step::Student, Navigator::Handover::ShowFirst); });
 }
 
 LabMenuScreen::~LabMenuScreen() = default;
@@ -44,7 +45,7 @@ void LabMenuScreen::makeReport() {
         throw;
     }
     reportRunning_ = false;
-    navigator_.go(Navigator::Step::Start);
+    navigator_.go(Navigator::Step::Start, Navigator::Handover::ShowFirst);
 }
 
 } // namespace vlr16

@@ -1,5 +1,7 @@
 #include "screens/labstate.h"
 
+#include <algorithm>
+
 namespace vlr16 {
 
 bool LabState::isUnlocked(LabPart part) const {
@@ -12,6 +14,11 @@ bool LabState::isUnlocked(LabPart part) const {
         return reportUnlocked_;
     }
     return false;
+}
+
+const QString& LabState::dischargeTime(Filter filter, int position) const {
+    const int first = kFirstTimeField - 1 + (filter == Filter::P ? 3 : 0);
+    return measurements[size_t(first + std::clamp(position, 1, 3) - 1)];
 }
 
 void LabState::unlock(LabPart part) {

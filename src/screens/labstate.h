@@ -22,23 +22,31 @@ struct Student {
 
 class LabState {
 public:
-    // The language code of the screens, the report and the theory file ("ru" until a flag
-    // is chosen).
+    // The language code of the screens, the report and the theory file (the source
+    // language's until a flag is chosen), and its row of languages().
     const QString& language() const { return language_; }
+    const Language& languageRow() const { return vlr16::language(language_); }
     void setLanguage(const QString& code) { language_ = code; }
-    bool isKazakh() const { return language_ == languages::kazakh; }
 
     Student student;
 
     // The texts of the eleven measurement fields; the fifth is the computed resistance.
     EntryTexts measurements;
+    // The fields by what they hold, as the student typed them.
+    const QString& residualVoltage() const { return measurements[0]; }
+    const QString& permissibleVoltage() const { return measurements[1]; }
+    const QString& requiredTime() const { return measurements[2]; }
+    const QString& capacitance() const { return measurements[3]; }
     const QString& resistance() const { return resistanceText(measurements); }
+    // The discharge time of a filter at a position 1..3 of switch S2.
+    enum class Filter { G, P };
+    const QString& dischargeTime(Filter filter, int position) const;
 
     bool isUnlocked(LabPart part) const;
     void unlock(LabPart part);
 
 private:
-    QString language_ = languages::russian;
+    QString language_ = sourceLanguage();
     bool practicalUnlocked_ = false;
     bool reportUnlocked_ = false;
 };

@@ -40,7 +40,8 @@ PracticalScreen::PracticalScreen(LabState& state, Navigator& navigator)
         designedPixelHeights_.emplace_back(l, l->pixelHeight());
     resistorSize_ = ui_->legendResistorLabel->size();
     applyLanguageLayout();
-    ui_->backButton->setAction([this] { navigator_.go(Navigator::Step::Graph); });
+    ui_->backButton->setAction(
+        [this] { navigator_.go(Navigator::Step::Graph, Navigator::Handover::ShowFirst); });
 }
 
 PracticalScreen::~PracticalScreen() = default;
@@ -65,7 +66,6 @@ void PracticalScreen::loadBenchAndStart() {
         applyLanguageLayout();
         languageChanged_ = false;
     }
-    ui_->bench->setLanguage(state_.language());
     // A bench that fails to load ends the showing here: the bench keeps the description it runs
     // on (its built-in one until a file has been read) and the fields stay as they were.
     ui_->bench->loadMovie(dataFilePath(bench::descriptionFileName()));
@@ -78,40 +78,37 @@ void PracticalScreen::applyLanguageLayout() {
     QLabel* calculate = ui_->legendCalculateLabel;
     calculate->resize(calculate->fontMetrics().horizontalAdvance(calculate->text()) + 1, 19);
 
-    // The Kazakh legend reads in another order: the formula moves left, its text right.
-    const bool kazakh = state_.isKazakh();
-    struct Place {
-        QLabel* label;
-        int russian;
-        int kazakh;
-    };
+    // The legend's layout is the language's: where its pieces stand, and whether the formula
+    // opens it (then the three words that close the sentence after the formula are hidden).
+    const LegendLayout& layout = state_.languageRow().legend;
     const Ui::PracticalScreen& ui = *ui_;
-    const Place legendFormulaLabels[] = {Place{ui.legendResistanceSymbol, 640, 456},
-                                         Place{ui.legendResistanceIndex, 656, 476},
-                                         Place{ui.legendCapacitanceSymbol, 736, 555},
-                                         Place{ui.legendCapacitanceIndex, 752, 565},
-                                         Place{ui.legendResidualSymbol, 800, 605},
-                                         Place{ui.legendResidualIndex, 812, 615},
-                                         Place{ui.legendPermissibleSymbol, 840, 648},
-                                         Place{ui.legendPermissibleIndex, 852, 660},
-                                         Place{calculate, 456, 690},
-                                         Place{ui.legendDataLabel, 655, 605}};
-    for (const Place& p : legendFormulaLabels)
-        p.label->move(kazakh ? p.kazakh : p.russian, p.label->y());
-    // Three parts of the Russian legend have no place in the Kazakh one.
+    const std::pair<QLabel*, int> places[] = {
+        {ui.legendResistanceSymbol, layout.resistanceSymbol},
+        {ui.legendResistanceIndex, layout.resistanceIndex},
+        {ui.legendCapacitanceSymbol, layout.capacitanceSymbol},
+        {ui.legendCapacitanceIndex, layout.capacitanceIndex},
+        {ui.legendResidualSymbol, layout.residualSymbol},
+        {ui.legendResidualIndex, layout.residualIndex},
+        {ui.legendPermissibleSymbol, layout.permissibleSymbol},
+        {ui.legendPermissibleIndex, layout.permissibleIndex},
+        {calculate, layout.calculateText},
+        {ui.legendDataLabel, layout.dataNote}};
+    for (const auto& [label, left] : places)
+        label->move(left, label->y());
     for (QLabel* l : {ui.legendResistanceWord, ui.legendResistorSymbol, ui.legendResistorIndex})
-        l->setVisible(!kazakh);
-    fitTextsIntoTheirRoom(kazakh);
+        l->setVisible(!layout.formulaFirst);
+    fitTextsIntoTheirRoom(layout);
 }
 
-void PracticalScreen::fitTextsIntoTheirRoom(bool kazakh) {
+void PracticalScreen::fitTextsIntoTheirRoom(const LegendLayout& layout) {
     const Ui::PracticalScreen& ui = *ui_;
     ui.step10Label->setPixelHeight(stepPixelHeight_);
     for (const auto& [label, pixelHeight] : designedPixelHeights_)
         label->setPixelHeight(pixelHeight);
     ui.legendResistorLabel->resize(resistorSize_);
 
-    // A step ends before the bench: the Kazakh step 10 is set smaller until it does.
+    // A step ends before the bench: a step too long (the Kazakh step 10) is set smaller until
+    // it does.
     HeaderLabel* step = ui.step10Label;
     while (step->geometry().right() >= ui.bench->x() && step->pixelHeight() > kSmallestPixelHeight)
         step->setPixelHeight(step->pixelHeight() - 1);
@@ -128,13 +125,16 @@ void PracticalScreen::fitTextsIntoTheirRoom(bool kazakh) {
             while (overflows(l) && l->pixelHeight() > kSmallestPixelHeight)
                 l->setPixelHeight(l->pixelHeight() - 1);
 
-    // The first line of the legend's second row: in Russian "разрядного резистора R" reads on
-    // into the " R" and "раз." after it, so its words end before that " R", and its own closing
-    // R, which the " R" draws, stays on a second line below the one line its box shows; in Kazakh
-    // the whole text ends before the note on the data.
+    // The first line of the legend's second row: where the text comes first (Russian),
+    // "разрядного резистора R" reads on into the " R" and "раз." after it, so its words end
+    // before that " R", and its own closing R, which the " R" draws, stays on a second line
+    // below the one line its box shows; where the formula comes first (Kazakh) the whole text
+    // ends before the note on the data.
     PlainLabel* resistor = ui.legendResistorLabel;
-    const int roomEnd = kazakh ? ui.legendDataLabel->x() : ui.legendResistorSymbol->x();
-    const QString shown = kazakh ? resistor->text() : resistor->text().section(u' ', 0, -2);
+    const int roomEnd =
+        layout.formulaFirst ? ui.legendDataLabel->x() : ui.legendResistorSymbol->x();
+    const QString shown =
+        layout.formulaFirst ? resistor->text() : resistor->text().section(u' ', 0, -2);
     const auto tooWide = [&] {
         const QFontMetrics fm = resistor->fontMetrics();
         return fm.horizontalAdvance(shown) + fm.horizontalAdvance(u' ') > roomEnd - resistor->x();

@@ -1,6 +1,7 @@
 #pragma once
 // The practical screen: the instructions, the eleven measurement fields, the legend of the
 // formula and the bench.
+#include "core/language.h"
 #include "widgets/screen.h"
 
 #include <QSize>
@@ -38,7 +39,7 @@ private:
     void loadBenchAndStart();
     void applyLanguageLayout();
     // Texts our fonts draw wider than their designed room are set smaller until they fit.
-    void fitTextsIntoTheirRoom(bool kazakh);
+    void fitTextsIntoTheirRoom(const LegendLayout& layout);
     // Enter in field 1..11 (the resistance field has no chain).
     void confirmField(int field, QChar& key);
 

@@ -18,7 +18,7 @@ ScreenSet::ScreenSet() {
     about = new AboutScreen(navigator_);
     student = new StudentScreen(state_, navigator_);
     labMenu = new LabMenuScreen(state_, navigator_, [this] { makeReport(); });
-    theory = new TheoryScreen(navigator_);
+    theory = new TheoryScreen(state_, navigator_);
     practical = new PracticalScreen(state_, navigator_);
     graph = new GraphScreen(state_, navigator_);
     using Step = Navigator::Step;
@@ -28,7 +28,10 @@ ScreenSet::ScreenSet() {
         {Step::Graph, graph}};
     for (const auto& [step, screen] : pages)
         navigator_.setPage(
-            step, {[screen] { screen->showScreen(); }, [screen] { screen->hideScreen(); }});
+            step, {[screen] { screen->showScreen(); }, [screen] { screen->hideScreen(); }, {}});
+    navigator_.setPage(Step::Student,
+                       {[this] { student->showScreen(); }, [this] { student->hideScreen(); },
+                        [this] { student->focusGroupField(); }});
     navigator_.onLanguageChosen = [this](const QString& code) { translations_.use(code); };
     renewReport();
 }
@@ -61,11 +64,7 @@ void ScreenSet::makeReport() {
 }
 
 void ScreenSet::renewReport() {
-    auto fresh = std::make_unique<LabReportJob>([this] {
-        return ReportValues{state_.student.group, state_.student.surname, state_.student.name,
-                            state_.resistance()};
-    });
-    report_ = std::move(fresh);
+    report_ = std::make_unique<LabReportJob>(state_);
 }
 
 } // namespace vlr16

@@ -3,6 +3,7 @@
 #include "core/language.h"
 #include "screens/navigator.h"
 #include "ui_startscreen.h"
+#include "widgets/components.h"
 
 #include <QCoreApplication>
 
@@ -13,10 +14,23 @@ StartScreen::StartScreen(Navigator& navigator)
       navigator_(navigator) {
     ui_->setupUi(client());
     fitToClient();
-    ui_->kazakhFlag->setAction([this] { navigator_.chooseLanguage(languages::kazakh); });
-    ui_->russianFlag->setAction([this] { navigator_.chooseLanguage(languages::russian); });
-    ui_->aboutButton->setAction([this] { navigator_.go(Navigator::Step::About); });
+    // Each language's picture chooses it; the row says whether the choice puts the focus into
+    // the student screen's group field or leaves it to that screen's activation.
+    for (const Language& l : languages()) {
+        auto* picture = client()->findChild<Picture*>(l.startControl);
+        if (!picture)
+            qFatal("The start screen has no picture %s", qPrintable(l.startControl));
+        const Navigator::Focus focus =
+            l.focusFirstField ? Navigator::Focus::FirstField : Navigator::Focus::Kept;
+        picture->setAction(
+            [this, code = l.code, focus] { navigator_.chooseLanguage(code, focus); });
+    }
+    ui_->aboutButton->setAction(
+        [this] { navigator_.go(Navigator::Step::About, Navigator::Handover::ShowFirst); });
     ui_->exitButton->setAction([this] { closeScreen(); });
+    // The screen itself holds the focus when it comes up, so that a key typed at once chooses
+    // no language; Tab reaches the English picture from here.
+    client()->setFocus(Qt::OtherFocusReason);
 }
 
 void StartScreen::closeScreen() {

@@ -4,16 +4,24 @@
 #include "core/provisioning.h"
 #include "screens/screenset.h"
 #include "screens/startscreen.h"
+#include "screens/translations.h"
+#include "widgets/art.h"
 #include "widgets/dialogs.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QStringList>
+#include <QTranslator>
 
 namespace vlr16 {
 
 void configureApplication(QApplication& app) {
     app.setApplicationName(QStringLiteral("vlr16"));
     app.setApplicationDisplayName(applicationTitle());
+    // Every window (screens, report preview and progress, message boxes) carries the emblem;
+    // the desktop entry's id lets a taskbar group the windows with the menu entry.
+    app.setWindowIcon(emblemIcon());
+    QGuiApplication::setDesktopFileName(desktopEntryId());
     // Navigation hides screens without ending the program; a screen closed from outside
     // ends it itself (Screen::closeEvent), as the start screen's exit does.
     app.setQuitOnLastWindowClosed(false);
@@ -30,15 +38,28 @@ void configureApplication(QApplication& app) {
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
+QString desktopEntryId() {
+    return QStringLiteral("kz.edu.vlr16");
+}
+
 void prepareDataFolder() {
     guarded([] {
-        provisionDataFolder(installedDataFolder(QCoreApplication::applicationDirPath()),
+        const QString executableFolder = QCoreApplication::applicationDirPath();
+        provisionDataFolder(siteDataFolder(executableFolder), installedDataFolder(executableFolder),
                             dataFolder());
     });
 }
 
 QString alreadyRunningMessage() {
-    return QStringLiteral("Программа уже запущена.\nБағдарлама әлдеқашан іске қосылған.");
+    // No language is chosen yet: one line in each, from each language's translation.
+    const char* const source = QT_TRANSLATE_NOOP("Startup", "Программа уже запущена.");
+    QStringList lines;
+    for (const Language& l : languages()) {
+        const std::unique_ptr<QTranslator> translator = Translations::load(l.code);
+        const QString line = translator ? translator->translate("Startup", source) : QString();
+        lines << (line.isEmpty() ? QString::fromUtf8(source) : line);
+    }
+    return lines.join(u'\n');
 }
 
 bool startAsOnlyCopy(QLockFile& lock) {

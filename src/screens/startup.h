@@ -10,8 +10,11 @@ namespace vlr16 {
 
 class ScreenSet;
 
-// Settings every run needs before the first window: application name and fonts.
+// Settings every run needs before the first window: application name, window icon, the
+// desktop entry, fonts.
 void configureApplication(QApplication& app);
+// The id of the menu entry (kz.edu.vlr16.desktop), as the package installs it.
+QString desktopEntryId();
 
 // Provisions the data folder from the installed data (core/provisioning.h). A failure is
 // shown in one error box naming the path and the reason, and start-up goes on.

@@ -19,13 +19,13 @@ StudentScreen::StudentScreen(LabState& state, Navigator& navigator)
     ui_->focusPanel->setColour(palette().color(QPalette::Button));
 
     ui_->groupEdit->setKeyPressHandler([this](QChar& key) {
-        confirmField(ui_->groupEdit, QStringLiteral("НЕ введена группа"), ui_->surnameEdit, key);
+        confirmField(ui_->groupEdit, tr("НЕ введена группа"), ui_->surnameEdit, key);
     });
     ui_->surnameEdit->setKeyPressHandler([this](QChar& key) {
-        confirmField(ui_->surnameEdit, QStringLiteral("НЕ введена фамилия"), ui_->nameEdit, key);
+        confirmField(ui_->surnameEdit, tr("НЕ введена фамилия"), ui_->nameEdit, key);
     });
     ui_->nameEdit->setKeyPressHandler([this](QChar& key) {
-        confirmField(ui_->nameEdit, QStringLiteral("НЕ введено имя"), ui_->focusPanel, key);
+        confirmField(ui_->nameEdit, tr("НЕ введено имя"), ui_->focusPanel, key);
     });
     connect(ui_->groupEdit, &QLineEdit::textChanged, this,
             [this](const QString& text) { state_.student.group = text; });
@@ -59,8 +59,11 @@ void StudentScreen::showEvent(QShowEvent* event) {
     ui_->groupEdit->clear();
     ui_->surnameEdit->clear();
     ui_->nameEdit->clear();
-    if (navigator_.previous() == Navigator::Step::Start)
-        ui_->groupEdit->setFocus(Qt::OtherFocusReason);
+    // The focus stays where it was when the screen was last left: activation gives it back.
+}
+
+void StudentScreen::focusGroupField() {
+    ui_->groupEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void StudentScreen::changeEvent(QEvent* event) {

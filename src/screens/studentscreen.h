@@ -20,9 +20,12 @@ public:
     StudentScreen(LabState& state, Navigator& navigator);
     ~StudentScreen() override;
 
+    // Puts the caret into the group field (the Russian language choice does).
+    void focusGroupField();
+
 protected:
-    // Every showing starts with empty fields; coming from the language choice, the caret
-    // waits in the group field.
+    // Every showing starts with empty fields. The focus is the activation's: the control
+    // that had it when the screen was last left, the group field the first time.
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 

@@ -3,19 +3,19 @@
 #include "core/datafolder.h"
 #include "core/failure.h"
 #include "core/files.h"
+#include "screens/labstate.h"
 #include "screens/navigator.h"
 #include "ui_theoryscreen.h"
 #include "widgets/dialogs.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QShowEvent>
 
 namespace vlr16 {
 
-TheoryScreen::TheoryScreen(Navigator& navigator)
+TheoryScreen::TheoryScreen(const LabState& state, Navigator& navigator)
     : Screen(QStringLiteral("TheoryScreen"), 0), ui_(std::make_unique<Ui::TheoryScreen>()),
-      navigator_(navigator) {
+      state_(state), navigator_(navigator) {
     ui_->setupUi(client());
     fitToClient();
     setFixedPlace({364, 75});
@@ -32,8 +32,7 @@ void TheoryScreen::showEvent(QShowEvent* event) {
 
 void TheoryScreen::loadTheory() {
     ui_->coursePanel->setFocus(Qt::OtherFocusReason); // no caret in the text
-    // The theory file is named by the translation, like any other text of the language.
-    const QString path = dataFilePath(QCoreApplication::translate("TheoryScreen", "LR6TRus.RTF"));
+    const QString path = dataFilePath(state_.languageRow().theoryFile);
     const QByteArray bytes = readWholeFile(path, kMaxTheoryBytes);
     QString why;
     if (!ui_->theoryText->loadRtf(bytes, &why))

@@ -10,12 +10,13 @@ class TheoryScreen;
 
 namespace vlr16 {
 
+class LabState;
 class Navigator;
 
 class TheoryScreen : public Screen {
     Q_OBJECT
 public:
-    explicit TheoryScreen(Navigator& navigator);
+    TheoryScreen(const LabState& state, Navigator& navigator);
     ~TheoryScreen() override;
 
 protected:
@@ -27,6 +28,7 @@ private:
     void loadTheory();
 
     std::unique_ptr<Ui::TheoryScreen> ui_;
+    const LabState& state_;
     Navigator& navigator_;
 };
 

@@ -5,28 +5,69 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLibraryInfo>
 
 namespace vlr16 {
+
+namespace {
+
+// Qt's translation, for the texts of its dialogs only: the messages Qt hands to the program
+// (a file's error, a JSON error) stay as the program shows them in every language.
+class DialogTranslator final : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        static const char* const dialogs[] = {
+            "QFileDialog",    "QFileSystemModel", "QSidebar",         "QPrintDialog",
+            "QPageSetup",     "QPrint",           "QUnixPrint",       "QCupsJobWidget",
+            "QAbstractPrint", "QPlatformTheme",   "QDialogButtonBox", "QMessageBox",
+            "QGnomeTheme"};
+        const QByteArray c(context);
+        for (const char* d : dialogs)
+            if (c.startsWith(d))
+                return QTranslator::translate(context, source, disambiguation, n);
+        return {};
+    }
+};
+
+} // namespace
 
 Translations::~Translations() {
     remove();
 }
 
 void Translations::remove() {
-    if (translator_)
-        QCoreApplication::removeTranslator(translator_.get());
-    translator_.reset();
+    for (std::unique_ptr<QTranslator>* t : {&translator_, &qtTranslator_}) {
+        if (*t)
+            QCoreApplication::removeTranslator(t->get());
+        t->reset();
+    }
+}
+
+std::unique_ptr<QTranslator> Translations::load(const QString& code) {
+    if (code == sourceLanguage())
+        return {};
+    auto translator = std::make_unique<QTranslator>();
+    const QString file = QStringLiteral(":/i18n/vlr16_%1.qm").arg(code);
+    if (!translator->load(file))
+        throw Failure(QStringLiteral("The translation \"%1\" is missing").arg(file));
+    return translator;
 }
 
 void Translations::use(const QString& code) {
     remove();
-    if (code != languages::russian) {
-        auto translator = std::make_unique<QTranslator>();
-        const QString file = QStringLiteral(":/i18n/vlr16_%1.qm").arg(code);
-        if (!translator->load(file))
-            throw Failure(QStringLiteral("The translation \"%1\" is missing").arg(file));
-        QCoreApplication::installTranslator(translator.get());
-        translator_ = std::move(translator);
+    translator_ = load(code);
+    if (translator_)
+        QCoreApplication::installTranslator(translator_.get());
+    // Qt's own dialogs speak the language where Qt's translations are installed; without
+    // them they stay in Qt's English. Only the dialogs: see DialogTranslator.
+    const QString qtName = language(code).qtTranslation;
+    if (!qtName.isEmpty()) {
+        auto qt = std::make_unique<DialogTranslator>();
+        if (qt->load(qtName, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(qt.get());
+            qtTranslator_ = std::move(qt);
+        }
     }
     // The windows hear of the change now, not on the event loop's next turn.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);

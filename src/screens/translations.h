@@ -1,7 +1,8 @@
 #pragma once
 // The translation of the chosen language, installed into the application. Russian is the
 // source language and needs none; every other language is translations/vlr16_<code>.ts,
-// compiled at build time and embedded under :/i18n.
+// compiled at build time and embedded under :/i18n. Beside it, Qt's own translation of its
+// dialogs named by the language's row (file, print and page setup dialogs), where Qt has one.
 #include <QString>
 #include <QTranslator>
 #include <memory>
@@ -15,13 +16,17 @@ public:
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
 
-    // Installs the language's translation (none for the source language) and has every
-    // window retranslate itself before this returns.
+    // Installs the language's translation (none for the source language) and Qt's own one,
+    // and has every window retranslate itself before this returns.
     void use(const QString& code);
+
+    // The program's translation of a language (none for the source language).
+    static std::unique_ptr<QTranslator> load(const QString& code);
 
 private:
     void remove();
     std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<QTranslator> qtTranslator_;
 };
 
 } // namespace vlr16

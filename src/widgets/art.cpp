@@ -39,6 +39,8 @@ ArtInfo info(Art art) {
         return {"exit", {24, 24}, "Выход"};
     case Art::About:
         return {"about", {20, 20}, "О программе"};
+    case Art::FlagUnitedKingdom:
+        return {"flag_united_kingdom", {96, 48}, "English"};
     }
     return {"emblem", {45, 45}, ""};
 }
@@ -89,6 +91,13 @@ QPixmap renderArt(Art art, QSize size, qreal devicePixelRatio) {
     pixmap.setDevicePixelRatio(devicePixelRatio);
     QPixmapCache::insert(key, pixmap);
     return pixmap;
+}
+
+QIcon emblemIcon() {
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(renderArt(Art::Emblem, QSize(size, size), 1.0));
+    return icon;
 }
 
 } // namespace vlr16

@@ -493,6 +493,19 @@ void Picture::setAction(std::function<void()> action) {
 void Picture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(0, 0, renderArt(art_, size(), devicePixelRatioF()));
+    // A picture the keyboard reaches shows that it has the focus, as long as the keyboard
+    // brought it there.
+    if (hasFocus() && keyboardFocus_) {
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void Picture::focusInEvent(QFocusEvent* event) {
+    keyboardFocus_ =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QAbstractButton::focusInEvent(event);
 }
 
 // ---- Bevel ----------------------------------------------------------------

@@ -187,10 +187,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     Art art_ = Art::Emblem;
     std::function<void()> action_;
+    bool keyboardFocus_ = false;
 };
 
 // The toolkit's lowered bevel: an etched frame or a sunken box.

@@ -55,7 +55,8 @@ void setDialogs(Dialogs* dialogs) {
 }
 
 QString applicationTitle() {
-    return QStringLiteral("Виртуальная лабораторная работа № 16");
+    // In the installed translation's language: the boxes' titles follow the student's choice.
+    return QCoreApplication::translate("Dialogs", "Виртуальная лабораторная работа № 16");
 }
 
 void reportError(const QString& message, QWidget* parent) noexcept {

@@ -24,6 +24,12 @@ Screen::Screen(const QString& name, int borderWidth)
     setFont(font);
 }
 
+void Screen::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        setWindowTitle(applicationTitle());
+    QWidget::changeEvent(event);
+}
+
 void Screen::fitToClient() {
     designedSize_ = client_->size() + QSize(2 * border_, 2 * border_);
     setFixedSize(designedSize_);

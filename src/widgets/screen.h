@@ -44,6 +44,8 @@ protected:
     // Closing from outside (the window manager's close, Alt+F4) ends the program, as the
     // start screen's exit button does. Navigation only hides screens, which never closes them.
     void closeEvent(QCloseEvent* event) override;
+    // The window's title follows the language.
+    void changeEvent(QEvent* event) override;
 
 private:
     void placeOnScreen(QPoint wanted);

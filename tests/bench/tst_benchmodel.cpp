@@ -13,6 +13,23 @@ using namespace vlr16::bench;
 
 namespace {
 
+// The bench's picture writes the numbers the model hands out; these are its Russian texts.
+QString capacitancePlate(const BenchDescription& d) {
+    return QStringLiteral("Cф = %1 мкФ").arg(d.outputMicrofarads, 0, 'g', 6);
+}
+QString permissiblePlate(const BenchDescription& d) {
+    return QStringLiteral("Uдоп = %1 В").arg(d.permissibleVolts, 0, 'g', 6);
+}
+QString voltmeterReading(double v) {
+    if (v >= 999.5)
+        return QString::number(v / 1000.0, 'f', 2) + QStringLiteral(" кВ");
+    return QString::number(v, 'f', v >= 99.95 ? 0 : 1) + QStringLiteral(" В");
+}
+
+} // namespace
+
+namespace {
+
 // Charges the filter (S3 as given, S2 at the position), then latches СБРОС.
 BenchModel chargedAndDischarging(const BenchDescription& d, bool pi, int position) {
     BenchModel m(d);
@@ -322,7 +339,7 @@ void TestBenchModel::controlSequences() {
     }
     QCOMPARE(m.stopwatchText(), stopwatch);
     QCOMPARE(m.stopwatchRunning(), running);
-    QCOMPARE(m.voltmeterText(), voltmeter);
+    QCOMPARE(voltmeterReading(m.voltmeterVolts()), voltmeter);
     QCOMPARE(int(m.suggestedControl()), suggested);
 }
 
@@ -339,8 +356,8 @@ void TestBenchModel::shippedDescriptionIsTheDefault() {
     QCOMPARE(d.chokeOhms, def.chokeOhms);
     QCOMPARE(d.resistorKiloohms, def.resistorKiloohms);
     QCOMPARE(d.leakSeconds, def.leakSeconds);
-    QCOMPARE(d.capacitancePlate(), QStringLiteral("Cф = 10 мкФ"));
-    QCOMPARE(d.permissiblePlate(), QStringLiteral("Uдоп = 42 В"));
+    QCOMPARE(capacitancePlate(d), QStringLiteral("Cф = 10 мкФ"));
+    QCOMPARE(permissiblePlate(d), QStringLiteral("Uдоп = 42 В"));
 }
 
 void TestBenchModel::badDescriptionsAreRefusedWithReason_data() {
@@ -445,8 +462,8 @@ void TestBenchModel::platesFollowTheValues() {
     QFETCH(QString, capacitance);
     QFETCH(QString, permissible);
     const BenchDescription d = parseBenchDescription(json, QStringLiteral("LR16ElRab.json"));
-    QCOMPARE(d.capacitancePlate(), capacitance);
-    QCOMPARE(d.permissiblePlate(), permissible);
+    QCOMPARE(capacitancePlate(d), capacitance);
+    QCOMPARE(permissiblePlate(d), permissible);
 }
 
 void TestBenchModel::missingFileNamesTheFile() {
@@ -473,7 +490,7 @@ void TestBenchModel::anyPrintableTextOnAPlate() {
     // An earlier file's plate text may hold any printable text: the file is read, not refused,
     // and the plate is written from the value as always.
     const BenchDescription d = parseBenchDescription(json, QStringLiteral("LR16ElRab.json"));
-    QCOMPARE(d.capacitancePlate(), QStringLiteral("Cф = 10 мкФ"));
+    QCOMPARE(capacitancePlate(d), QStringLiteral("Cф = 10 мкФ"));
 }
 
 QTEST_GUILESS_MAIN(TestBenchModel)

@@ -2,10 +2,13 @@
 #include "bench/benchview.h"
 #include "core/failure.h"
 #include "core/language.h"
+#include "screens/translations.h"
+#include "support/languagecodes.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QFile>
+#include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -50,7 +53,10 @@ private slots:
     void failedLoadKeepsTheBench();
     void accessibleActionOperatesTheBench_data();
     void accessibleActionOperatesTheBench();
+    void markingsFollowTheLanguage_data();
     void markingsFollowTheLanguage();
+    void voltmeterReadsInItsUnits_data();
+    void voltmeterReadsInItsUnits();
 
 private:
     QWidget* window_ = nullptr;
@@ -116,7 +122,7 @@ void TestBenchView::mouseOperatesTheControls() {
     QVERIFY(!view_->controlButton(Control::S2Position1)->isChecked());
     for (int i = 0; i < 60; ++i)
         view_->frame(1.0 / 60);
-    QCOMPARE(m.voltmeterText(), QStringLiteral("3.00 кВ"));
+    QCOMPARE(voltmeterText(m.voltmeterVolts(), view_->words()), QStringLiteral("3.00 кВ"));
     // A click on the picture of СБРОС (not on the child directly) reaches it as well.
     const QPoint centre =
         view_->stageToWidget().map(placeOf(Control::Discharge).center()).toPoint();
@@ -246,7 +252,7 @@ void TestBenchView::failedLoadKeepsTheBench() {
     f.close();
     view_->operate(Control::Mains1);
     view_->loadMovie(path);
-    QCOMPARE(view_->model().description().capacitancePlate(), QString::fromUtf8("Cф = 22 мкФ"));
+    QCOMPARE(view_->model().description().outputMicrofarads, 22.0);
     QVERIFY2(!view_->model().mains1(), "loading starts the bench anew");
     view_->operate(Control::Mains1);
     QVERIFY_THROWS_EXCEPTION(Failure, view_->loadMovie(dir.filePath(QStringLiteral("none.json"))));
@@ -312,41 +318,91 @@ void TestBenchView::accessibleActionOperatesTheBench() {
     }
 }
 
-// In Kazakh the bench is marked with the words of the Kazakh instructions, and its controls
-// and displays carry the same words for screen readers; Russian stays as it was.
+// The bench is marked in the chosen language, and its controls and displays carry the same
+// words for screen readers: Kazakh with the words of the Kazakh instructions, English with the
+// English ones; back in Russian it is as it was.
+void TestBenchView::markingsFollowTheLanguage_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("expected"); // СЕТЬ 1, СБРОС, reset, the bench, dark stopwatch
+    const QHash<QString, QStringList> known{
+        {testing::codes::russian,
+         {"СЕТЬ 1", "СБРОС", "Сброс секундомера", "Лабораторный стенд", "выключен"}},
+        {testing::codes::kazakh,
+         {"ТОРАП 1", "ТАСТАУ", "Секундомерді нөлге келтіру", "Зертханалық стенд", "сөндірулі"}},
+        {testing::codes::english,
+         {"MAINS 1", "DISCHARGE", "Stopwatch reset", "Laboratory bench", "off"}}};
+    for (const Language& l : languages())
+        QTest::newRow(qPrintable(l.code)) << l.code << known.value(l.code);
+}
+
 void TestBenchView::markingsFollowTheLanguage() {
+    QFETCH(QString, code);
+    QFETCH(QStringList, expected);
     const QImage russian = frameImage(*view_);
-    view_->setLanguage(languages::kazakh);
-    const QList<std::pair<Control, QString>> kazakh{
-        {Control::Mains1, QStringLiteral("ТОРАП 1")},
-        {Control::Mains2, QStringLiteral("ТОРАП 2")},
-        {Control::Discharge, QStringLiteral("ТАСТАУ")},
-        {Control::StopwatchReset, QStringLiteral("Секундомерді нөлге келтіру")}};
-    for (const auto& [control, name] : kazakh) {
-        QAccessibleInterface* a =
-            QAccessible::queryAccessibleInterface(view_->controlButton(control));
-        QCOMPARE(a->text(QAccessible::Name), name);
+    Translations translations;
+    translations.use(code);
+    const auto name = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    };
+    if (!expected.isEmpty()) {
+        QCOMPARE(name(view_->controlButton(Control::Mains1)), expected[0]);
+        QCOMPARE(name(view_->controlButton(Control::Discharge)), expected[1]);
+        QCOMPARE(name(view_->controlButton(Control::StopwatchReset)), expected[2]);
+        QCOMPARE(name(view_), expected[3]);
+        QCOMPARE(accessibleValue(view_->stopwatchReadout()), expected[4]);
     }
-    QCOMPARE(QAccessible::queryAccessibleInterface(view_)->text(QAccessible::Name),
-             QStringLiteral("Зертханалық стенд"));
-    QCOMPARE(accessibleValue(view_->stopwatchReadout()), QStringLiteral("сөндірулі"));
+    // Every word on the bench is the language's: each control's name comes from the
+    // translation, and a language other than Russian changes the picture.
     QStringList words;
-    const BenchWords& w = benchWords(true);
+    const BenchWords& w = view_->words();
     words << w.universalBlock << w.stopwatchCaption << w.stopwatchReset << w.stand
           << w.voltmeterCaption << w.discharge << w.mains1 << w.mains2 << w.leverOn << w.leverOff
-          << w.stopwatchOff << w.bench;
-    for (const ControlPlace& place : controlPlaces())
-        words << place.kazakhName;
-    for (const QChar c : QStringLiteral("ќЌўЎѕЅјЈґҐїЇєЄ"))
-        QVERIFY2(!words.join(u' ').contains(c), qPrintable(QString(c)));
-    const QImage kazakhFrame = frameImage(*view_);
-    QVERIFY(kazakhFrame != russian);
+          << w.stopwatchOff << w.bench << w.volt << w.kilovolt << w.kiloohm << w.second
+          << w.capacitancePlate << w.permissiblePlate;
+    for (const ControlPlace& place : controlPlaces()) {
+        QCOMPARE(name(view_->controlButton(place.control)), controlName(place));
+        words << controlName(place);
+    }
+    for (const QString& word : words)
+        QVERIFY(!word.isEmpty());
+    const QString all = words.join(u' ');
+    if (code == testing::codes::kazakh)
+        for (const QChar c : QStringLiteral("ќЌўЎѕЅјЈґҐїЇєЄ"))
+            QVERIFY2(!all.contains(c), qPrintable(QString(c)));
+    if (code == testing::codes::english)
+        for (const QChar c : all)
+            QVERIFY2(c.script() != QChar::Script_Cyrillic, qPrintable(all));
+    const QImage chosen = frameImage(*view_);
+    QCOMPARE(chosen == russian, code == sourceLanguage());
 
-    view_->setLanguage(languages::russian);
-    QCOMPARE(view_->controlButton(Control::Mains1)->accessibleName(), QStringLiteral("СЕТЬ 1"));
-    QCOMPARE(view_->controlButton(Control::Discharge)->accessibleName(), QStringLiteral("СБРОС"));
+    translations.use(sourceLanguage());
+    QCOMPARE(name(view_->controlButton(Control::Mains1)), QStringLiteral("СЕТЬ 1"));
     QCOMPARE(accessibleValue(view_->stopwatchReadout()), QStringLiteral("выключен"));
     QCOMPARE(frameImage(*view_), russian);
+}
+
+// The voltmeter writes its reading with the unit of the language.
+void TestBenchView::voltmeterReadsInItsUnits_data() {
+    QTest::addColumn<double>("volts");
+    QTest::addColumn<QString>("russian");
+    QTest::newRow("kilovolts") << 3000.0 << "3.00 кВ";
+    QTest::newRow("just under a kilovolt") << 999.4 << "999 В";
+    QTest::newRow("hundreds") << 120.0 << "120 В";
+    QTest::newRow("tens") << 42.04 << "42.0 В";
+    QTest::newRow("never below zero") << -5.0 << "0.0 В";
+}
+
+void TestBenchView::voltmeterReadsInItsUnits() {
+    QFETCH(double, volts);
+    QFETCH(QString, russian);
+    QCOMPARE(voltmeterText(volts, benchWords()), russian);
+    Translations translations;
+    translations.use(testing::codes::english);
+    QCOMPARE(voltmeterText(volts, benchWords()),
+             QString(russian)
+                 .replace(QStringLiteral("кВ"), QStringLiteral("kV"))
+                 .replace(QStringLiteral("В"), QStringLiteral("V")));
+    translations.use(sourceLanguage());
 }
 
 QTEST_MAIN(TestBenchView)

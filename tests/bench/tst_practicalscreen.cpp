@@ -9,11 +9,14 @@
 #include "screens/screenset.h"
 #include "support/controls.h"
 #include "support/dialogrecorder.h"
+#include "support/languagecodes.h"
 #include "widgets/components.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -54,8 +57,8 @@ QString describeDifference(const Snapshot& a, const Snapshot& b) {
 // One row for each language.
 void addLanguageRows() {
     QTest::addColumn<QString>("language");
-    QTest::newRow("Kazakh") << languages::kazakh;
-    QTest::newRow("Russian") << languages::russian;
+    for (const Language& l : languages())
+        QTest::newRow(qPrintable(l.code)) << l.code;
 }
 
 } // namespace
@@ -74,6 +77,7 @@ private slots:
     void legendSymbolsReadWithTheirIndices_data();
     void legendSymbolsReadWithTheirIndices();
     void everyShowingEmptiesTheFieldsAndReloadsTheBench();
+    void benchSpeaksTheChosenLanguage_data();
     void benchSpeaksTheChosenLanguage();
     void failedBenchLoadSkipsTheRestOfTheShowing_data();
     void failedBenchLoadSkipsTheRestOfTheShowing();
@@ -89,7 +93,7 @@ private slots:
 private:
     void writeBench(const QByteArray& json);
     void showIn(const QString& language);
-    // A showing in the other language, then in this one.
+    // A showing in each other language, then in this one.
     void showAfterTheOtherLanguage(const QString& language);
     PracticalScreen* screen() const { return set_->practical; }
     std::array<TextField*, 11> fields() const {
@@ -143,22 +147,27 @@ void TestPracticalScreen::showIn(const QString& language) {
 }
 
 void TestPracticalScreen::showAfterTheOtherLanguage(const QString& language) {
-    showIn(language == languages::kazakh ? languages::russian : languages::kazakh);
+    for (const Language& l : languages())
+        if (l.code != language)
+            showIn(l.code);
     showIn(language);
 }
 
 void TestPracticalScreen::showingsOfOneLanguageLeaveNothingOfTheOther() {
-    showIn(languages::russian);
-    const Snapshot russian = snapshot(*screen());
-    showIn(languages::kazakh);
-    const Snapshot kazakh = snapshot(*screen());
-    showIn(languages::russian);
-    QVERIFY2(snapshot(*screen()) == russian,
-             qPrintable(describeDifference(russian, snapshot(*screen()))));
-    showIn(languages::kazakh);
-    QVERIFY2(snapshot(*screen()) == kazakh,
-             qPrintable(describeDifference(kazakh, snapshot(*screen()))));
+    QMap<QString, Snapshot> first;
+    for (const Language& l : languages()) {
+        showIn(l.code);
+        first.insert(l.code, snapshot(*screen()));
+    }
+    for (const Language& l : languages()) {
+        showIn(l.code);
+        QVERIFY2(snapshot(*screen()) == first.value(l.code),
+                 qPrintable(l.code + u' ' +
+                            describeDifference(first.value(l.code), snapshot(*screen()))));
+    }
     QVERIFY(dialogs_->errors.isEmpty());
+    const Snapshot russian = first.value(testing::codes::russian);
+    const Snapshot kazakh = first.value(testing::codes::kazakh);
     // Every language-dependent control did change.
     const QStringList switched{"bannerLabel",
                                "courseLabel",
@@ -189,9 +198,12 @@ void TestPracticalScreen::showingsOfOneLanguageLeaveNothingOfTheOther() {
                                "legendResidualKeyText",
                                "legendPermissibleKeyText",
                                "legendCapacitanceKeyText"};
-    for (const QString& name : switched)
-        QVERIFY2(russian.value(name).text != kazakh.value(name).text, qPrintable(name));
-    // The fixed pieces are the same in both.
+    for (const Language& l : languages())
+        if (l.code != sourceLanguage())
+            for (const QString& name : switched)
+                QVERIFY2(russian.value(name).text != first.value(l.code).value(name).text,
+                         qPrintable(l.code + u' ' + name));
+    // The formula's pieces of the Kazakh screen are the Russian ones.
     for (const char* name :
          {"residualVoltageIndex", "formulaResistanceIndex", "dischargeTimeHeading",
           "legendResistanceIndex", "legendCapacitanceKeyIndex"})
@@ -205,39 +217,56 @@ void TestPracticalScreen::textsAndLayoutByLanguage_data() {
     QTest::addColumn<int>("left");
     QTest::addColumn<bool>("visible");
     QTest::newRow("Kazakh step 10, double blank")
-        << languages::kazakh << "step10Label"
+        << testing::codes::kazakh << "step10Label"
         << "10. 4 пункттен бастап П-пішінді  сүзгіш үшін барлығын қайталаңыз" << 16 << true;
     QTest::newRow("Russian step 10")
-        << languages::russian << "step10Label"
+        << testing::codes::russian << "step10Label"
         << "10. Проделать все с п4. для П-образного фильтра." << 16 << true;
     QTest::newRow("Kazakh calculate text after the formula")
-        << languages::kazakh << "legendCalculateLabel"
+        << testing::codes::kazakh << "legendCalculateLabel"
         << "формула бойынша Rраз разрядты резистор" << 690 << true;
-    QTest::newRow("Russian calculate text first") << languages::russian << "legendCalculateLabel"
-                                                  << "Рассчитать по формуле" << 456 << true;
-    QTest::newRow("Kazakh formula at the left") << languages::kazakh << "legendResistanceSymbol"
-                                                << " R" << 456 << true;
+    QTest::newRow("Russian calculate text first")
+        << testing::codes::russian << "legendCalculateLabel"
+        << "Рассчитать по формуле" << 456 << true;
+    QTest::newRow("Kazakh formula at the left")
+        << testing::codes::kazakh << "legendResistanceSymbol"
+        << " R" << 456 << true;
     QTest::newRow("Russian formula after the words")
-        << languages::russian << "legendResistanceSymbol"
+        << testing::codes::russian << "legendResistanceSymbol"
         << " R" << 640 << true;
-    QTest::newRow("Kazakh доп of the legend") << languages::kazakh << "legendPermissibleIndex"
+    QTest::newRow("Kazakh доп of the legend") << testing::codes::kazakh << "legendPermissibleIndex"
                                               << "доп" << 660 << true;
     QTest::newRow("Russian data text")
-        << languages::russian << "legendDataLabel"
+        << testing::codes::russian << "legendDataLabel"
         << "Данные для расчета используются в соответствии" << 655 << true;
     QTest::newRow("Kazakh data text")
-        << languages::kazakh << "legendDataLabel"
+        << testing::codes::kazakh << "legendDataLabel"
         << "Есептеуге керекті мәліметтер кестемен сәйкес" << 605 << true;
-    QTest::newRow("Kazakh hides сопротивление") << languages::kazakh << "legendResistanceWord"
+    QTest::newRow("Kazakh hides сопротивление") << testing::codes::kazakh << "legendResistanceWord"
                                                 << "сопротивление " << 912 << false;
-    QTest::newRow("Russian shows раз.") << languages::russian << "legendResistorIndex"
+    QTest::newRow("Russian shows раз.") << testing::codes::russian << "legendResistorIndex"
                                         << "раз." << 624 << true;
-    QTest::newRow("Kazakh hides раз.") << languages::kazakh << "legendResistorIndex"
+    QTest::newRow("Kazakh hides раз.") << testing::codes::kazakh << "legendResistorIndex"
                                        << "раз." << 624 << false;
-    QTest::newRow("Kazakh part title") << languages::kazakh << "partLabel"
+    QTest::newRow("Kazakh part title") << testing::codes::kazakh << "partLabel"
                                        << "Зертханалық жұмыстың тәжірибелік бөлімі" << 16 << true;
-    QTest::newRow("heading, Cyrillic С") << languages::kazakh << "dischargeTimeHeading"
+    QTest::newRow("heading, Cyrillic С") << testing::codes::kazakh << "dischargeTimeHeading"
                                          << " t разряда, С" << 280 << true;
+    QTest::newRow("English calculate text first")
+        << testing::codes::english << "legendCalculateLabel"
+        << "Calculate by the formula" << 456 << true;
+    QTest::newRow("English formula after the words")
+        << testing::codes::english << "legendResistanceSymbol"
+        << " R" << 640 << true;
+    QTest::newRow("English per of the legend")
+        << testing::codes::english << "legendPermissibleIndex"
+        << "per" << 846 << true;
+    QTest::newRow("English shows dis.") << testing::codes::english << "legendResistorIndex"
+                                        << "dis." << 624 << true;
+    QTest::newRow("English heading") << testing::codes::english << "dischargeTimeHeading"
+                                     << " t discharge, s" << 280 << true;
+    QTest::newRow("English part title") << testing::codes::english << "partLabel"
+                                        << "Practical part of the laboratory work" << 16 << true;
 }
 
 void TestPracticalScreen::textsAndLayoutByLanguage() {
@@ -285,10 +314,10 @@ void TestPracticalScreen::textsStayInsideTheirRoom() {
     const QLabel* resistor = control<QLabel>(screen(), "legendResistorLabel");
     const QFontMetrics fm = resistor->fontMetrics();
     QVERIFY(resistor->height() <= fm.lineSpacing());
-    const bool kazakh = language == languages::kazakh;
-    const QString shown = kazakh ? resistor->text() : resistor->text().section(u' ', 0, -2);
+    const bool formulaFirst = vlr16::language(language).legend.formulaFirst;
+    const QString shown = formulaFirst ? resistor->text() : resistor->text().section(u' ', 0, -2);
     const QLabel* next =
-        control<QLabel>(screen(), kazakh ? "legendDataLabel" : "legendResistorSymbol");
+        control<QLabel>(screen(), formulaFirst ? "legendDataLabel" : "legendResistorSymbol");
     QVERIFY(next->isVisibleTo(screen()));
     QCOMPARE(next->y(), resistor->y());
     QVERIFY2(resistor->x() + fm.horizontalAdvance(shown + u' ') <= next->x(), qPrintable(shown));
@@ -297,7 +326,7 @@ void TestPracticalScreen::textsStayInsideTheirRoom() {
         fm.boundingRect(QRect(0, 0, resistor->width(), 10000), Qt::TextWordWrap, resistor->text())
             .height() /
         fm.lineSpacing();
-    QCOMPARE(lines, kazakh ? 1 : 2); // the Russian closing R, drawn by " R", is on the hidden line
+    QCOMPARE(lines, formulaFirst ? 1 : 2); // the closing R, drawn by " R", is on the hidden line
 }
 
 void TestPracticalScreen::legendSymbolsReadWithTheirIndices_data() {
@@ -323,41 +352,71 @@ void TestPracticalScreen::legendSymbolsReadWithTheirIndices() {
         }
         return text.remove(u' ').section(u'-', 0, 0);
     };
-    QCOMPARE(reading({"legendResidualKeySymbol", "legendResidualKeyText"}), QStringLiteral("Uост"));
-    QCOMPARE(reading({"legendPermissibleKeySymbol", "legendPermissibleKeyText"}),
-             QStringLiteral("Uдоп"));
+    // The legend names each quantity as the entry row above writes it ("Uост =", "Ures =").
+    const auto entry = [this](const char* symbol, const char* index) {
+        QString text =
+            control<QLabel>(screen(), symbol)->text() + control<QLabel>(screen(), index)->text();
+        return text.remove(u' ').remove(u'=');
+    };
+    const QString residual = entry("residualVoltageSymbol", "residualVoltageIndex");
+    const QString permissible = entry("permissibleVoltageSymbol", "permissibleVoltageIndex");
+    const QString capacitance = entry("capacitanceSymbol", "capacitanceIndex");
+    const QHash<QString, QStringList> known{{testing::codes::russian, {"Uост", "Uдоп", "Cф"}},
+                                            {testing::codes::kazakh, {"Uост", "Uдоп", "Cф"}},
+                                            {testing::codes::english, {"Ures", "Uper", "Cf"}}};
+    if (known.contains(language))
+        QCOMPARE((QStringList{residual, permissible, capacitance}), known.value(language));
+    QCOMPARE(reading({"legendResidualKeySymbol", "legendResidualKeyText"}), residual);
+    QCOMPARE(reading({"legendPermissibleKeySymbol", "legendPermissibleKeyText"}), permissible);
     QCOMPARE(reading({"legendCapacitanceKeySymbol", "legendCapacitanceKeyIndex",
                       "legendCapacitanceKeyText"}),
-             QStringLiteral("Cф"));
+             capacitance);
 }
 
 void TestPracticalScreen::everyShowingEmptiesTheFieldsAndReloadsTheBench() {
-    showIn(languages::russian);
+    showIn(testing::codes::russian);
     for (TextField* f : fields())
         f->setText(QStringLiteral("7"));
     benchView()->operate(bench::Control::Mains1);
     QByteArray changed = benchJson_;
     changed.replace("\"output_capacitor_uF\": 10", "\"output_capacitor_uF\": 4.7");
     writeBench(changed);
-    showIn(languages::russian);
+    showIn(testing::codes::russian);
     for (TextField* f : fields())
         QVERIFY2(f->text().isEmpty(), qPrintable(f->objectName()));
     QVERIFY(!benchView()->model().mains1());
-    QCOMPARE(benchView()->model().description().capacitancePlate(),
-             QString::fromUtf8("Cф = 4.7 мкФ"));
+    QCOMPARE(benchView()->model().description().outputMicrofarads, 4.7);
     QVERIFY(dialogs_->errors.isEmpty());
 }
 
+void TestPracticalScreen::benchSpeaksTheChosenLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("mains1");
+    QTest::addColumn<QString>("bench");
+    const QHash<QString, QStringList> names{
+        {testing::codes::russian, {"СЕТЬ 1", "Лабораторный стенд"}},
+        {testing::codes::kazakh, {"ТОРАП 1", "Зертханалық стенд"}},
+        {testing::codes::english, {"MAINS 1", "Laboratory bench"}}};
+    for (const Language& l : languages())
+        QTest::newRow(qPrintable(l.code))
+            << l.code << names.value(l.code).value(0) << names.value(l.code).value(1);
+}
+
 void TestPracticalScreen::benchSpeaksTheChosenLanguage() {
-    showIn(languages::kazakh);
-    QVERIFY(benchView()->isKazakh());
-    QCOMPARE(benchView()->controlButton(bench::Control::Mains1)->accessibleName(),
-             QStringLiteral("ТОРАП 1"));
-    screen()->hideScreen();
-    showIn(languages::russian);
-    QVERIFY(!benchView()->isKazakh());
-    QCOMPARE(benchView()->controlButton(bench::Control::Mains1)->accessibleName(),
-             QStringLiteral("СЕТЬ 1"));
+    QFETCH(QString, language);
+    QFETCH(QString, mains1);
+    QFETCH(QString, bench);
+    showAfterTheOtherLanguage(language);
+    const auto name = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    };
+    const QString shownMains1 = name(benchView()->controlButton(bench::Control::Mains1));
+    QCOMPARE(shownMains1, QCoreApplication::translate("Bench", "СЕТЬ 1"));
+    QCOMPARE(name(benchView()), QCoreApplication::translate("Bench", "Лабораторный стенд"));
+    if (!mains1.isEmpty()) { // a language this test knows
+        QCOMPARE(shownMains1, mains1);
+        QCOMPARE(name(benchView()), bench);
+    }
 }
 
 void TestPracticalScreen::failedBenchLoadSkipsTheRestOfTheShowing_data() {
@@ -373,14 +432,14 @@ void TestPracticalScreen::failedBenchLoadSkipsTheRestOfTheShowing_data() {
 void TestPracticalScreen::failedBenchLoadSkipsTheRestOfTheShowing() {
     QFETCH(QByteArray, file);
     QFETCH(QString, reason);
-    showIn(languages::russian);
+    showIn(testing::codes::russian);
     field("residualVoltageEdit")->setText(QStringLiteral("3"));
     field("resistanceEdit")->setText(QStringLiteral("70"));
     if (file.isEmpty())
         QVERIFY(QFile::remove(dataFilePath(QStringLiteral("LR16ElRab.json"))));
     else
         writeBench(file);
-    showIn(languages::kazakh);
+    showIn(testing::codes::kazakh);
     QCOMPARE(dialogs_->errors.size(), 1);
     QVERIFY2(dialogs_->errors[0].contains(QStringLiteral("LR16ElRab.json")),
              qPrintable(dialogs_->errors[0]));
@@ -401,10 +460,11 @@ void TestPracticalScreen::failedBenchLoadSkipsTheRestOfTheShowing() {
 void TestPracticalScreen::firstShowingWithABadBenchFile_data() {
     QTest::addColumn<QByteArray>("file"); // empty: no file
     QTest::addColumn<QString>("language");
-    QTest::newRow("missing, Kazakh") << QByteArray() << languages::kazakh;
-    QTest::newRow("malformed, Kazakh") << QByteArray("{\"supply_kV\": 3.0,") << languages::kazakh;
-    QTest::newRow("missing, Russian") << QByteArray() << languages::russian;
-    QTest::newRow("malformed, Russian") << QByteArray("[1, 2") << languages::russian;
+    QTest::newRow("missing, Kazakh") << QByteArray() << testing::codes::kazakh;
+    QTest::newRow("malformed, Kazakh")
+        << QByteArray("{\"supply_kV\": 3.0,") << testing::codes::kazakh;
+    QTest::newRow("missing, Russian") << QByteArray() << testing::codes::russian;
+    QTest::newRow("malformed, Russian") << QByteArray("[1, 2") << testing::codes::russian;
 }
 
 void TestPracticalScreen::firstShowingWithABadBenchFile() {
@@ -435,14 +495,14 @@ void TestPracticalScreen::firstShowingWithABadBenchFile() {
     // The bench runs on its built-in description, and a click on СЕТЬ 1 powers it.
     const bench::BenchDescription builtIn;
     QCOMPARE(benchView()->model().description().permissibleVolts, builtIn.permissibleVolts);
-    QCOMPARE(benchView()->model().description().capacitancePlate(), builtIn.capacitancePlate());
+    QCOMPARE(benchView()->model().description().outputMicrofarads, builtIn.outputMicrofarads);
     QTest::mouseClick(benchView()->controlButton(bench::Control::Mains1), Qt::LeftButton);
     QVERIFY(benchView()->model().mains1());
     QCOMPARE(dialogs_->errors.size(), 1);
 }
 
 void TestPracticalScreen::backOpensTheGraphScreen() {
-    showIn(languages::kazakh);
+    showIn(testing::codes::kazakh);
     field("filterGTime1Edit")->setText(QStringLiteral("0.85"));
     QTest::mouseClick(control(screen(), "backButton"), Qt::LeftButton);
     QVERIFY(set_->graph->isVisible());
@@ -453,7 +513,7 @@ void TestPracticalScreen::backOpensTheGraphScreen() {
 }
 
 void TestPracticalScreen::tabOrderRunsThroughTheFieldsAndTheBench() {
-    showIn(languages::russian);
+    showIn(testing::codes::russian);
     const auto fields = this->fields();
     const QStringList inputs{"1", "10", "3", "2"}; // a valid formula: Tab must not compute it
     for (int i = 0; i < 4; ++i)
@@ -551,7 +611,7 @@ void TestPracticalScreen::enterChain() {
     QFETCH(QString, resistance);
     QFETCH(QString, message);
     QFETCH(QString, error);
-    showIn(languages::russian);
+    showIn(testing::codes::russian);
     const auto fields = this->fields();
     for (int i = 0; i < 11; ++i)
         fields[size_t(i)]->setText(texts[i]);
@@ -568,7 +628,7 @@ void TestPracticalScreen::enterChain() {
 }
 
 void TestPracticalScreen::enterBesideTheBenchStillReachesTheField() {
-    showIn(languages::russian);
+    showIn(testing::codes::russian);
     // The bench had the focus and was worked with the keyboard; Enter in a field still chains.
     benchView()->setFocus();
     QTest::keyClick(benchView(), Qt::Key_Space);

@@ -9,6 +9,7 @@
 #include "screens/practicalscreen.h"
 #include "screens/screenset.h"
 #include "support/controls.h"
+#include "support/languagecodes.h"
 #include "widgets/components.h"
 #include "widgets/dialogs.h"
 
@@ -82,7 +83,7 @@ class TestGraphScreen : public QObject {
     QWidget* reportButton() { return control(set_->labMenu, "reportButton"); }
 
     // Types the six times on the practical screen and presses its back button.
-    void visit(const QStringList& times, const QString& language = languages::russian) {
+    void visit(const QStringList& times, const QString& language = testing::codes::russian) {
         if (!language.isEmpty())
             set_->setLanguage(language);
         set_->navigator().go(Navigator::Step::Practical);
@@ -217,14 +218,21 @@ private slots:
                                   "Практическая часть лабораторной работы",
                                   "Г-фильтр",
                                   "П-фильтр"};
-        QTest::newRow("Kazakh") << languages::kazakh
+        QTest::newRow("Kazakh") << testing::codes::kazakh
                                 << QStringList{"ВИРТУАЛДЫ ЗЕРТХАНАЛЫҚ ЖҰМЫСТАР",
                                                "ЭЛЕКТРҚАУІПСІЗДІГІ",
                                                "Статикалық зарядтарды конденсатордан алу",
                                                "Зертханалық жұмыстың тәжірибелік бөлімі",
                                                "Г-сүзгі",
                                                "П-сүзгі"};
-        QTest::newRow("Russian") << languages::russian << russian;
+        QTest::newRow("Russian") << testing::codes::russian << russian;
+        QTest::newRow("English") << testing::codes::english
+                                 << QStringList{"VIRTUAL LABORATORY WORKS",
+                                                "ELECTRICAL SAFETY",
+                                                "Removing static charges from a capacitor",
+                                                "Practical part of the laboratory work",
+                                                "Г-type filter",
+                                                "П-type filter"};
         QTest::newRow("before any choice") << QString() << russian;
     }
     void textsFollowTheLanguage() {
@@ -277,7 +285,7 @@ private slots:
     }
 
     void backWritesBothImagesAndUnlocksTheReport() {
-        visit({"1.5", "1.2", "0.9", "2.5", "2", "1.1"}, languages::kazakh);
+        visit({"1.5", "1.2", "0.9", "2.5", "2", "1.1"}, testing::codes::kazakh);
         // An image left from an earlier run is replaced, not appended to.
         {
             QFile old(dataFilePath(QStringLiteral("G1.bmp")));
@@ -312,6 +320,83 @@ private slots:
             QImage(dataFilePath(QStringLiteral("G1.bmp"))).convertToFormat(QImage::Format_RGB32),
             onScreenLT);
     }
+
+    // A time that does not convert leaves the charts empty: "Назад" then writes no image, so
+    // the images on disk keep the last times that converted, and the report keeps its state.
+    void badTimeNeverReplacesGoodCharts_data() {
+        QTest::addColumn<QString>("badTime");
+        QTest::newRow("the other decimal separator") << "1,5";
+        QTest::newRow("only blanks") << "  ";
+    }
+    void badTimeNeverReplacesGoodCharts() {
+        QFETCH(QString, badTime);
+        visit({"1.5", "1.2", "0.9", "2.5", "2", "1.1"});
+        QTest::mouseClick(backButton(), Qt::LeftButton);
+        QVERIFY(reportButton()->isEnabled());
+        const auto bytesOf = [](const QString& name) {
+            QFile file(dataFilePath(name));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray goodG = bytesOf(QStringLiteral("G1.bmp"));
+        const QByteArray goodP = bytesOf(QStringLiteral("P1.bmp"));
+        QVERIFY(!goodG.isEmpty() && !goodP.isEmpty());
+
+        visit({"1", "2", "3", "1", badTime, "3"});
+        QCOMPARE(recorder_.errors.size(), 1);
+        QCOMPARE(chartG()->series().count(), 0);
+        recorder_.errors.clear();
+        QTest::mouseClick(backButton(), Qt::LeftButton);
+        QVERIFY(recorder_.errors.isEmpty());
+        QVERIFY(!gr().isVisible());
+        QVERIFY(set_->labMenu->isVisible());
+        QVERIFY(reportButton()->isEnabled());
+        QCOMPARE(bytesOf(QStringLiteral("G1.bmp")), goodG);
+        QCOMPARE(bytesOf(QStringLiteral("P1.bmp")), goodP);
+
+        // Before any good charts, the report stays locked.
+        set_ = std::make_unique<ScreenSet>();
+        visit({badTime, "2", "3", "1", "2", "3"});
+        QTest::mouseClick(backButton(), Qt::LeftButton);
+        QVERIFY(set_->labMenu->isVisible());
+        QVERIFY(!reportButton()->isEnabled());
+    }
+
+#ifdef Q_OS_UNIX
+    // A chart image that is a link is replaced by the image; what the link reaches, a file
+    // outside the data folder or a device, is never written.
+    void linkedImageIsReplacedNotItsTarget_data() {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("a file outside the data folder") << "outside";
+        QTest::newRow("a device") << "/dev/null";
+    }
+    void linkedImageIsReplacedNotItsTarget() {
+        QFETCH(QString, target);
+        QTemporaryDir outside;
+        if (target == QLatin1String("outside")) {
+            target = outside.filePath(QStringLiteral("thesis.txt"));
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("a student's thesis");
+        }
+        const QFileInfo before(target);
+        QVERIFY(QFile::link(target, dataFilePath(QStringLiteral("G1.bmp"))));
+        visit({"1", "2", "3", "1", "2", "3"});
+        QTest::mouseClick(backButton(), Qt::LeftButton);
+        QVERIFY(recorder_.errors.isEmpty());
+        QVERIFY(reportButton()->isEnabled());
+        const QFileInfo image(dataFilePath(QStringLiteral("G1.bmp")));
+        QVERIFY(!image.isSymbolicLink());
+        QCOMPARE(QImage(image.filePath()).size(), QSize(489, 428));
+        const QFileInfo after(target);
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.isFile(), before.isFile());
+        if (after.isFile()) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("a student's thesis"));
+        }
+    }
+#endif
 
     // An image that cannot be written gives the file-creation error naming it; the rest of
     // the writing is skipped, and "Назад" still leaves for the lab menu without unlocking

@@ -73,6 +73,9 @@ private slots:
             << QString(32767, u'9') << QString(39, u'9') + QChar(0x2026);
         // Never half of a character written with two UTF-16 units.
         const QString face = QString::fromUtf16(u"\U0001F600");
+        QTest::newRow("NUL and other controls shown")
+            << QStringLiteral("a") + QChar(0) + QStringLiteral("b\x1b\x7f")
+            << QStringLiteral("a\u2400b\u241b\u2421");
         QTest::newRow("two-unit character at the cut")
             << QString(38, u'a') + face + QString(10, u'b') << QString(38, u'a') + QChar(0x2026);
     }
@@ -105,19 +108,17 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("folder") << "folder"
                                 << "Is a directory";
+#ifdef Q_OS_UNIX
         // Opening a pipe would wait for a writer forever; /dev/zero never ends.
         QTest::newRow("pipe") << "pipe"
                               << "The file is not a regular file";
         QTest::newRow("link to /dev/zero") << "zero"
                                            << "The file is not a regular file";
+#endif
     }
     void readRefusesWhatIsNotARegularFile() {
         QFETCH(QString, kind);
         QFETCH(QString, reason);
-#ifndef Q_OS_UNIX
-        if (kind != QLatin1String("folder"))
-            QSKIP("named pipes and /dev/zero are Unix's");
-#endif
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("LR16ElRab.json"));
         if (kind == QLatin1String("folder")) {
@@ -169,6 +170,7 @@ private slots:
         QVERIFY(QFileInfo(path).permissions() & QFileDevice::ReadOther);
     }
 
+#ifdef Q_OS_UNIX
     void atomicWriteKeepsTheModeOfTheFileItReplaces_data() {
         QTest::addColumn<bool>("existing");
         QTest::addColumn<int>("umaskBits");
@@ -180,9 +182,6 @@ private slots:
         QTest::newRow("new, umask 002") << false << 002 << 0664;
     }
     void atomicWriteKeepsTheModeOfTheFileItReplaces() {
-#ifndef Q_OS_UNIX
-        QSKIP("file modes and the umask are Unix's");
-#else
         QFETCH(bool, existing);
         QFETCH(int, umaskBits);
         QFETCH(int, mode);
@@ -200,13 +199,9 @@ private slots:
         QCOMPARE(::stat(native.constData(), &st), 0);
         QCOMPARE(int(st.st_mode & 07777), mode);
         QCOMPARE(readWholeFile(path), QByteArray("new"));
-#endif
     }
 
     void atomicWriteRefusesAFileTheUserMayNotWrite() {
-#ifndef Q_OS_UNIX
-        QSKIP("a file the user may not write is made with Unix file modes");
-#else
         if (::geteuid() == 0)
             QSKIP("running as root, who may write any file: a read-only file proves nothing here");
         QTemporaryDir dir;
@@ -219,16 +214,22 @@ private slots:
                  cannotCreateMessage(path, QStringLiteral("Permission denied")));
         QCOMPARE(readWholeFile(path), QByteArray("old"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
-#endif
     }
 
+    // The write runs into a limit half way, as on a full disk: here the file-size limit of
+    // the process (EFBIG), which reaches the message the same way ENOSPC does. The limit
+    // falls inside a write, which the system then cuts short without a reason; Qt's own
+    // files count such a write as done when it is larger than their buffer.
+    void writeErrorGivesTheSystemsReasonAndKeepsTheOldFile_data() {
+        QTest::addColumn<int>("piece");
+        QTest::addColumn<int>("pieces");
+        QTest::newRow("small pieces") << 4096 << 64;
+        QTest::newRow("one write of 256 KB") << 256 * 1024 << 1;
+        QTest::newRow("writes of 20 KB") << 20 * 1024 << 13;
+    }
     void writeErrorGivesTheSystemsReasonAndKeepsTheOldFile() {
-#ifndef Q_OS_UNIX
-        QSKIP("the write is cut short by the process's file-size limit (RLIMIT_FSIZE), Unix's");
-#else
-        // The write runs into a limit half way, as on a full disk: here the file-size limit
-        // of the process (EFBIG), which reaches the message the same way ENOSPC does. The
-        // limit falls inside a write, which the system then cuts short without a reason.
+        QFETCH(int, piece);
+        QFETCH(int, pieces);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("G1.bmp"));
         writeFile(path, "old");
@@ -238,12 +239,12 @@ private slots:
         small.rlim_cur = 100000;
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        // The writer does not look at what its writes return, as QPdfWriter does not.
         const QString message = testing::messageOf([&] {
-            writeFileAtomically(path, [](QIODevice& d) {
-                const QByteArray block(4096, 'x');
-                for (int i = 0; i < 64; ++i)
-                    if (d.write(block) != block.size())
-                        return false;
+            writeFileAtomically(path, [&](QIODevice& d) {
+                const QByteArray block(piece, 'x');
+                for (int i = 0; i < pieces; ++i)
+                    d.write(block);
                 return true;
             });
         });
@@ -252,7 +253,120 @@ private slots:
         QCOMPARE(message, cannotCreateMessage(path, qt_error_string(EFBIG)));
         QCOMPARE(readWholeFile(path), QByteArray("old"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    // What stands at the path is replaced as an entry of its folder: a link by the new file,
+    // never its target; a file with another hard link keeps its content under that name. A
+    // folder, a pipe or a device at the path is refused and stays.
+    void writeReplacesTheEntryNeverWhatALinkReaches_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("error"); // empty: written
+        QTest::newRow("link to a file outside the folder") << "outside link" << QString();
+        QTest::newRow("link to a device") << "device link" << QString();
+        QTest::newRow("dangling link") << "dangling link" << QString();
+        QTest::newRow("link to a folder") << "folder link" << QString();
+        QTest::newRow("hard link") << "hard link" << QString();
+        QTest::newRow("a pipe") << "pipe"
+                                << "The file is not a regular file";
+        QTest::newRow("a folder") << "folder"
+                                  << "Is a directory";
+    }
+    void writeReplacesTheEntryNeverWhatALinkReaches() {
+        QFETCH(QString, entry);
+        QFETCH(QString, error);
+        QTemporaryDir outside;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("G1.bmp"));
+        const QString target = outside.filePath(QStringLiteral("precious"));
+        writeFile(target, "precious");
+        const QByteArray native = QFile::encodeName(path);
+        if (entry == "outside link")
+            QVERIFY(QFile::link(target, path));
+        else if (entry == "device link")
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+        else if (entry == "dangling link")
+            QVERIFY(QFile::link(outside.filePath(QStringLiteral("missing")), path));
+        else if (entry == "folder link")
+            QVERIFY(QFile::link(outside.path(), path));
+        else if (entry == "hard link")
+            QCOMPARE(::link(QFile::encodeName(target).constData(), native.constData()), 0);
+        else if (entry == "pipe")
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        else if (entry == "folder")
+            QVERIFY(QDir().mkdir(path));
+        const QString message = testing::messageOf(
+            [&] { writeFileAtomically(path, [](QIODevice& d) { return d.write("new") == 3; }); });
+        QCOMPARE(readWholeFile(target), QByteArray("precious"));
+        QCOMPARE(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        struct stat st {};
+        QCOMPARE(::stat("/dev/null", &st), 0);
+        QVERIFY(S_ISCHR(st.st_mode));
+        if (error.isEmpty()) {
+            QCOMPARE(message, QString());
+            QVERIFY(!QFileInfo(path).isSymbolicLink());
+            QCOMPARE(readWholeFile(path), QByteArray("new"));
+        } else {
+            QCOMPARE(message, cannotCreateMessage(path, error));
+            QCOMPARE(::lstat(native.constData(), &st), 0);
+            QVERIFY(entry == "pipe" ? S_ISFIFO(st.st_mode) : S_ISDIR(st.st_mode));
+        }
+        QCOMPARE(
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                .size(),
+            1);
+    }
+
+    // A copy that must not replace anything leaves whatever stands at the path, a dangling
+    // link included.
+    void keepingWriteLeavesWhatIsThere_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("file") << "file";
+        QTest::newRow("dangling link") << "dangling link";
+        QTest::newRow("nothing") << "nothing";
+    }
+    void keepingWriteLeavesWhatIsThere() {
+        QFETCH(QString, entry);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("LR16ElRab.json"));
+        if (entry == "file")
+            writeFile(path, "teacher's");
+        else if (entry == "dangling link")
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("missing")), path));
+        writeFileAtomically(
+            path, [](QIODevice& d) { return d.write("installed") == 9; }, Existing::Keep);
+        if (entry == "dangling link")
+            QVERIFY(QFileInfo(path).isSymbolicLink());
+        else
+            QCOMPARE(readWholeFile(path),
+                     entry == "file" ? QByteArray("teacher's") : QByteArray("installed"));
+        QCOMPARE(
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                .size(),
+            1);
+    }
+
+    // Without HOME the data folder is not made at the root: a clear message instead.
+    void noHomeFolderIsSaid() {
+        const QByteArray home = qgetenv("HOME");
+        qunsetenv("HOME");
+        const QString message = testing::messageOf([] { dataFolder(); });
+        const QString lock = dataFolderLockPath();
+        qputenv("HOME", home);
+        QVERIFY2(message.contains(QStringLiteral("no home folder")), qPrintable(message));
+        QVERIFY(lock.isEmpty());
+    }
 #endif
+
+    // A name as long as file systems take (255 bytes of UTF-8), as a proposed PDF name may be.
+    void writeUnderTheLongestName() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString(127, u'Ж') + u'x');
+        QCOMPARE(QFile::encodeName(QFileInfo(path).fileName()).size(), 255);
+        writeFileAtomically(path, [](QIODevice& d) { return d.write("new") == 3; });
+        QCOMPARE(readWholeFile(path), QByteArray("new"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 
     void failedWriteLeavesNothingBehind() {

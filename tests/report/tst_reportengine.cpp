@@ -8,6 +8,7 @@
 #include "report/engine/pagegeometry.h"
 #include "report/engine/pages.h"
 #include "screens/translations.h"
+#include "support/languagecodes.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -16,8 +17,10 @@
 #include <QTest>
 
 using namespace vlr16::report;
+using vlr16::Language;
+using vlr16::languages;
 using vlr16::Translations;
-namespace languages = vlr16::languages;
+namespace testing = vlr16::testing;
 
 Q_DECLARE_METATYPE(Orientation)
 
@@ -75,8 +78,16 @@ class TestReportEngine : public QObject {
         translations_.use(language);
         report.setTexts();
     }
+    // The texts of every other language first, then this one's: nothing of them may stay.
+    void setTextsAfterTheOthers(LabReport& report, const QString& language) {
+        for (const Language& l : languages())
+            if (l.code != language)
+                setTexts(report, l.code);
+        setTexts(report, language);
+    }
 private slots:
-    void cleanup() { translations_.use(languages::russian); }
+    void cleanup() { translations_.use(testing::codes::russian); }
+    void fieldsAndCellsAreNamedByRole();
     void a4Size_data();
     void a4Size();
     void paging_data();
@@ -246,7 +257,7 @@ void TestReportEngine::tableLines() {
     QFETCH(QPoint, point);
     QFETCH(bool, dark);
     LabReport report;
-    setTexts(report, languages::russian);
+    setTexts(report, testing::codes::russian);
     const QImage image = render(drawBand(report.band(QStringLiteral("BandStud"))));
     QCOMPARE(isDark(image, point.x(), point.y()), dark);
 }
@@ -346,7 +357,7 @@ void TestReportEngine::wrapping() {
 void TestReportEngine::wrappedLinesBelowTheBoxAreCut() {
     // The Russian purpose of the work needs more lines than its 65-pixel box holds.
     LabReport report;
-    setTexts(report, languages::russian);
+    setTexts(report, testing::codes::russian);
     const Label& purpose = report.label(QStringLiteral("NormalLabel7"));
     const QStringList all = wrapText(purpose.text(), purpose.font(), purpose.box().width());
     const auto drawn = texts(drawBand(report.band(QStringLiteral("BandStud"))));
@@ -378,9 +389,9 @@ void TestReportEngine::autosizeKeepsLeftAndTop() {
     QVERIFY(longBox.width() > shortBox.width());
     QCOMPARE(shortBox.height(), qCeil(QFontMetricsF(surname.font()).height()));
     // Kazakh title: shorter than the Russian one, still from x 112.
-    setTexts(report, languages::kazakh);
+    setTexts(report, testing::codes::kazakh);
     const QRect kazakh = report.label(QStringLiteral("NormalLabel1")).box();
-    setTexts(report, languages::russian);
+    setTexts(report, testing::codes::russian);
     const QRect russian = report.label(QStringLiteral("NormalLabel1")).box();
     QCOMPARE(kazakh.left(), 112);
     QCOMPARE(russian.left(), 112);
@@ -420,45 +431,87 @@ void TestReportEngine::pictureIsStretchedOverItsBox() {
     QCOMPARE(image.pixel(300, 521), qRgb(255, 255, 255));
 }
 
+// The fields and the table's cells by what they hold: each cell stands in its column, under
+// its heading, and in the row of its switch position; the bands print in the document's order.
+void TestReportEngine::fieldsAndCellsAreNamedByRole() {
+    LabReport report;
+    using Filter = LabReport::Filter;
+    const int columns[] = {report.label(QStringLiteral("NormalLabel16")).box().left(),  // Г
+                           report.label(QStringLiteral("NormalLabel15")).box().left()}; // П
+    const char* rows[] = {"NormalLabel18", "NormalLabel20", "NormalLabel21"}; // "1", "2", "3"
+    QStringList cells;
+    for (Filter filter : {Filter::G, Filter::P})
+        for (int position = 1; position <= 3; ++position) {
+            const Label& cell = report.dischargeTimeCell(filter, position);
+            cells << cell.name();
+            QCOMPARE(cell.box().left(), columns[filter == Filter::G ? 0 : 1]);
+            QCOMPARE(cell.box().top(),
+                     report.label(QString::fromLatin1(rows[position - 1])).box().top());
+        }
+    QCOMPARE(cells.removeDuplicates(), 0);
+    QCOMPARE(report.residualVoltageCell().box().left(),
+             report.label(QStringLiteral("NormalLabel13")).box().left()); // "U ост KB"
+    QCOMPARE(report.permissibleVoltageCell().box().left(),
+             report.label(QStringLiteral("NormalLabel17")).box().left()); // "U доп B"
+    report.setData({"01.02.2026", "ЭЭ-21", "Сейітов", "Ерлан", "100"});
+    QCOMPARE(report.dateField().text(), QStringLiteral("01.02.2026"));
+    QCOMPARE(report.groupField().text(), QStringLiteral("ЭЭ-21"));
+    QCOMPARE(report.studentField().text(), QStringLiteral("Сейітов    Ерлан"));
+    QCOMPARE(report.resistanceField().text(), QStringLiteral("100"));
+    QStringList order;
+    for (const Band* band : report.bandOrder())
+        order << band->name();
+    QCOMPARE(order.mid(0, 7), (QStringList{"BandData", "BandLR", "BandStud", "BandG1", "BandZG2",
+                                           "BandG2", "BandOt"}));
+    QCOMPARE(order.mid(7), QStringList(10, QStringLiteral("BandL")));
+}
+
 void TestReportEngine::textsOfBothLanguages_data() {
-    QTest::addColumn<bool>("kazakh");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("text");
-    QTest::newRow("ru title") << false << "NormalLabel1"
+    QTest::newRow("ru title") << testing::codes::russian << "NormalLabel1"
                               << QStringLiteral("Лабораторная работа № 16.");
-    QTest::newRow("kz title") << true << "NormalLabel1" << QStringLiteral("Зертханалық жұмыс №16");
+    QTest::newRow("kz title") << testing::codes::kazakh << "NormalLabel1"
+                              << QStringLiteral("Зертханалық жұмыс №16");
     QTest::newRow("ru surname caption, three blanks")
-        << false << "NormalLabel5" << QStringLiteral("Фамилия   Имя");
+        << testing::codes::russian << "NormalLabel5" << QStringLiteral("Фамилия   Имя");
     QTest::newRow("kz second chart caption")
-        << true << "NormalLabel28"
+        << testing::codes::kazakh << "NormalLabel28"
         << QStringLiteral(
                "Разряд t-сының S2 ауыстырып қосқышы күйіне байланысты тәуелділігінің кестесі");
     QTest::newRow("ru second chart caption")
-        << false << "NormalLabel28"
+        << testing::codes::russian << "NormalLabel28"
         << QStringLiteral("График зависимости t разряда от положения переключателя S2      (П - "
                           "образный фильтр)");
     QTest::newRow("ru task, blanks kept")
-        << false << "NormalLabel8"
+        << testing::codes::russian << "NormalLabel8"
         << QStringLiteral("           Рассчитать по формуле оптимальное сопротивление    "
                           "разрядного резистора:                   ");
     QTest::newRow("formula, Latin letters")
-        << true << "NormalLabel9"
+        << testing::codes::kazakh << "NormalLabel9"
         << QString::fromUtf8(
                "R\u0440\u0430\u0437=t/2.3*C\u0444*lg(U\u043e\u0441\u0442/U\u0434\u043e\u043f)");
     QTest::newRow("kz permissible voltage, Latin B")
-        << true << "NormalLabel17" << QStringLiteral("U қос B");
+        << testing::codes::kazakh << "NormalLabel17" << QStringLiteral("U қос B");
     QTest::newRow("line of underscores, both")
-        << true << "NormalLabel30" << QString(51, QLatin1Char('_'));
-    QTest::newRow("row number from the design") << true << "NormalLabel21" << QStringLiteral("3");
+        << testing::codes::kazakh << "NormalLabel30" << QString(51, QLatin1Char('_'));
+    QTest::newRow("row number from the design")
+        << testing::codes::kazakh << "NormalLabel21" << QStringLiteral("3");
+    QTest::newRow("en title") << testing::codes::english << "NormalLabel1"
+                              << QStringLiteral("Laboratory work No. 16.");
+    QTest::newRow("en formula, its own indices") << testing::codes::english << "NormalLabel9"
+                                                 << QStringLiteral("Rdis=t/2.3*Cf*lg(Ures/Uper)");
+    QTest::newRow("en residual voltage")
+        << testing::codes::english << "NormalLabel13" << QStringLiteral("U res kV");
 }
 
 void TestReportEngine::textsOfBothLanguages() {
-    QFETCH(bool, kazakh);
+    QFETCH(QString, language);
     QFETCH(QString, label);
     QFETCH(QString, text);
     LabReport report;
-    setTexts(report, kazakh ? languages::russian : languages::kazakh);
-    setTexts(report, kazakh ? languages::kazakh : languages::russian); // back and forth: no trace
+    setTextsAfterTheOthers(report, language);
     QCOMPARE(report.label(label).text(), text);
     QCOMPARE(labelTexts().size(), size_t(20));
 }
@@ -538,12 +591,12 @@ void TestReportEngine::textsFollowTheInstalledTranslation() {
     QFETCH(QString, russian);
     QFETCH(QString, kazakh);
     LabReport report;
-    setTexts(report, languages::kazakh);
+    setTexts(report, testing::codes::kazakh);
     QCOMPARE(report.label(label).text(), kazakh);
     const QString lookAlikes = QStringLiteral("ќЌўЎѕЅјЈґҐїЇєЄ");
     for (const QChar c : kazakh)
         QVERIFY2(!lookAlikes.contains(c), qPrintable(kazakh));
-    setTexts(report, languages::russian);
+    setTexts(report, testing::codes::russian);
     QCOMPARE(report.label(label).text(), russian);
     if (kazakh != russian)
         for (const LabelText& t : labelTexts())
@@ -551,7 +604,7 @@ void TestReportEngine::textsFollowTheInstalledTranslation() {
 }
 
 void TestReportEngine::captionsLeaveTheirFieldsClear_data() {
-    QTest::addColumn<bool>("kazakh");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<int>("ppi");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("field");
@@ -559,24 +612,24 @@ void TestReportEngine::captionsLeaveTheirFieldsClear_data() {
     QTest::addColumn<int>("designGap");  // at 96 ppi
     QTest::addColumn<bool>("moved");
     // "Студенттің тегі, аты" is longer than its 135-pixel box; the Russian captions fit theirs.
-    QTest::newRow("kz surname") << true << 96 << "NormalLabel5"
+    QTest::newRow("kz surname") << testing::codes::kazakh << 96 << "NormalLabel5"
                                 << "NLFIOStud" << 168 << 25 << true;
-    QTest::newRow("kz surname, printer") << true << 600 << "NormalLabel5"
+    QTest::newRow("kz surname, printer") << testing::codes::kazakh << 600 << "NormalLabel5"
                                          << "NLFIOStud" << 168 << 25 << true;
-    QTest::newRow("ru surname") << false << 96 << "NormalLabel5"
+    QTest::newRow("ru surname") << testing::codes::russian << 96 << "NormalLabel5"
                                 << "NLFIOStud" << 168 << 25 << false;
-    QTest::newRow("ru surname, printer") << false << 600 << "NormalLabel5"
+    QTest::newRow("ru surname, printer") << testing::codes::russian << 600 << "NormalLabel5"
                                          << "NLFIOStud" << 168 << 25 << false;
-    QTest::newRow("kz group") << true << 96 << "NormalLabel4"
+    QTest::newRow("kz group") << testing::codes::kazakh << 96 << "NormalLabel4"
                               << "NLGr" << 96 << 25 << false;
-    QTest::newRow("ru group") << false << 96 << "NormalLabel4"
+    QTest::newRow("ru group") << testing::codes::russian << 96 << "NormalLabel4"
                               << "NLGr" << 96 << 25 << false;
-    QTest::newRow("kz resistance") << true << 96 << "NormalLabel10"
+    QTest::newRow("kz resistance") << testing::codes::kazakh << 96 << "NormalLabel10"
                                    << "NLRaz" << 408 << 3 << false;
 }
 
 void TestReportEngine::captionsLeaveTheirFieldsClear() {
-    QFETCH(bool, kazakh);
+    QFETCH(QString, language);
     QFETCH(int, ppi);
     QFETCH(QString, caption);
     QFETCH(QString, field);
@@ -584,8 +637,7 @@ void TestReportEngine::captionsLeaveTheirFieldsClear() {
     QFETCH(int, designGap);
     QFETCH(bool, moved);
     LabReport report(ppi);
-    setTexts(report, kazakh ? languages::russian : languages::kazakh);
-    setTexts(report, kazakh ? languages::kazakh : languages::russian); // back and forth: no trace
+    setTextsAfterTheOthers(report, language);
     report.setData({"01.02.2026", "ЭЭ-21", "Жұмабекұлы", "Айгүл", "100"});
     const QRect captionBox = report.label(caption).box();
     const QRect fieldBox = report.label(field).box();
@@ -608,7 +660,7 @@ void TestReportEngine::captionsLeaveTheirFieldsClear() {
 
 void TestReportEngine::replayScalesThePage() {
     LabReport report;
-    setTexts(report, languages::russian);
+    setTexts(report, testing::codes::russian);
     Pages pages(a4PageSize(96, 96, Orientation::Portrait));
     report.placeBands(pages);
     const QImage half = render(pages.page(0), 0.5);

@@ -11,9 +11,12 @@
 #include "screens/practicalscreen.h"
 #include "screens/screenset.h"
 #include "screens/startscreen.h"
+#include "screens/startup.h"
 #include "screens/studentscreen.h"
 #include "support/controls.h"
 #include "support/dialogrecorder.h"
+#include "support/languagecodes.h"
+#include "widgets/art.h"
 #include "widgets/components.h"
 
 #include <QApplication>
@@ -36,11 +39,12 @@ private slots:
     void reportRequest_data();
     void reportRequest();
     void secondRequestBuildsAFreshReport();
+    void reportWindowsCarryTheEmblemAndTheStartShowsFirst();
     void reportSpeaksTheChosenLanguage_data();
     void reportSpeaksTheChosenLanguage();
 
 private:
-    void openLabMenu(const QString& language = languages::russian);
+    void openLabMenu(const QString& language = testing::codes::russian);
     // Clicks the report button; onPreview runs inside the preview (which is then closed),
     // onProgress inside the first progress window.
     void clickReport(const std::function<void(PreviewWindow&)>& onPreview,
@@ -195,14 +199,46 @@ void TestReportFlow::secondRequestBuildsAFreshReport() {
     QVERIFY(set_->start->isVisible());
 }
 
+// The progress and preview windows carry the emblem as the screens do; when the preview
+// closes, the start screen is shown before the lab menu hides.
+void TestReportFlow::reportWindowsCarryTheEmblemAndTheStartShowsFirst() {
+    configureApplication(*qApp);
+    const QImage emblem = emblemIcon().pixmap(48).toImage();
+    openLabMenu();
+    QStringList order;
+    struct Watch : QObject {
+        QStringList* order;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Show || e->type() == QEvent::Hide)
+                *order << (e->type() == QEvent::Show ? "show " : "hide ") + o->objectName();
+            return false;
+        }
+    } watch;
+    watch.order = &order;
+    set_->start->installEventFilter(&watch);
+    set_->labMenu->installEventFilter(&watch);
+    QImage previewIcon, progressIcon;
+    clickReport(
+        [&](PreviewWindow& preview) { previewIcon = preview.windowIcon().pixmap(48).toImage(); },
+        [&](ProgressWindow& progress) {
+            progressIcon = progress.windowIcon().pixmap(48).toImage();
+        });
+    QVERIFY(previewIcon == emblem);
+    QVERIFY(progressIcon == emblem);
+    QCOMPARE(order, (QStringList{"show StartScreen", "hide LabMenuScreen"}));
+}
+
 void TestReportFlow::reportSpeaksTheChosenLanguage_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("heading");
-    QTest::newRow("Kazakh") << languages::kazakh << QStringLiteral("Зертханалық жұмыс №16")
+    QTest::newRow("Kazakh") << testing::codes::kazakh << QStringLiteral("Зертханалық жұмыс №16")
                             << QStringLiteral("Зертханалық жұмыс бойынша есеп-беру");
-    QTest::newRow("Russian") << languages::russian << QStringLiteral("Лабораторная работа № 16.")
+    QTest::newRow("Russian") << testing::codes::russian
+                             << QStringLiteral("Лабораторная работа № 16.")
                              << QStringLiteral("Отчет по лабораторной работе.");
+    QTest::newRow("English") << testing::codes::english << QStringLiteral("Laboratory work No. 16.")
+                             << QStringLiteral("Report on the laboratory work.");
 }
 
 // The language chosen by its flag reaches the report through the one translation installed.
@@ -210,7 +246,9 @@ void TestReportFlow::reportSpeaksTheChosenLanguage() {
     QFETCH(QString, language);
     QFETCH(QString, title);
     QFETCH(QString, heading);
-    openLabMenu(language == languages::kazakh ? languages::russian : languages::kazakh);
+    for (const Language& l : languages())
+        if (l.code != language)
+            openLabMenu(l.code);
     openLabMenu(language);
     QStringList texts;
     clickReport([&](PreviewWindow&) {

@@ -3,6 +3,7 @@
 // to PDF files checked with poppler's tools.
 #include "core/datafolder.h"
 #include "core/failure.h"
+#include "core/files.h"
 #include "core/language.h"
 #include "report/engine/pagegeometry.h"
 #include "report/labreportjob.h"
@@ -11,6 +12,7 @@
 #include "report/reportcomponent.h"
 #include "screens/translations.h"
 #include "support/dialogrecorder.h"
+#include "support/languagecodes.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -31,6 +33,11 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
 #include <functional>
 
 #ifdef Q_OS_UNIX
@@ -41,8 +48,13 @@ using namespace vlr16;
 
 namespace {
 
-const ReportValues student{QStringLiteral("ЭБ-21"), QStringLiteral("Иванов"),
-                           QStringLiteral("Пётр"), QStringLiteral("12.5")};
+// The lab state of a student who has computed the resistance.
+LabState studentState() {
+    LabState state;
+    state.student = {QStringLiteral("ЭБ-21"), QStringLiteral("Иванов"), QStringLiteral("Пётр")};
+    state.measurements[size_t(kResistanceField - 1)] = QStringLiteral("12.5");
+    return state;
+}
 
 void writeChart(const QString& path, QColor colour) {
     QImage chart(489, 428, QImage::Format_RGB32);
@@ -156,6 +168,9 @@ private slots:
     void pdfButtonWritesEveryPage();
     void pdfFileName_data();
     void pdfFileName();
+    void typedNameGetsTheExtension();
+    void pdfOnAFullDiskKeepsTheOldFile_data();
+    void pdfOnAFullDiskKeepsTheOldFile();
     void printToFileGivesTheUsersFileMode_data();
     void printToFileGivesTheUsersFileMode();
     void noDataToPrint();
@@ -165,7 +180,7 @@ private:
     std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<testing::DialogRecorder> dialogs_;
     std::unique_ptr<LabReportJob> job_;
-    ReportValues values_;
+    LabState state_;
     Translations translations_; // the report's language, installed as the program does
     int reads_ = 0;
     void makeJob();
@@ -178,21 +193,24 @@ void TestReportWindows::init() {
     writeChart(folder_->filePath(QStringLiteral("G1.bmp")), QColor(200, 0, 0));
     writeChart(folder_->filePath(QStringLiteral("P1.bmp")), QColor(0, 0, 200));
     dialogs_ = std::make_unique<testing::DialogRecorder>();
-    values_ = student;
+    state_ = studentState();
     reads_ = 0;
     ReportComponent::setScreenPpiOverride(QSize(96, 96));
     makeJob();
 }
 
 void TestReportWindows::makeJob() {
-    job_ = std::make_unique<LabReportJob>([this] {
+    job_ = std::make_unique<LabReportJob>(state_);
+    // Each build reads the lab state anew: count the builds.
+    ReportComponent& report = job_->component();
+    report.onPrint = [this, print = report.onPrint](ReportComponent& r) {
         ++reads_;
-        return values_;
-    });
+        print(r);
+    };
 }
 
 void TestReportWindows::cleanup() {
-    translations_.use(languages::russian);
+    translations_.use(testing::codes::russian);
     job_.reset();
     dialogs_.reset();
     setDataFolder(QString());
@@ -361,7 +379,7 @@ void TestReportWindows::stretchButtonFillsTheWorkAreaHeight() {
 }
 
 void TestReportWindows::kazakhCaptionOverTheSecondChart() {
-    translations_.use(languages::kazakh);
+    translations_.use(testing::codes::kazakh);
     ReportComponent& report = job_->component();
     runPreview(report, [](PreviewWindow&) {});
     QCOMPARE(report.pageCount(), 2);
@@ -720,6 +738,15 @@ void TestReportWindows::pdfFileName_data() {
     QTest::newRow("empty") << ""
                            << ""
                            << "__ЛР16.pdf";
+    // Bidirectional controls would show the name in another order than it has.
+    QTest::newRow("bidirectional controls")
+        << QStringLiteral("\u202eвонавИ\u202c\u2066") << QStringLiteral("ЭБ\u200f-21")
+        << "вонавИ_ЭБ-21_ЛР16.pdf";
+    // Within the 255 bytes every file system takes.
+    QTest::newRow("a surname of 2,000 letters")
+        << QString(2000, u'Ж') << "ЭБ-21" << QString(60, u'Ж') + "_ЭБ-21_ЛР16.pdf";
+    QTest::newRow("both parts long") << QString(2000, u'Ж') << QString(300, u'7')
+                                     << QString(60, u'Ж') + u'_' + QString(120, u'7') + "_ЛР16.pdf";
 }
 
 void TestReportWindows::pdfFileName() {
@@ -727,6 +754,65 @@ void TestReportWindows::pdfFileName() {
     QFETCH(QString, group);
     QFETCH(QString, name);
     QCOMPARE(LabReportJob::pdfFileName(surname, group), name);
+    QVERIFY(name.toUtf8().size() <= 255);
+}
+
+// A name typed without ".pdf" still gives a PDF file that opens as one.
+void TestReportWindows::typedNameGetsTheExtension() {
+    const QString typed = folder_->filePath(QStringLiteral("report"));
+    dialogs_->onSaveFileName = [&](const QString&) { return typed; };
+    runPreview(job_->component(),
+               [&](PreviewWindow& preview) { QTest::mouseClick(preview.btnPdf, Qt::LeftButton); });
+    QCOMPARE(dialogs_->errors, QStringList());
+    QVERIFY(!QFile::exists(typed));
+    QCOMPARE(pdfPageCount(typed + QStringLiteral(".pdf")), 2);
+}
+
+// A PDF, saved or printed to a file, over an existing file on a disk that fills up during
+// the write: the failure is said with the system's reason, and the old file stays byte for
+// byte (here the file-size limit of the process stands in for the full disk).
+void TestReportWindows::pdfOnAFullDiskKeepsTheOldFile_data() {
+    QTest::addColumn<bool>("print");
+    QTest::newRow("Сохранить в PDF") << false;
+    QTest::newRow("print to a file") << true;
+}
+
+void TestReportWindows::pdfOnAFullDiskKeepsTheOldFile() {
+#ifdef Q_OS_UNIX
+    QFETCH(bool, print);
+    const QString pdf = folder_->filePath(QStringLiteral("old.pdf"));
+    const QByteArray old = QByteArray("%PDF-1.4 the student's earlier report\n%%EOF\n");
+    {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    dialogs_->onSaveFileName = [&](const QString&) { return pdf; };
+    dialogs_->onPrint = [&](QPrinter& printer) {
+        printToPdf(printer, pdf);
+        return true;
+    };
+    rlimit saved{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 4 * 1024; // far less than the report takes
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    runPreview(job_->component(), [&](PreviewWindow& preview) {
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        QTest::mouseClick(print ? preview.btnPrint : preview.btnPdf, Qt::LeftButton);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+    });
+    std::signal(SIGXFSZ, oldHandler);
+    QCOMPARE(dialogs_->errors,
+             QStringList{cannotCreateMessage(pdf, qt_error_string(EFBIG)) + u'.'});
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(QDir(folder_->path()).entryList({QStringLiteral("old.pdf*")}),
+             QStringList{QStringLiteral("old.pdf")});
+#else
+    QSKIP("the file-size limit that stands in for a full disk is POSIX");
+#endif
 }
 
 void TestReportWindows::printToFileGivesTheUsersFileMode_data() {
@@ -817,7 +903,7 @@ void TestReportWindows::noDataToPrint() {
 
 void TestReportWindows::secondReportIsBuiltAfresh() {
     runPreview(job_->component(), [](PreviewWindow&) {});
-    values_.surname = QStringLiteral("Петров");
+    state_.student.surname = QStringLiteral("Петров");
     makeJob(); // a fresh report screen for the next request
     runPreview(job_->component(), [](PreviewWindow&) {});
     QCOMPARE(reads_, 2);

@@ -1,6 +1,7 @@
 // The theory screen driven through the lab menu, with the shipped theory texts and with
 // files that cannot be shown.
 #include "core/datafolder.h"
+#include "core/language.h"
 #include "richtext/documentsink.h"
 #include "richtext/richtextviewer.h"
 #include "screens/labmenuscreen.h"
@@ -8,6 +9,7 @@
 #include "screens/theoryscreen.h"
 #include "support/controls.h"
 #include "support/dialogrecorder.h"
+#include "support/languagecodes.h"
 #include "widgets/components.h"
 
 #include <QApplication>
@@ -31,6 +33,7 @@ namespace {
 
 const QString russianStart = QStringLiteral("Лабораторная работа № 16");
 const QString kazakhStart = QStringLiteral("№ 16 зертханалық жұмыс");
+const QString englishStart = QStringLiteral("Laboratory work No. 16");
 
 void click(QWidget* screen, const char* name) {
     QWidget* w = control(screen, name);
@@ -91,8 +94,9 @@ void TestTheoryScreen::init() {
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
     setDataFolder(folder_->path());
-    for (const QString& name : {QStringLiteral("LR6TRus.RTF"), QStringLiteral("LR6TKaz.RTF")})
-        QVERIFY(QFile::copy(shippedFile(name), QDir(folder_->path()).filePath(name)));
+    for (const Language& l : languages())
+        QVERIFY(
+            QFile::copy(shippedFile(l.theoryFile), QDir(folder_->path()).filePath(l.theoryFile)));
     set_ = std::make_unique<ScreenSet>();
 }
 
@@ -107,10 +111,12 @@ void TestTheoryScreen::showsTheFileOfTheLanguage_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Kazakh") << languages::kazakh << kazakhStart
+    QTest::newRow("Kazakh") << testing::codes::kazakh << kazakhStart
                             << QStringLiteral("Зертханалық жұмыстың теориялық бөлімі");
-    QTest::newRow("Russian") << languages::russian << russianStart
+    QTest::newRow("Russian") << testing::codes::russian << russianStart
                              << QStringLiteral("Теоретическая часть лабораторной работы");
+    QTest::newRow("English") << testing::codes::english << englishStart
+                             << QStringLiteral("Theoretical part of the laboratory work");
     QTest::newRow("before any choice: Russian")
         << QString() << russianStart << QStringLiteral("Теоретическая часть лабораторной работы");
 }
@@ -146,14 +152,16 @@ void TestTheoryScreen::showsTheFileOfTheLanguage() {
 void TestTheoryScreen::reloadsOnEveryShowing_data() {
     QTest::addColumn<QString>("secondLanguage");
     QTest::addColumn<QString>("secondStart");
-    QTest::newRow("Russian, then Kazakh") << languages::kazakh << kazakhStart;
-    QTest::newRow("Russian twice, the file changed between") << languages::russian << "Changed";
+    QTest::newRow("Russian, then Kazakh") << testing::codes::kazakh << kazakhStart;
+    QTest::newRow("Russian, then English") << testing::codes::english << englishStart;
+    QTest::newRow("Russian twice, the file changed between")
+        << testing::codes::russian << "Changed";
 }
 
 void TestTheoryScreen::reloadsOnEveryShowing() {
     QFETCH(QString, secondLanguage);
     QFETCH(QString, secondStart);
-    openTheory(languages::russian);
+    openTheory(testing::codes::russian);
     QCOMPARE(firstLine(text(set_->theory)->toPlainText()), russianStart);
     click(set_->theory, "backButton");
     replaceFile(QStringLiteral("LR6TRus.RTF"), R"({\rtf1 Changed\par})");
@@ -189,7 +197,7 @@ void TestTheoryScreen::fileThatCannotBeShown() {
     QFETCH(QString, error);
     TheoryScreen* t = set_->theory;
     if (shownBefore) {
-        openTheory(languages::kazakh);
+        openTheory(testing::codes::kazakh);
         click(t, "backButton");
     }
 #ifndef Q_OS_UNIX
@@ -224,7 +232,7 @@ void TestTheoryScreen::fileThatCannotBeShown() {
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
 #endif
 
-    openTheory(languages::kazakh);
+    openTheory(testing::codes::kazakh);
     QCOMPARE(dialogs_->errors.size(), 1);
     const QString message = dialogs_->errors.first();
     QVERIFY2(message.contains(error), qPrintable(message));
@@ -247,14 +255,26 @@ void TestTheoryScreen::theoryTexts_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("letters"); // what only this language's text carries
-    QTest::newRow("Russian") << "LR6TRus.RTF" << russianStart << "ыэё";
-    QTest::newRow("Kazakh") << "LR6TKaz.RTF" << kazakhStart << "ҚқұңөғүәіӘ";
+    QTest::addColumn<QString>("formula"); // the start of the resistor formula's line
+    QTest::newRow("Russian") << "LR6TRus.RTF" << russianStart << "ыэё"
+                             << "R = t / (2,3 · C · lg(U";
+    QTest::newRow("Kazakh") << "LR6TKaz.RTF" << kazakhStart << "ҚқұңөғүәіӘ"
+                            << "R = t / (2,3 · C · lg(U";
+    QTest::newRow("English") << "LR6TEng.RTF" << englishStart << "wWqQ"
+                             << "R = t / (2.3 · C · lg(U";
+    // Every language's theory file is shipped, and an RTF file.
+    for (const Language& l : languages()) {
+        QFile f(shippedFile(l.theoryFile));
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(l.theoryFile));
+        QVERIFY2(f.read(5) == "{\\rtf", qPrintable(l.theoryFile));
+    }
 }
 
 void TestTheoryScreen::theoryTexts() {
     QFETCH(QString, file);
     QFETCH(QString, start);
     QFETCH(QString, letters);
+    QFETCH(QString, formula);
     QFile f(shippedFile(file));
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
@@ -272,6 +292,11 @@ void TestTheoryScreen::theoryTexts() {
     for (const QChar c : QStringLiteral("ќЌўЎѕЅјЈґҐїЇєЄ"))
         QVERIFY2(!text.contains(c), qPrintable(QString(c)));
     QVERIFY(!text.contains(u'\\') && !text.contains(u'{') && !text.contains(u'}'));
+    // The English text has no Cyrillic but the Г and П that name the filters.
+    if (file == QLatin1String("LR6TEng.RTF"))
+        for (const QChar c : text)
+            QVERIFY2(c.script() != QChar::Script_Cyrillic || c == u'Г' || c == u'П',
+                     qPrintable(QString(c)));
     QVERIFY(text.contains(QStringLiteral("U(t) = U0·e−t/(R·C)")));
 
     const QTextBlock title = d.firstBlock();
@@ -280,7 +305,7 @@ void TestTheoryScreen::theoryTexts() {
     int formulas = 0;
     int steps = 0;
     for (QTextBlock b = d.firstBlock(); b.isValid(); b = b.next()) {
-        if (b.text().startsWith(QStringLiteral("R = t / (2,3 · C · lg(U"))) {
+        if (b.text().startsWith(formula)) {
             QCOMPARE(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
             ++formulas;
         }

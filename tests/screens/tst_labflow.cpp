@@ -2,6 +2,7 @@
 // screens are hidden and shown, what each lab-work step opens and the language choice.
 #include "screens/labstate.h"
 #include "screens/navigator.h"
+#include "support/languagecodes.h"
 
 #include <QtTest>
 
@@ -18,13 +19,14 @@ private slots:
         for (int i = 0; i < Navigator::kStepCount; ++i) {
             const QString name = QString::number(i);
             navigator_->setPage(Step(i), {[this, name] { log_ << "show " + name; },
-                                          [this, name] { log_ << "hide " + name; }});
+                                          [this, name] { log_ << "hide " + name; },
+                                          [this, name] { log_ << "focus " + name; }});
         }
     }
 
     void startsRussianOnTheStartStepWithOnlyTheTheoryOpen() {
-        QCOMPARE(state_->language(), languages::russian);
-        QVERIFY(!state_->isKazakh());
+        QCOMPARE(state_->language(), testing::codes::russian);
+        QCOMPARE(&state_->languageRow(), &languages().front());
         QCOMPARE(navigator_->current(), Step::Start);
         QVERIFY(state_->isUnlocked(LabPart::Theory));
         QVERIFY(!state_->isUnlocked(LabPart::Practical));
@@ -42,16 +44,34 @@ private slots:
         QCOMPARE(navigator_->previous(), Step::About);
     }
 
+    void goCanShowTheNextScreenFirst() {
+        navigator_->go(Step::About, Navigator::Handover::ShowFirst);
+        QCOMPARE(log_, (QStringList{"show 1", "hide 0"}));
+        QCOMPARE(navigator_->current(), Step::About);
+        QCOMPARE(navigator_->previous(), Step::Start);
+        log_.clear();
+        // Going to the step that is current shows its screen and leaves it shown.
+        navigator_->go(Step::About, Navigator::Handover::ShowFirst);
+        QCOMPARE(log_, (QStringList{"hide 1", "show 1"}));
+    }
+
     void languageChoiceSetsTheStateBeforeTheStudentScreenShows() {
         QStringList heard;
         navigator_->onLanguageChosen = [&](const QString& code) {
             heard << code + " while " + state_->language() + ", " + QString::number(log_.size());
         };
-        navigator_->chooseLanguage(languages::kazakh);
+        navigator_->chooseLanguage(testing::codes::kazakh);
         QCOMPARE(heard, QStringList{"kk while kk, 0"});
-        QCOMPARE(log_, (QStringList{"hide 0", "show 2"}));
-        QVERIFY(state_->isKazakh());
+        QCOMPARE(log_, (QStringList{"show 2", "hide 0"}));
+        QCOMPARE(state_->languageRow().code, testing::codes::kazakh);
         QCOMPARE(navigator_->previous(), Step::Start);
+    }
+
+    // The focus goes into the student screen's first field only when asked, between its
+    // showing and the start screen's hiding.
+    void languageChoiceFocus() {
+        navigator_->chooseLanguage(testing::codes::russian, Navigator::Focus::FirstField);
+        QCOMPARE(log_, (QStringList{"show 2", "focus 2", "hide 0"}));
     }
 
     void partsOpenInOrderAndStayOpen() {
@@ -69,7 +89,7 @@ private slots:
         QVERIFY(state_->isUnlocked(LabPart::Report));
         // A new language and another round: nothing closes again.
         navigator_->go(Step::Start);
-        navigator_->chooseLanguage(languages::russian);
+        navigator_->chooseLanguage(testing::codes::russian);
         navigator_->go(Step::LabMenu);
         navigator_->theoryRead();
         QVERIFY(state_->isUnlocked(LabPart::Practical));
@@ -80,6 +100,42 @@ private slots:
         state_->measurements[size_t(kResistanceField - 1)] = QStringLiteral("12,5");
         QCOMPARE(state_->resistance(), QStringLiteral("12,5"));
         QCOMPARE(dischargeTimes(state_->measurements)[0], QString());
+    }
+
+    void measurementsAreReadByWhatTheyHold() {
+        for (int i = 0; i < kEntryFieldCount; ++i)
+            state_->measurements[size_t(i)] = QStringLiteral("field %1").arg(i + 1);
+        QCOMPARE(state_->residualVoltage(), QStringLiteral("field 1"));
+        QCOMPARE(state_->permissibleVoltage(), QStringLiteral("field 2"));
+        QCOMPARE(state_->requiredTime(), QStringLiteral("field 3"));
+        QCOMPARE(state_->capacitance(), QStringLiteral("field 4"));
+        QCOMPARE(state_->resistance(), QStringLiteral("field 5"));
+        using Filter = LabState::Filter;
+        for (int position = 1; position <= 3; ++position) {
+            QCOMPARE(state_->dischargeTime(Filter::G, position),
+                     QStringLiteral("field %1").arg(5 + position));
+            QCOMPARE(state_->dischargeTime(Filter::P, position),
+                     QStringLiteral("field %1").arg(8 + position));
+        }
+    }
+
+    void everyLanguageIsARowOfItsOwn() {
+        QCOMPARE(languages().front().code, sourceLanguage());
+        QStringList codes, controls, theories;
+        for (const Language& l : languages()) {
+            codes << l.code;
+            controls << l.startControl;
+            theories << l.theoryFile;
+            QCOMPARE(&language(l.code), &l);
+        }
+        for (const char* code : {"ru", "kk", "en"})
+            QVERIFY2(codes.contains(QLatin1String(code)), code);
+        QCOMPARE(codes.removeDuplicates(), 0);
+        QCOMPARE(controls.removeDuplicates(), 0);
+        QCOMPARE(theories.removeDuplicates(), 0);
+        // A code no row has is read as the source language.
+        QCOMPARE(&language(QStringLiteral("xx")), &languages().front());
+        QCOMPARE(&language(QString()), &languages().front());
     }
 
 private:

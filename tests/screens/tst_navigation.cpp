@@ -11,17 +11,24 @@
 #include "screens/theoryscreen.h"
 #include "support/controls.h"
 #include "support/dialogrecorder.h"
+#include "support/languagecodes.h"
 #include "widgets/art.h"
 #include "widgets/components.h"
 
 #include "core/datafolder.h"
 #include "report/engine/labreport.h"
+#include "report/previewwindow.h"
+#include "report/progresswindow.h"
+#include "report/reportcomponent.h"
+#include "widgets/dialogs.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHash>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -39,6 +46,26 @@ void click(QWidget* w) {
 void click(QWidget* screen, const char* name) {
     click(control(screen, name));
 }
+
+// Records, in order, each screen shown ("show StudentScreen") or hidden.
+class HandoverLog : public QObject {
+public:
+    explicit HandoverLog(const ScreenSet& s) {
+        for (QWidget* w : QList<QWidget*>{s.start, s.about, s.student, s.labMenu, s.theory,
+                                          s.practical, s.graph})
+            w->installEventFilter(this);
+    }
+    QStringList entries;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            entries << (event->type() == QEvent::Show ? QStringLiteral("show ")
+                                                      : QStringLiteral("hide ")) +
+                           watched->objectName();
+        return false;
+    }
+};
 
 QList<QWidget*> visibleScreens(const ScreenSet& s) {
     QList<QWidget*> all{s.start, s.about, s.student, s.labMenu, s.theory, s.practical, s.graph};
@@ -73,7 +100,7 @@ private slots:
         const QRect desk = QGuiApplication::primaryScreen()->virtualGeometry();
         QCOMPARE(set_->start->pos(), QPoint(desk.left() + std::max(0, (desk.width() - 507) / 2),
                                             desk.top() + std::max(0, (desk.height() - 235) / 2)));
-        QCOMPARE(set_->state().language(), languages::russian); // until a flag is chosen
+        QCOMPARE(set_->state().language(), testing::codes::russian); // until a flag is chosen
         QVERIFY(set_->start->windowFlags() & Qt::FramelessWindowHint);
 
         // A 1-pixel frame in the window colour around the gradient, lime at its top row.
@@ -86,23 +113,178 @@ private slots:
     }
 
     void flagsChooseTheLanguage_data() {
-        QTest::addColumn<bool>("kazakh");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("group");
-        QTest::newRow("Kazakh") << true << languages::kazakh << "Топ";
-        QTest::newRow("Russian") << false << languages::russian << "Группа";
+        const QHash<QString, QString> groups{{testing::codes::russian, "Группа"},
+                                             {testing::codes::kazakh, "Топ"},
+                                             {testing::codes::english, "Group"}};
+        for (const Language& l : languages())
+            QTest::newRow(qPrintable(l.code)) << l.code << groups.value(l.code);
     }
     void flagsChooseTheLanguage() {
-        QFETCH(bool, kazakh);
         QFETCH(QString, language);
         QFETCH(QString, group);
-        click(set_->start, kazakh ? "kazakhFlag" : "russianFlag");
+        click(set_->start, qPrintable(vlr16::language(language).startControl));
         QCOMPARE(set_->state().language(), language);
         QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->student});
-        QCOMPARE(control<HeaderLabel>(set_->student, "groupLabel")->caption(), group);
-        QCOMPARE(control(set_->student, "groupEdit")->accessibleName(), group);
+        const QString caption = control<HeaderLabel>(set_->student, "groupLabel")->caption();
+        if (!group.isEmpty()) // a language this test knows
+            QCOMPARE(caption, group);
+        QCOMPARE(control(set_->student, "groupEdit")->accessibleName(), caption);
         QVERIFY(QTest::qWaitForWindowActive(set_->student));
         QCOMPARE(QApplication::focusWidget(), control(set_->student, "groupEdit"));
+    }
+
+    // The English flag: the third choice of the same look, inside the unchanged start screen,
+    // reached by the mouse, the keyboard (Tab, then Space) and an accessible action.
+    void englishIsChosenByMouseKeyboardAndAccessibleAction_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("mouse") << "mouse";
+        QTest::newRow("keyboard") << "keyboard";
+        QTest::newRow("accessible action") << "action";
+    }
+    void englishIsChosenByMouseKeyboardAndAccessibleAction() {
+        QFETCH(QString, way);
+        auto* flag = control<Picture>(set_->start, "englishFlag");
+        QCOMPARE(flag->art(), Art::FlagUnitedKingdom);
+        QCOMPARE(flag->accessibleName(), QStringLiteral("English"));
+        QCOMPARE(control<HeaderLabel>(set_->start, "englishLabel")->caption(),
+                 QStringLiteral("English"));
+        const QRect client = set_->start->client()->rect();
+        QVERIFY(client.contains(flag->geometry()));
+        for (const char* other :
+             {"kazakhFlag", "russianFlag", "emblem", "imprintLabel", "kazakhLabel", "russianLabel"})
+            QVERIFY2(!control(set_->start, other)->geometry().intersects(flag->geometry()), other);
+        QVERIFY(QTest::qWaitForWindowActive(set_->start));
+        if (way == QLatin1String("mouse")) {
+            click(flag);
+        } else if (way == QLatin1String("keyboard")) {
+            for (int i = 0; i < 3 && QApplication::focusWidget() != flag; ++i)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                            : static_cast<QWidget*>(set_->start),
+                                Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), flag);
+            QCOMPARE(set_->state().language(), testing::codes::russian); // only Space chooses
+            QTest::keyClick(flag, Qt::Key_Space);
+        } else {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(flag);
+            QVERIFY(a && a->actionInterface());
+            QCOMPARE(a->role(), QAccessible::Button);
+            a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+        // The accessible press clicks as a button does, animated: the choice follows at once.
+        QTRY_COMPARE(set_->state().language(), testing::codes::english);
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->student});
+        QCOMPARE(control<HeaderLabel>(set_->student, "groupLabel")->caption(),
+                 QStringLiteral("Group"));
+    }
+
+    // A start screen that comes up active has no choice in the focus: a Space or an Enter
+    // typed at once chooses no language.
+    void freshStartScreenChoosesNothingByKey() {
+        QVERIFY(QTest::qWaitForWindowActive(set_->start));
+        QVERIFY(QApplication::focusWidget() != control(set_->start, "englishFlag"));
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                        : static_cast<QWidget*>(set_->start),
+                            key);
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->start});
+        QCOMPARE(set_->state().language(), testing::codes::russian);
+    }
+
+    // The Kazakh flag leaves the focus to the student screen's activation, which gives it to
+    // the control that had it when the screen was last left: after a completed Enter chain,
+    // the panel, so no caret shows. The Russian flag (and the English) puts it into the group
+    // field. The language's row says which.
+    void languageChoiceFocus_data() {
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<QString>("focus");
+        for (const Language& l : languages())
+            QTest::newRow(qPrintable(l.code))
+                << l.startControl << (l.focusFirstField ? "groupEdit" : "focusPanel");
+        QCOMPARE(vlr16::language(testing::codes::kazakh).focusFirstField, false);
+        QCOMPARE(vlr16::language(testing::codes::russian).focusFirstField, true);
+    }
+    void languageChoiceFocus() {
+        QFETCH(QString, flag);
+        QFETCH(QString, focus);
+        click(set_->start, "russianFlag");
+        StudentScreen* s = set_->student;
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        for (const char* field : {"groupEdit", "surnameEdit", "nameEdit"}) {
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+            QTest::keyClick(control(s, field), Qt::Key_Return);
+        }
+        QCOMPARE(QApplication::focusWidget(), control(s, "focusPanel"));
+        click(s, "nextButton");
+        click(set_->labMenu, "backButton");
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        QCOMPARE(QApplication::focusWidget(), control(s, "focusPanel"));
+        click(s, "backButton");
+        QVERIFY(QTest::qWaitForWindowActive(set_->start));
+        click(set_->start, qPrintable(flag));
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        QCOMPARE(QApplication::focusWidget(), control(s, qPrintable(focus)));
+        QVERIFY(control<TextField>(s, "groupEdit")->text().isEmpty());
+    }
+
+    // Each move hides and shows in its own order: moving on from the start screen, to the
+    // graphs and back from the lab menu, the next screen shows before the current one hides.
+    void handoverOrder_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("log");
+        using Step = Navigator::Step;
+        const auto row = [](const char* name, Step from, const char* control, const char* first,
+                            const char* second) {
+            QTest::newRow(name) << int(from) << control << QStringList{first, second};
+        };
+        row("Kazakh flag", Step::Start, "kazakhFlag", "show StudentScreen", "hide StartScreen");
+        row("Russian flag", Step::Start, "russianFlag", "show StudentScreen", "hide StartScreen");
+        row("English flag", Step::Start, "englishFlag", "show StudentScreen", "hide StartScreen");
+        row("About", Step::Start, "aboutButton", "show AboutScreen", "hide StartScreen");
+        row("About closed", Step::About, "closeButton", "hide AboutScreen", "show StartScreen");
+        row("student: next", Step::Student, "nextButton", "hide StudentScreen",
+            "show LabMenuScreen");
+        row("student: back", Step::Student, "backButton", "hide StudentScreen", "show StartScreen");
+        row("lab menu: theory", Step::LabMenu, "theoryButton", "hide LabMenuScreen",
+            "show TheoryScreen");
+        row("lab menu: practical", Step::LabMenu, "practicalButton", "hide LabMenuScreen",
+            "show PracticalScreen");
+        row("lab menu: back", Step::LabMenu, "backButton", "show StudentScreen",
+            "hide LabMenuScreen");
+        row("theory: back", Step::Theory, "backButton", "hide TheoryScreen", "show LabMenuScreen");
+        row("practical: back", Step::Practical, "backButton", "show GraphScreen",
+            "hide PracticalScreen");
+        row("graph: back", Step::Graph, "backButton", "hide GraphScreen", "show LabMenuScreen");
+    }
+    void handoverOrder() {
+        QFETCH(int, from);
+        QFETCH(QString, control);
+        QFETCH(QStringList, log);
+        set_->state().unlock(LabPart::Practical);
+        set_->navigator().go(Navigator::Step(from));
+        const QList<Screen*> screens{set_->start,  set_->about,     set_->student, set_->labMenu,
+                                     set_->theory, set_->practical, set_->graph};
+        Screen* screen = screens[from];
+        QVERIFY(screen->isVisible());
+        HandoverLog handover(*set_);
+        click(screen, qPrintable(control));
+        QCOMPARE(handover.entries, log);
+    }
+
+    // Every screen carries the emblem as its window icon, and the desktop knows the program
+    // by its menu entry.
+    void windowsCarryTheEmblem() {
+        configureApplication(*qApp);
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("kz.edu.vlr16"));
+        const QImage emblem = emblemIcon().pixmap(48).toImage();
+        QVERIFY(!emblem.isNull());
+        QCOMPARE(emblem.size(), QSize(48, 48));
+        QVERIFY(emblem.pixelColor(24, 24).alpha() > 0);
+        for (QWidget* w : QList<QWidget*>{set_->start, set_->about, set_->student, set_->labMenu,
+                                          set_->theory, set_->practical, set_->graph})
+            QVERIFY2(w->windowIcon().pixmap(48).toImage() == emblem, qPrintable(w->objectName()));
     }
 
     void aboutAndBack() {
@@ -292,34 +474,36 @@ private slots:
     void languageSwitchesBothWays() {
         auto* course = control<HeaderLabel>(set_->labMenu, "courseLabel");
         QCOMPARE(course->caption(), QStringLiteral("ЭЛЕКТРОБЕЗОПАСНОСТЬ"));
-        set_->setLanguage(languages::kazakh);
+        set_->setLanguage(testing::codes::kazakh);
         QCOMPARE(course->caption(), QStringLiteral("ЭЛЕКТРҚАУІПСІЗДІГІ"));
         QCOMPARE(control<FlatButton>(set_->labMenu, "theoryButton")->accessibleName(),
                  QStringLiteral("Зертханалық жұмыстың теориялық бөлімі"));
-        set_->setLanguage(languages::russian);
+        set_->setLanguage(testing::codes::russian);
         QCOMPARE(course->caption(), QStringLiteral("ЭЛЕКТРОБЕЗОПАСНОСТЬ"));
         QCOMPARE(control<FlatButton>(set_->labMenu, "theoryButton")->accessibleName(),
                  QStringLiteral("Теоретическая часть лабораторной работы"));
         // Texts that are the same in both languages stay.
-        set_->setLanguage(languages::kazakh);
+        set_->setLanguage(testing::codes::kazakh);
         QCOMPARE(control<HeaderLabel>(set_->labMenu, "imprintLabel")->caption(),
                  QStringLiteral("Алматы  2026"));
         QCOMPARE(control(set_->labMenu, "backButton")->toolTip(), QStringLiteral("Назад"));
     }
 
-    // The student's captions end before their fields in both languages: a Kazakh caption
-    // too long for our fonts is set a size smaller; the Russian ones keep their size.
+    // The student's captions end before their fields in every language: a Kazakh caption
+    // too long for our fonts is set a size smaller; the Russian and English ones keep their size.
     void studentCaptionsEndBeforeTheirFields_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("smaller");
-        QTest::newRow("Kazakh") << languages::kazakh << true;
-        QTest::newRow("Russian") << languages::russian << false;
+        for (const Language& l : languages())
+            QTest::newRow(qPrintable(l.code)) << l.code << (l.code == testing::codes::kazakh);
     }
     void studentCaptionsEndBeforeTheirFields() {
         QFETCH(QString, language);
         QFETCH(bool, smaller);
-        set_->setLanguage(languages::kazakh == language ? languages::russian : languages::kazakh);
-        click(set_->start, language == languages::kazakh ? "kazakhFlag" : "russianFlag");
+        for (const Language& l : languages())
+            if (l.code != language)
+                set_->setLanguage(l.code);
+        click(set_->start, qPrintable(vlr16::language(language).startControl));
         int smallest = 19;
         for (const auto& [caption, field] :
              {std::pair{"groupLabel", "groupEdit"}, std::pair{"surnameLabel", "surnameEdit"},
@@ -331,9 +515,19 @@ private slots:
         QCOMPARE(smallest < 19, smaller);
     }
 
-    void kazakhTextsUseKazakhLetters() {
-        // Every text of every screen shown in Kazakh, the accessible names and texts included,
-        // and the report's Kazakh texts: a table of (where, text).
+    // Every text of every screen shown in each language, the accessible names and texts
+    // included, the report's texts and its preview and progress windows: a table of
+    // (where, text) per language. Kazakh is written in its own letters; English shows no
+    // Cyrillic but the Г and П of the filters; Russian and Kazakh show no Latin word beyond
+    // those the lab's texts print. The start screen, which names each language in its own
+    // words, and About are the same in every language.
+    void textsAreWrittenInTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        for (const Language& l : languages())
+            QTest::newRow(qPrintable(l.code)) << l.code;
+    }
+    void textsAreWrittenInTheLanguage() {
+        QFETCH(QString, language);
         QList<std::pair<QString, QString>> table;
         const auto collect = [&table](QWidget* screen) {
             QList<QWidget*> widgets = screen->findChildren<QWidget*>();
@@ -345,30 +539,81 @@ private slots:
                 if (auto* b = qobject_cast<QAbstractButton*>(w))
                     table.append({where, b->text()});
                 table.append({where, w->toolTip()});
+                table.append({where + QStringLiteral("#title"), w->windowTitle()});
                 if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w))
                     for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description,
                                                 QAccessible::Value, QAccessible::Help})
-                        table.append({where + u'#' + QString::number(t), a->text(t)});
+                        // A screen's own name is its identifier, the same in every language.
+                        if (a->text(t) != w->objectName())
+                            table.append({where + u'#' + QString::number(t), a->text(t)});
             }
         };
-        click(set_->start, "kazakhFlag");
+        // The screens every language shares: the start screen with its choice and About.
+        QList<std::pair<QString, QString>> shared;
+        std::swap(table, shared);
+        for (QWidget* screen :
+             {static_cast<QWidget*>(set_->start), static_cast<QWidget*>(set_->about)})
+            collect(screen);
+        std::swap(table, shared);
+
+        click(set_->start, qPrintable(vlr16::language(language).startControl));
+        QCOMPARE(set_->state().language(), language);
         using Step = Navigator::Step;
-        const std::pair<Step, QWidget*> steps[] = {
-            {Step::Start, set_->start},     {Step::About, set_->about},
-            {Step::Student, set_->student}, {Step::LabMenu, set_->labMenu},
-            {Step::Theory, set_->theory},   {Step::Practical, set_->practical},
-            {Step::Graph, set_->graph}};
+        const std::pair<Step, QWidget*> steps[] = {{Step::Student, set_->student},
+                                                   {Step::LabMenu, set_->labMenu},
+                                                   {Step::Theory, set_->theory},
+                                                   {Step::Practical, set_->practical},
+                                                   {Step::Graph, set_->graph}};
         for (const auto& [step, screen] : steps) {
             set_->navigator().go(step);
             QVERIFY(screen->isVisible());
             collect(screen);
         }
         report::LabReport report;
-        report.setTexts(); // in the Kazakh translation the flag installed
+        report.setTexts(); // in the translation the flag installed
         for (const report::LabelText& t : report::labelTexts())
             table.append(
                 {QString::fromLatin1(t.label), report.label(QString::fromLatin1(t.label)).text()});
+        ReportComponent component;
+        PreviewWindow preview(component);
+        collect(&preview);
+        ProgressWindow progress;
+        collect(&progress);
+        // The messages the program writes itself.
+        dialogs_->messages.clear();
+        set_->navigator().go(Step::Student);
+        QTest::keyClick(control(set_->student, "groupEdit"), Qt::Key_Return);
+        set_->navigator().go(Step::Practical);
+        QTest::keyClick(control(set_->practical, "residualVoltageEdit"), Qt::Key_Return);
+        QCOMPARE(dialogs_->messages.size(), 2);
+        for (const QString& m : dialogs_->messages)
+            table.append({QStringLiteral("message"), m});
+        table.append({QStringLiteral("box title"), applicationTitle()});
 
+        // The languages beside Russian and Kazakh are written in Latin letters.
+        if (language != testing::codes::russian && language != testing::codes::kazakh) {
+            for (const auto& [where, text] : table)
+                for (QChar c : text)
+                    QVERIFY2(c.script() != QChar::Script_Cyrillic || c == u'Г' || c == u'П',
+                             qPrintable(QStringLiteral("%1: \"%2\"").arg(where, text)));
+            if (language == testing::codes::english)
+                QVERIFY(table.contains(
+                    {QStringLiteral("message"), QStringLiteral("The group is NOT entered")}));
+            return;
+        }
+        // Latin words: the symbols and units of the formulas, the switches, and the report
+        // windows' own English ("Preview", "No data to print", "Page 1 from 2", "Progress").
+        const QStringList latinWords{"R",    "U",  "C",     "t",       "lg",       "S",
+                                     "KB",   "B",  "PDF",   "Preview", "Progress", "No",
+                                     "data", "to", "print", "Page",    "from"};
+        const QRegularExpression latin(QStringLiteral("[A-Za-z]+"));
+        for (const auto& [where, text] : table)
+            for (const QRegularExpressionMatch& m : latin.globalMatch(text))
+                QVERIFY2(latinWords.contains(m.captured()),
+                         qPrintable(QStringLiteral("%1: \"%2\"").arg(where, text)));
+        if (language != testing::codes::kazakh)
+            return;
+        table += shared;
         const QString substitutes = QStringLiteral("ќЌўЎѕЅјЈґҐїЇєЄ");
         QString kazakhLetters;
         for (const auto& [where, text] : table) {
@@ -386,6 +631,8 @@ private slots:
             {QStringLiteral("StartScreen/kazakhFlag#0"), QStringLiteral("Қазақша")}));
         QVERIFY(table.contains(
             {QStringLiteral("NormalLabel5"), QStringLiteral("Студенттің тегі, аты")}));
+        // Kazakh keeps the Russian messages.
+        QVERIFY(table.contains({QStringLiteral("message"), QStringLiteral("НЕ введена группа")}));
     }
 
     void controlsAreAccessible() {

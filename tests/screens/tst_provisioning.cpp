@@ -1,7 +1,10 @@
-// The data folder provisioned at start-up from the installed data: created when missing,
-// missing files copied, files that are there kept byte for byte, and a folder that cannot be
-// made reported in one error box while start-up goes on.
+// The data folder provisioned at start-up from the site folder and the installed data:
+// created when missing, missing files copied, untouched copies following a changed source,
+// changed copies and the student's own files kept byte for byte, and a folder that cannot
+// be made reported in one error box while start-up goes on.
 #include "core/datafolder.h"
+#include "core/failure.h"
+#include "core/files.h"
 #include "core/provisioning.h"
 #include "screens/screenset.h"
 #include "screens/startscreen.h"
@@ -10,8 +13,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 using namespace vlr16;
 
@@ -28,10 +38,13 @@ void writeFiles(const QString& folder, const Files& files) {
     }
 }
 
+// Every file in the folder but the provisioning manifest.
 Files readFiles(const QString& folder) {
     Files files;
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (name == provisioningManifestName())
+            continue;
         QFile file(dir.filePath(name));
         files[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
     }
@@ -74,7 +87,7 @@ private slots:
         writeFiles(source, installed);
         if (folderThere)
             writeFiles(folder, before);
-        provisionDataFolder(source, folder);
+        provisionDataFolder({}, source, folder);
         QCOMPARE(readFiles(folder), after); // no temporary file left either
         QCOMPARE(readFiles(source), installed);
     }
@@ -86,10 +99,162 @@ private slots:
         for (const QString& name : installed.keys())
             QVERIFY(QFile::setPermissions(QDir(source).filePath(name), QFileDevice::ReadOwner));
         const QString folder = dir.filePath(QStringLiteral("ZELVO"));
-        provisionDataFolder(source, folder);
+        provisionDataFolder({}, source, folder);
         QCOMPARE(readFiles(folder), installed);
         for (const QString& name : installed.keys())
             QVERIFY(QFileInfo(QDir(folder).filePath(name)).permissions() & QFileDevice::WriteOwner);
+    }
+
+    // One data file over two starts: the first provisions it, then the site file and the
+    // installed file may change or appear and the student may edit the copy; the second
+    // start must leave the student's edit, else bring the copy to the file that wins.
+    void copiesFollowTheirSource_data() {
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<bool>("installedChanged");
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray ownEdit("{\"supply_kV\": 3}");
+        for (const char* site : {"absent", "unchanged", "changed", "added"})
+            for (bool installedChanged : {false, true})
+                for (bool edited : {false, true}) {
+                    const QString s = QLatin1String(site);
+                    QByteArray expected = s == QLatin1String("changed") ? "site 2"
+                                          : s == QLatin1String("absent")
+                                              ? (installedChanged ? "installed 2" : "installed 1")
+                                              : "site 1";
+                    if (edited)
+                        expected = ownEdit;
+                    QTest::addRow("site %s, installed %s, copy %s", site,
+                                  installedChanged ? "changed" : "unchanged",
+                                  edited ? "edited" : "untouched")
+                        << s << installedChanged << edited << expected;
+                }
+    }
+    void copiesFollowTheirSource() {
+        QFETCH(QString, site);
+        QFETCH(bool, installedChanged);
+        QFETCH(bool, edited);
+        QFETCH(QByteArray, expected);
+        QTemporaryDir dir;
+        const QString name = QStringLiteral("LR16ElRab.json");
+        const QString siteFolder = dir.filePath(QStringLiteral("etc/vlr16/data"));
+        const QString source = dir.filePath(QStringLiteral("usr/share/vlr16/data"));
+        const QString folder = dir.filePath(QStringLiteral("home/ZELVO"));
+        writeFiles(source, {{name, "installed 1"}, {QStringLiteral("LR6TRus.RTF"), "theory"}});
+        if (site == QLatin1String("unchanged") || site == QLatin1String("changed"))
+            writeFiles(siteFolder, {{name, "site 1"}});
+        provisionDataFolder(siteFolder, source, folder);
+        const Files own{{QStringLiteral("G1.bmp"), "BM chart"},
+                        {QStringLiteral("notes.txt"), "mine"}};
+        writeFiles(folder, own);
+
+        if (edited)
+            writeFiles(folder, {{name, "{\"supply_kV\": 3}"}});
+        if (installedChanged)
+            writeFiles(source, {{name, "installed 2"}});
+        if (site == QLatin1String("changed"))
+            writeFiles(siteFolder, {{name, "site 2"}});
+        if (site == QLatin1String("added"))
+            writeFiles(siteFolder, {{name, "site 1"}});
+        provisionDataFolder(siteFolder, source, folder);
+
+        Files after = own;
+        after[name] = expected;
+        after[QStringLiteral("LR6TRus.RTF")] = "theory";
+        QCOMPARE(readFiles(folder), after); // no temporary file left either
+        // Nothing changes at the next start, and the installed and site files stay.
+        provisionDataFolder(siteFolder, source, folder);
+        QCOMPARE(readFiles(folder), after);
+        QCOMPARE(readFiles(source)[name], installedChanged ? "installed 2" : "installed 1");
+    }
+
+    // A copy left by a version of the program that kept no manifest follows its source only
+    // when it holds exactly the current version; a file the program never provisioned, or
+    // one it cannot read as a copy (a link, a folder), is never touched.
+    void filesTheProgramDidNotRecordStay() {
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("data"));
+        const QString folder = dir.filePath(QStringLiteral("ZELVO"));
+        writeFiles(source, {{QStringLiteral("a.json"), "1"}, {QStringLiteral("b.json"), "1"}});
+        writeFiles(folder, {{QStringLiteral("a.json"), "1"}, {QStringLiteral("b.json"), "own"}});
+        Files after{{QStringLiteral("a.json"), "2"}, {QStringLiteral("b.json"), "own"}};
+#ifndef Q_OS_WIN
+        // A link holding the very version provisioning would copy is still someone's own.
+        writeFiles(source, {{ QStringLiteral("c.json"), "1" }});
+        writeFiles(folder, {{ QStringLiteral("target"), "1" }});
+        QVERIFY(QFile::link(QDir(folder).filePath(QStringLiteral("target")),
+                            QDir(folder).filePath(QStringLiteral("c.json"))));
+        after[QStringLiteral("c.json")] = "1";
+        after[QStringLiteral("target")] = "1";
+#endif
+        provisionDataFolder({}, source, folder);
+        for (const QString& name : readFiles(source).keys())
+            writeFiles(source, {{name, "2"}});
+        provisionDataFolder({}, source, folder);
+        QCOMPARE(readFiles(folder), after);
+#ifndef Q_OS_WIN
+        QVERIFY(QFileInfo(QDir(folder).filePath(QStringLiteral("c.json"))).isSymLink());
+#endif
+    }
+
+    // The manifest: what provisioning copied, by checksum; anything else in it is ignored.
+    void readsTheManifest_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QStringList>("names");
+        const QByteArray sum(64, 'a');
+        QTest::newRow("written by the program")
+            << provisioningManifest({{QStringLiteral("LR6TKaz.RTF"), sum}})
+            << QStringList{"LR6TKaz.RTF"};
+        QTest::newRow("not JSON") << QByteArray("{\"sha256\": {") << QStringList{};
+        QTest::newRow("an array") << QByteArray("[1, 2]") << QStringList{};
+        QTest::newRow("short or upper-case sums")
+            << QByteArray("{\"sha256\": {\"a\": \"abc\", \"b\": \"" + QByteArray(64, 'A') + "\"}}")
+            << QStringList{};
+        QTest::newRow("a number for a sum")
+            << QByteArray("{\"sha256\": {\"a\": 12}}") << QStringList{};
+        QTest::newRow("names with folders")
+            << QByteArray("{\"sha256\": {\"../x\": \"" + sum + "\", \"..\": \"" + sum +
+                          "\", \"ok\": \"" + sum + "\"}}")
+            << QStringList{"ok"};
+    }
+    void readsTheManifest() {
+        QFETCH(QByteArray, json);
+        QFETCH(QStringList, names);
+        QCOMPARE(parseProvisioningManifest(json).keys(), names);
+    }
+
+    // A manifest that cannot be read claims nothing: the copies it named are left alone.
+    void aBrokenManifestClaimsNothing() {
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("data"));
+        const QString folder = dir.filePath(QStringLiteral("ZELVO"));
+        writeFiles(source, {{QStringLiteral("a.json"), "1"}});
+        provisionDataFolder({}, source, folder);
+        writeFiles(folder, {{provisioningManifestName(), "{not json"}});
+        writeFiles(source, {{QStringLiteral("a.json"), "2"}});
+        provisionDataFolder({}, source, folder);
+        QCOMPARE(readFiles(folder), (Files{{QStringLiteral("a.json"), "1"}}));
+    }
+
+    void findsTheSiteFolder_data() {
+        QTest::addColumn<QString>("executableFolder");
+        QTest::addColumn<QString>("site");
+#ifdef Q_OS_WIN
+        QTest::newRow("Windows: none") << "C:/vlr16/bin"
+                                       << "";
+#else
+        QTest::newRow("/usr/bin") << "/usr/bin"
+                                  << "/etc/vlr16/data";
+        QTest::newRow("an unpacked package") << "/tmp/root/usr/bin"
+                                             << "/tmp/root/etc/vlr16/data";
+        QTest::newRow("another prefix") << "/opt/vlr16/bin"
+                                        << "/opt/vlr16/etc/vlr16/data";
+#endif
+    }
+    void findsTheSiteFolder() {
+        QFETCH(QString, executableFolder);
+        QFETCH(QString, site);
+        QCOMPARE(siteDataFolder(executableFolder), site);
     }
 
     void findsTheInstalledData_data() {
@@ -128,6 +293,51 @@ private slots:
         QVERIFY(screens.start->isVisible());
         QCOMPARE(readFiles(dir.path()), (Files{{QStringLiteral("ZELVO"), "not a folder"}}));
     }
+
+#ifdef Q_OS_UNIX
+    // A disk that fills up while the first start copies the data: the system's reason, not
+    // "Unknown error", and no half-copied file (the file-size limit stands in for the disk).
+    void fullDiskWhileCopyingGivesTheReason() {
+        QTemporaryDir dir;
+        const QString from = dir.filePath(QStringLiteral("installed"));
+        const QString to = dir.filePath(QStringLiteral("ZELVO"));
+        writeFiles(from, {{ QStringLiteral("LR6TRus.RTF"), QByteArray(64 * 1024, 'x') }});
+        rlimit saved{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit small = saved;
+        small.rlim_cur = 20000;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        QString message;
+        try {
+            provisionDataFolder({}, from, to);
+        } catch (const Failure& e) {
+            message = e.message();
+        }
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+        QCOMPARE(message, cannotCreateMessage(QDir(to).filePath(QStringLiteral("LR6TRus.RTF")),
+                                              qt_error_string(EFBIG)));
+        QCOMPARE(readFiles(to), Files{});
+    }
+
+    // Without HOME the program says so once and starts; nothing is made at the root.
+    void noHomeFolderIsSaidAndStartUpGoesOn() {
+        testing::DialogRecorder dialogs;
+        const bool rootHadIt = QFileInfo::exists(QStringLiteral("/ZELVO"));
+        const QByteArray home = qgetenv("HOME");
+        qunsetenv("HOME");
+        prepareDataFolder();
+        QLockFile lock(dataFolderLockPath());
+        const bool started = startAsOnlyCopy(lock);
+        qputenv("HOME", home);
+        QCOMPARE(dialogs.errors.size(), 1);
+        QVERIFY2(dialogs.errors[0].contains(QStringLiteral("no home folder")),
+                 qPrintable(dialogs.errors[0]));
+        QVERIFY(started);
+        QCOMPARE(QFileInfo::exists(QStringLiteral("/ZELVO")), rootHadIt);
+    }
+#endif
 };
 
 QTEST_MAIN(TestProvisioning)

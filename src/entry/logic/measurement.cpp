@@ -2,6 +2,7 @@
 
 #include "core/failure.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <array>
@@ -397,7 +398,8 @@ std::optional<EnterOutcome> enterKey(int field, const EntryTexts& texts, QChar s
         return std::nullopt;
     EnterOutcome outcome;
     if (texts[static_cast<std::size_t>(field - 1)].isEmpty()) {
-        outcome.message = QString::fromUtf16(kEmptyValueMessage);
+        // The message in the installed translation's language (Russian, also in Kazakh).
+        outcome.message = QCoreApplication::translate("Measurement", kEmptyValueSource);
         outcome.focus = field;
         return outcome;
     }

@@ -47,6 +47,8 @@ QString printNumber(long double value, QChar separator);
 QString notValidFloatMessage(const QString& text);
 
 inline constexpr const char16_t* kEmptyValueMessage = u"НЕ введено значение";
+inline constexpr const char* kEmptyValueSource =
+    QT_TRANSLATE_NOOP("Measurement", "НЕ введено значение");
 inline constexpr const char16_t* kDivisionByZeroMessage = u"Floating point division by zero";
 inline constexpr const char16_t* kInvalidOperationMessage = u"Invalid floating point operation";
 inline constexpr const char16_t* kOverflowMessage = u"Floating point overflow";

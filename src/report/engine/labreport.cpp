@@ -13,7 +13,7 @@ namespace vlr16::report {
 
 const std::vector<LabelText>& labelTexts() {
     // Russian is the source; the other languages are the translation's context "LabReport".
-    // The formula texts are the same in every language and not marked for translation.
+    // The formula's symbols and indices are translated as well (Kazakh keeps the Russian ones).
     static const std::vector<LabelText> texts{
         {"NormalLabel1", QT_TRANSLATE_NOOP("LabReport", "Лабораторная работа № 16.")},
         {"NormalLabel2",
@@ -31,8 +31,8 @@ const std::vector<LabelText>& labelTexts() {
          QT_TRANSLATE_NOOP("LabReport",
                            "           Рассчитать по формуле оптимальное сопротивление    "
                            "разрядного резистора:                   ")},
-        {"NormalLabel9", "Rраз=t/2.3*Cф*lg(Uост/Uдоп)"},
-        {"NormalLabel10", "Rраз="},
+        {"NormalLabel9", QT_TRANSLATE_NOOP("LabReport", "Rраз=t/2.3*Cф*lg(Uост/Uдоп)")},
+        {"NormalLabel10", QT_TRANSLATE_NOOP("LabReport", "Rраз=")},
         {"NormalLabel11", QT_TRANSLATE_NOOP("LabReport", "Таблица значений t разряда.")},
         {"NormalLabel12", QT_TRANSLATE_NOOP("LabReport", "Цепь разряда.")},
         {"NormalLabel13", QT_TRANSLATE_NOOP("LabReport", "U ост KB")},
@@ -200,10 +200,37 @@ QString LabReport::surnameAndName(const QString& surname, const QString& name) {
 }
 
 void LabReport::setData(const ReportData& data) {
-    label(QStringLiteral("NLData")).setText(data.date);
-    label(QStringLiteral("NLGr")).setText(data.group);
-    label(QStringLiteral("NLFIOStud")).setText(surnameAndName(data.surname, data.name));
-    label(QStringLiteral("NLRaz")).setText(data.resistance);
+    dateField().setText(data.date);
+    groupField().setText(data.group);
+    studentField().setText(surnameAndName(data.surname, data.name));
+    resistanceField().setText(data.resistance);
+}
+
+Label& LabReport::dateField() {
+    return label(QStringLiteral("NLData"));
+}
+Label& LabReport::groupField() {
+    return label(QStringLiteral("NLGr"));
+}
+Label& LabReport::studentField() {
+    return label(QStringLiteral("NLFIOStud"));
+}
+Label& LabReport::resistanceField() {
+    return label(QStringLiteral("NLRaz"));
+}
+Label& LabReport::residualVoltageCell() {
+    return label(QStringLiteral("NLUO"));
+}
+Label& LabReport::permissibleVoltageCell() {
+    return label(QStringLiteral("NLUD"));
+}
+
+Label& LabReport::dischargeTimeCell(Filter filter, int position) {
+    // The Г column under "Г - фильтр", the П column under "П - фильтр"; a row per position.
+    static const char* const cells[2][3] = {{"NormalLabel19", "NormalLabel23", "NormalLabel25"},
+                                            {"NormalLabel22", "NormalLabel24", "NormalLabel26"}};
+    const int column = filter == Filter::G ? 0 : 1;
+    return label(QString::fromLatin1(cells[column][std::clamp(position, 1, 3) - 1]));
 }
 
 void LabReport::setCharts(const QImage& filterG, const QImage& filterP) {
@@ -211,13 +238,18 @@ void LabReport::setCharts(const QImage& filterG, const QImage& filterP) {
     picture(QStringLiteral("IG2")).setImage(filterP);
 }
 
-void LabReport::placeBands(Pages& pages) const {
+std::vector<const Band*> LabReport::bandOrder() const {
+    std::vector<const Band*> order;
     for (const char* name :
          {"BandData", "BandLR", "BandStud", "BandG1", "BandZG2", "BandG2", "BandOt"})
-        pages.addBand(band(QString::fromLatin1(name)));
-    const Band& line = band(QStringLiteral("BandL"));
-    for (int i = 0; i < 10; ++i)
-        pages.addBand(line);
+        order.push_back(&band(QString::fromLatin1(name)));
+    order.insert(order.end(), 10, &band(QStringLiteral("BandL")));
+    return order;
+}
+
+void LabReport::placeBands(Pages& pages) const {
+    for (const Band* b : bandOrder())
+        pages.addBand(*b);
 }
 
 } // namespace vlr16::report

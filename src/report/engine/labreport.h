@@ -48,7 +48,19 @@ public:
     void setData(const ReportData& data);
     void setCharts(const QImage& filterG, const QImage& filterP);
 
-    // BandData, BandLR, BandStud, BandG1, BandZG2, BandG2, BandOt, then BandL ten times.
+    // The fields and the table's cells by what they hold.
+    enum class Filter { G, P };
+    Label& dateField();
+    Label& groupField();
+    Label& studentField(); // "surname    name"
+    Label& resistanceField();
+    Label& residualVoltageCell();
+    Label& permissibleVoltageCell();
+    Label& dischargeTimeCell(Filter filter, int position); // position 1..3 of switch S2
+
+    // The bands in the order they are printed: BandData, BandLR, BandStud, BandG1, BandZG2,
+    // BandG2, BandOt, then BandL ten times.
+    std::vector<const Band*> bandOrder() const;
     void placeBands(Pages& pages) const;
 
     static QString surnameAndName(const QString& surname, const QString& name);
