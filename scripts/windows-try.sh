@@ -98,7 +98,7 @@ kill -0 "$second" 2>/dev/null || fail "the second copy ended without waiting for
 kill "$second"
 wait "$second" 2>/dev/null || true
 kill -0 "$first" 2>/dev/null || fail "the first copy ended with the second"
-echo "Second start: refused with a message ($out-refused.png), the first copy still runs"
+echo "Second start: a new window, no second start screen, the first copy still runs ($out-refused.png)"
 kill "$first"
 wait "$first" 2>/dev/null || true
 wineserver -w
