@@ -5,11 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 #ifdef Q_OS_UNIX
@@ -17,7 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #elif defined(Q_OS_WIN)
-#include <io.h>
+#include <windows.h>
 #endif
 
 namespace vlr16 {
@@ -102,12 +100,45 @@ QByteArray readWholeFile(const QString& path, qint64 maxBytes) {
 
 namespace {
 
-// A temporary file opened without Qt's write buffer, so that every write reaches the system
-// at once and its result is known.
-class UnbufferedTemporaryFile : public QTemporaryFile {
+// A new file with a name of its own beside the path, opened without Qt's write buffer so
+// that every write reaches the system at once and its result is known; removed again unless
+// it has become the file. QTemporaryFile is not used: on Windows its close() keeps the file
+// open, and an open file cannot be renamed there.
+class TemporaryFile {
 public:
-    using QTemporaryFile::QTemporaryFile;
-    bool openUnbuffered() { return open(QIODevice::ReadWrite | QIODevice::Unbuffered); }
+    explicit TemporaryFile(const QString& folder) {
+        for (int attempt = 0; attempt < 64; ++attempt) {
+            // A short name: the path's own name plus a suffix could pass the 255 bytes a file
+            // name may have.
+            file_.setFileName(QDir(folder).filePath(
+                QStringLiteral(".vlr16.%1")
+                    .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
+            // NewOnly never opens what is there, a link included.
+            if (file_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+                created_ = true;
+                return;
+            }
+            if (!QFileInfo(file_.fileName()).isSymbolicLink() && !file_.exists())
+                return; // not a clash of names: the folder refuses
+        }
+    }
+    ~TemporaryFile() {
+        if (created_ && !kept_) {
+            file_.close();
+            file_.remove();
+        }
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    bool isOpen() const { return created_; }
+    QFile& file() { return file_; }
+    void keep() { kept_ = true; }
+
+private:
+    QFile file_;
+    bool created_ = false;
+    bool kept_ = false;
 };
 
 // The device a writer fills. It gathers small writes (a PDF arrives a few bytes at a time)
@@ -165,10 +196,25 @@ private:
 bool syncToDisk(QFileDevice& file) {
 #ifdef Q_OS_UNIX
     return ::fsync(file.handle()) == 0;
-#elif defined(Q_OS_WIN)
-    return ::_commit(file.handle()) == 0;
 #else
-    return true;
+    Q_UNUSED(file);
+    return true; // Windows: the move below writes through
+#endif
+}
+
+// Renames the file over the path's directory entry (a link there is replaced, not followed);
+// empty on success, else the system's reason.
+QString renameOver(const QString& from, const QString& to) {
+#ifdef Q_OS_WIN
+    if (::MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(from).utf16()),
+                      reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(to).utf16()),
+                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return {};
+    return qt_error_string(int(::GetLastError()));
+#else
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return {};
+    return qt_error_string(errno);
 #endif
 }
 
@@ -193,9 +239,9 @@ void writeFileAtomically(const QString& path, const std::function<bool(QIODevice
 
     // A short name of its own: the path's name plus a suffix could pass the 255 bytes a
     // file name may have.
-    UnbufferedTemporaryFile file(
-        QDir(target.absolutePath()).filePath(QStringLiteral(".vlr16.XXXXXX")));
-    if (!file.openUnbuffered())
+    TemporaryFile temporary(target.absolutePath());
+    QFile& file = temporary.file();
+    if (!temporary.isOpen())
         throw Failure(cannotCreateMessage(path, file.errorString()));
     SaveDevice device(file);
     const bool written = writer(device);
@@ -208,19 +254,20 @@ void writeFileAtomically(const QString& path, const std::function<bool(QIODevice
     file.close();
     file.setPermissions(there && !link ? target.permissions() : newFilePermissions());
     if (existing == Existing::Keep) {
-        // This rename never replaces a file: one that appeared meanwhile is kept.
-        if (file.rename(path))
-            file.setAutoRemove(false);
-        else if (!QFileInfo(path).exists() && !QFileInfo(path).isSymbolicLink())
+        // This rename never replaces a file: one that appeared meanwhile is kept, and the
+        // temporary file goes.
+        if (file.rename(path)) {
+            temporary.keep();
+            return;
+        }
+        if (!QFileInfo(path).exists() && !QFileInfo(path).isSymbolicLink())
             throw Failure(cannotCreateMessage(path, file.errorString()));
         return;
     }
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(file.fileName().toStdU16String()),
-                            std::filesystem::path(path.toStdU16String()), error);
-    if (error)
-        throw Failure(cannotCreateMessage(path, QString::fromLocal8Bit(error.message())));
-    file.setAutoRemove(false); // it has become the file
+    const QString reason = renameOver(file.fileName(), path);
+    if (!reason.isEmpty())
+        throw Failure(cannotCreateMessage(path, reason));
+    temporary.keep(); // it has become the file
 }
 
 } // namespace vlr16

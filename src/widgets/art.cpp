@@ -95,8 +95,9 @@ QPixmap renderArt(Art art, QSize size, qreal devicePixelRatio) {
 
 QIcon emblemIcon() {
     QIcon icon;
+    // Named, not loaded: a size is read from its PNG only when a window asks for it.
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(renderArt(Art::Emblem, QSize(size, size), 1.0));
+        icon.addFile(artResource(Art::Emblem, QSize(size, size), 1.0), QSize(size, size));
     return icon;
 }
 
