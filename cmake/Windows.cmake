@@ -4,6 +4,9 @@
 # prefix (wine-prefix), with the Qt kit's and the compiler's libraries on its path.
 set(VLR16_MINGW_RUNTIME)
 if(MINGW)
+  # MinGW's own printf family: the system's msvcrt reads a long double as a double, which
+  # turns every printed number into garbage.
+  add_compile_definitions(__USE_MINGW_ANSI_STDIO=1)
   foreach(dll libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
                     OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)

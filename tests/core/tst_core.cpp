@@ -94,7 +94,9 @@ private slots:
         } catch (const Failure& e) {
             QVERIFY(e.message().startsWith(QStringLiteral("Cannot open file \"")));
             QVERIFY(e.message().contains(QDir::toNativeSeparators(path)));
-            QVERIFY(e.message().contains(QStringLiteral("No such file")));
+            QFile absent(path); // the system's own words for a missing file
+            QVERIFY(!absent.open(QIODevice::ReadOnly));
+            QCOMPARE(e.message(), cannotOpenMessage(path, absent.errorString()));
         }
     }
 
@@ -363,7 +365,7 @@ private slots:
     void writeUnderTheLongestName() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QString(127, u'Ж') + u'x');
-        QCOMPARE(QFile::encodeName(QFileInfo(path).fileName()).size(), 255);
+        QCOMPARE(QFileInfo(path).fileName().toUtf8().size(), 255);
         writeFileAtomically(path, [](QIODevice& d) { return d.write("new") == 3; });
         QCOMPARE(readWholeFile(path), QByteArray("new"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
@@ -393,7 +395,8 @@ private slots:
 
     void dataFolderCanBeRedirected() {
         setDataFolder(QStringLiteral("/tmp/zelvo-test"));
-        QCOMPARE(dataFilePath(QStringLiteral("G1.bmp")), QStringLiteral("/tmp/zelvo-test/G1.bmp"));
+        QCOMPARE(dataFilePath(QStringLiteral("G1.bmp")),
+                 QDir::toNativeSeparators(QStringLiteral("/tmp/zelvo-test/G1.bmp")));
         setDataFolder({});
         QVERIFY(dataFolder().endsWith(QStringLiteral("ZELVO")) ||
                 dataFolder().endsWith(QStringLiteral("ZELVO\\")));

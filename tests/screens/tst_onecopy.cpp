@@ -53,7 +53,7 @@ class TestOneCopy : public QObject {
         first.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(first.waitForStarted());
         QVERIFY(first.waitForReadyRead(20000));
-        QCOMPARE(first.readAll(), QByteArray("locked\n"));
+        QCOMPARE(first.readAll().trimmed(), QByteArray("locked")); // "\r\n" on Windows
     }
 
 private slots:
