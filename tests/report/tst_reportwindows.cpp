@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -100,6 +101,15 @@ QString run(const QString& program, const QStringList& arguments) {
         return QStringLiteral("<%1 failed>").arg(program);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
+
+// Poppler's tools read the PDFs back; where they are not (a Windows test run), the tests
+// that read PDFs are skipped.
+bool havePoppler() {
+    return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+}
+#define REQUIRE_POPPLER()                                                                          \
+    if (!havePoppler())                                                                            \
+    QSKIP("poppler's pdfinfo, pdftotext and pdftoppm are not on this system")
 
 int pdfPageCount(const QString& pdf) {
     const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
@@ -403,15 +413,15 @@ void TestReportWindows::brokenChartStopsTheBuild_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("reason");
     const QByteArray good = "good";
-    QTest::newRow("both missing: G1 first") << QByteArray() << QByteArray() << "G1.bmp"
-                                            << "No such file or directory";
-    QTest::newRow("G1 missing") << QByteArray() << good << "G1.bmp"
-                                << "No such file or directory";
+    QFile absent(QStringLiteral("/no/such/folder/G1.bmp")); // the system's words for it
+    static_cast<void>(absent.open(QIODevice::ReadOnly));
+    const QString missing = absent.errorString();
+    QTest::newRow("both missing: G1 first") << QByteArray() << QByteArray() << "G1.bmp" << missing;
+    QTest::newRow("G1 missing") << QByteArray() << good << "G1.bmp" << missing;
     QTest::newRow("G1 not a bitmap, P1 missing")
         << QByteArray("GIF89a....") << QByteArray() << "G1.bmp"
         << "Bitmap image is not valid";
-    QTest::newRow("P1 missing") << good << QByteArray() << "P1.bmp"
-                                << "No such file or directory";
+    QTest::newRow("P1 missing") << good << QByteArray() << "P1.bmp" << missing;
     QTest::newRow("P1 truncated") << good << QByteArray("BM\x10\0\0\0", 6) << "P1.bmp"
                                   << "Bitmap image is not valid";
 }
@@ -547,6 +557,7 @@ void TestReportWindows::printPagesTwoToTwoToPdf_data() {
 }
 
 void TestReportWindows::printPagesTwoToTwoToPdf() {
+    REQUIRE_POPPLER();
     QFETCH(bool, confirmed);
     const QString pdf = folder_->filePath(QStringLiteral("pages.pdf"));
     dialogs_->onPrint = [&](QPrinter& printer) {
@@ -574,6 +585,7 @@ void TestReportWindows::printPagesTwoToTwoToPdf() {
 }
 
 void TestReportWindows::printPageFromTheContextMenu() {
+    REQUIRE_POPPLER();
     const QString pdf = folder_->filePath(QStringLiteral("page.pdf"));
     runPreview(job_->component(), [&](PreviewWindow& preview) {
         printToPdf(job_->component().printer(), pdf);
@@ -597,6 +609,7 @@ void TestReportWindows::wholeReportToPdf_data() {
 }
 
 void TestReportWindows::wholeReportToPdf() {
+    REQUIRE_POPPLER();
     QFETCH(int, ppi);
     ReportComponent::setScreenPpiOverride(QSize(ppi, ppi));
     makeJob();
@@ -646,6 +659,7 @@ void TestReportWindows::wholeReportToPdf() {
 // dialog reach the printout: the paper stays the printer's, the page still covers the
 // printable area, and every copy comes out.
 void TestReportWindows::printerKeepsItsPaperCopiesAndPageArea() {
+    REQUIRE_POPPLER();
     const QString pdf = folder_->filePath(QStringLiteral("letter.pdf"));
     dialogs_->onPrinterSetup = [&](QPrinter& printer) {
         printToPdf(printer, pdf);
@@ -679,6 +693,7 @@ void TestReportWindows::printerKeepsItsPaperCopiesAndPageArea() {
 // "Сохранить в PDF" proposes <surname>_<group>_ЛР16.pdf in the home folder and writes
 // both pages at the page's own size, with their text as text, as an ordinary file.
 void TestReportWindows::pdfButtonWritesEveryPage() {
+    REQUIRE_POPPLER();
     const QString pdf = folder_->filePath(QStringLiteral("saved.pdf"));
     dialogs_->onSaveFileName = [&](const QString&) { return pdf; };
     runPreview(job_->component(), [&](PreviewWindow& preview) {
@@ -759,6 +774,7 @@ void TestReportWindows::pdfFileName() {
 
 // A name typed without ".pdf" still gives a PDF file that opens as one.
 void TestReportWindows::typedNameGetsTheExtension() {
+    REQUIRE_POPPLER();
     const QString typed = folder_->filePath(QStringLiteral("report"));
     dialogs_->onSaveFileName = [&](const QString&) { return typed; };
     runPreview(job_->component(),

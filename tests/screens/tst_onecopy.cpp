@@ -71,12 +71,14 @@ private slots:
     void secondCopyIsToldAndEndsWhileTheFirstRunsOn() {
         QProcess first;
         startFirstCopy(first);
+#ifdef Q_OS_UNIX // Windows keeps a held lock file closed to others
         // Even a lock that has stood for an hour belongs to the running first copy.
         QFile lockFile(dataFolderLockPath());
         QVERIFY(lockFile.open(QIODevice::ReadWrite));
         QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
                                      QFileDevice::FileModificationTime));
         lockFile.close();
+#endif
 
         QLockFile second(dataFolderLockPath());
         QVERIFY(!startAsOnlyCopy(second));

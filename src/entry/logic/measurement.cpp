@@ -98,6 +98,12 @@ long double convertNormalized(const char* text, std::size_t length, bool large) 
     (void)large;
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
     return strtold_l(text, nullptr, cLocale);
+#elif defined(__MINGW32__)
+    // MinGW's own strtold reads the whole 80-bit long double (its from_chars stops at a
+    // double's range and precision); the program never leaves the "C" locale on Windows.
+    (void)length;
+    (void)large;
+    return std::strtold(text, nullptr);
 #else
     long double value = 0;
     const auto [ptr, ec] = std::from_chars(text, text + length, value);
