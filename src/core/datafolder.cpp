@@ -82,8 +82,10 @@ bool heldByRunningCopy(QLockFile& lock) {
         if (!lock.getLockInfo(&pid, &host, &application))
             return false;
     }
+#ifndef Q_OS_WIN // Qt names a Windows machine in its own way there; C:\ZELVO\ is local anyway
     if (!host.isEmpty() && host != QSysInfo::machineHostName())
         return false;
+#endif
     return isThisProgram(pid);
 }
 

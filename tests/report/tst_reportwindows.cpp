@@ -413,7 +413,8 @@ void TestReportWindows::brokenChartStopsTheBuild_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("reason");
     const QByteArray good = "good";
-    QFile absent(QStringLiteral("/no/such/folder/G1.bmp")); // the system's words for it
+    QFile absent(QDir(QCoreApplication::applicationDirPath())
+                     .filePath(QStringLiteral("no-such-G1.bmp"))); // the system's words for it
     static_cast<void>(absent.open(QIODevice::ReadOnly));
     const QString missing = absent.errorString();
     QTest::newRow("both missing: G1 first") << QByteArray() << QByteArray() << "G1.bmp" << missing;

@@ -117,7 +117,9 @@ private slots:
         QTest::newRow("a dangling link") << "dangling link" << true;
         QTest::newRow("a live process of another program") << "other program" << true;
 #endif
+#ifndef Q_OS_WIN // the data folder is the machine's own there
         QTest::newRow("this program on another machine") << "other machine" << true;
+#endif
         QTest::newRow("a folder") << "folder" << false;
     }
     void lockNamingNoRunningCopy() {
