@@ -3,6 +3,7 @@
 #include "core/failure.h"
 #include "core/files.h"
 #include "support/failuremessage.h"
+#include "support/filesizelimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,8 +12,6 @@
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -235,12 +234,8 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("G1.bmp"));
         writeFile(path, "old");
-        rlimit saved{};
-        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-        rlimit small = saved;
-        small.rlim_cur = 100000;
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        testing::FileSizeLimit fullDisk(100000);
+        QVERIFY(fullDisk.isActive());
         // The writer does not look at what its writes return, as QPdfWriter does not.
         const QString message = testing::messageOf([&] {
             writeFileAtomically(path, [&](QIODevice& d) {
@@ -250,8 +245,7 @@ private slots:
                 return true;
             });
         });
-        ::setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        fullDisk.lift();
         QCOMPARE(message, cannotCreateMessage(path, qt_error_string(EFBIG)));
         QCOMPARE(readWholeFile(path), QByteArray("old"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);

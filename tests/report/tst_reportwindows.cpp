@@ -12,6 +12,7 @@
 #include "report/reportcomponent.h"
 #include "screens/translations.h"
 #include "support/dialogrecorder.h"
+#include "support/filesizelimit.h"
 #include "support/languagecodes.h"
 
 #include <QAccessible>
@@ -35,10 +36,6 @@
 #include <QToolButton>
 #include <QtTest>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
 #include <functional>
 
 #ifdef Q_OS_UNIX
@@ -809,17 +806,11 @@ void TestReportWindows::pdfOnAFullDiskKeepsTheOldFile() {
         printToPdf(printer, pdf);
         return true;
     };
-    rlimit saved{};
-    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 4 * 1024; // far less than the report takes
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     runPreview(job_->component(), [&](PreviewWindow& preview) {
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        testing::FileSizeLimit fullDisk(4 * 1024); // far less than the report takes
+        QVERIFY(fullDisk.isActive());
         QTest::mouseClick(print ? preview.btnPrint : preview.btnPdf, Qt::LeftButton);
-        ::setrlimit(RLIMIT_FSIZE, &saved);
     });
-    std::signal(SIGXFSZ, oldHandler);
     QCOMPARE(dialogs_->errors,
              QStringList{cannotCreateMessage(pdf, qt_error_string(EFBIG)) + u'.'});
     QFile file(pdf);

@@ -10,6 +10,8 @@
 #include "screens/startscreen.h"
 #include "screens/startup.h"
 #include "support/dialogrecorder.h"
+#include "support/failuremessage.h"
+#include "support/filesizelimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,11 +19,6 @@
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 using namespace vlr16;
 
@@ -302,20 +299,10 @@ private slots:
         const QString from = dir.filePath(QStringLiteral("installed"));
         const QString to = dir.filePath(QStringLiteral("ZELVO"));
         writeFiles(from, {{ QStringLiteral("LR6TRus.RTF"), QByteArray(64 * 1024, 'x') }});
-        rlimit saved{};
-        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-        rlimit small = saved;
-        small.rlim_cur = 20000;
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        QString message;
-        try {
-            provisionDataFolder({}, from, to);
-        } catch (const Failure& e) {
-            message = e.message();
-        }
-        ::setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        testing::FileSizeLimit fullDisk(20000);
+        QVERIFY(fullDisk.isActive());
+        const QString message = testing::messageOf([&] { provisionDataFolder({}, from, to); });
+        fullDisk.lift();
         QCOMPARE(message, cannotCreateMessage(QDir(to).filePath(QStringLiteral("LR6TRus.RTF")),
                                               qt_error_string(EFBIG)));
         QCOMPARE(readFiles(to), Files{});
