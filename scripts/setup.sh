@@ -12,17 +12,8 @@ packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-
           qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
           libgl-dev fonts-liberation fonts-croscore fonts-dejavu-core libbenchmark-dev xvfb xauth poppler-utils clang
           libclang-rt-14-dev dpkg-dev desktop-file-utils appstream groff-base lintian)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=""
-  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-  $sudo_cmd apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get -o DPkg::Lock::Timeout=900 install -y -qq "${missing[@]}"
-fi
+source "$here/scripts/packages.sh"
+install_missing "${packages[@]}"
 
 [ "$build" = --packages-only ] && exit 0
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVLR16_BENCHMARKS=ON "$@"

@@ -20,18 +20,8 @@ packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-
           qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev libbenchmark-dev
           g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine nsis
           fonts-liberation fonts-croscore fonts-dejavu-core xvfb xauth x11-apps netpbm xdotool)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=""
-  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-  $sudo_cmd apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get -o DPkg::Lock::Timeout=900 install -y -qq \
-    "${missing[@]}"
-fi
+source "$here/scripts/packages.sh"
+install_missing "${packages[@]}"
 
 # 1. The Qt kit. Its key is the recipe's commands: the kit script and the toolchain file
 # without their comments.
