@@ -141,6 +141,12 @@ private:
     bool kept_ = false;
 };
 
+// Why the last operation on the file failed, in the system's words where it gives them.
+QString failureOf(const QFileDevice& file) {
+    return file.error() != QFileDevice::NoError ? file.errorString()
+                                                : QStringLiteral("The data could not be written");
+}
+
 // The device a writer fills. It gathers small writes (a PDF arrives a few bytes at a time)
 // and hands them to the file in large pieces. A write that the system cuts short (a full
 // disk, a file-size limit) is followed by another for the rest, which then fails with the
@@ -163,9 +169,7 @@ public:
         while (left > 0 && !failed()) {
             const qint64 written = file_.write(data, left);
             if (written <= 0)
-                fail(file_.error() != QFileDevice::NoError
-                         ? file_.errorString()
-                         : QStringLiteral("The data could not be written"));
+                fail(failureOf(file_));
             else {
                 data += written;
                 left -= written;
@@ -230,15 +234,16 @@ void writeFileAtomically(const QString& path, const std::function<bool(QIODevice
     const bool there = link || target.exists();
     if (there && existing == Existing::Keep)
         return;
-    if (!link && target.isDir())
-        throw Failure(cannotCreateMessage(path, QStringLiteral("Is a directory")));
-    if (!link && there && !target.isFile())
-        throw Failure(cannotCreateMessage(path, QStringLiteral("The file is not a regular file")));
-    if (!link && there && !target.isWritable())
-        throw Failure(cannotCreateMessage(path, QStringLiteral("Permission denied")));
+    if (there && !link) {
+        if (target.isDir())
+            throw Failure(cannotCreateMessage(path, QStringLiteral("Is a directory")));
+        if (!target.isFile())
+            throw Failure(
+                cannotCreateMessage(path, QStringLiteral("The file is not a regular file")));
+        if (!target.isWritable())
+            throw Failure(cannotCreateMessage(path, QStringLiteral("Permission denied")));
+    }
 
-    // A short name of its own: the path's name plus a suffix could pass the 255 bytes a
-    // file name may have.
     TemporaryFile temporary(target.absolutePath());
     QFile& file = temporary.file();
     if (!temporary.isOpen())
@@ -246,9 +251,7 @@ void writeFileAtomically(const QString& path, const std::function<bool(QIODevice
     SaveDevice device(file);
     const bool written = writer(device);
     if (!device.drain() || !written || !syncToDisk(file)) {
-        device.fail(file.error() != QFileDevice::NoError
-                        ? file.errorString()
-                        : QStringLiteral("The data could not be written"));
+        device.fail(failureOf(file));
         throw Failure(cannotCreateMessage(path, device.reason()));
     }
     file.close();
@@ -268,6 +271,11 @@ void writeFileAtomically(const QString& path, const std::function<bool(QIODevice
     if (!reason.isEmpty())
         throw Failure(cannotCreateMessage(path, reason));
     temporary.keep(); // it has become the file
+}
+
+void writeFileAtomically(const QString& path, const QByteArray& bytes, Existing existing) {
+    writeFileAtomically(
+        path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); }, existing);
 }
 
 } // namespace vlr16

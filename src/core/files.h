@@ -33,6 +33,9 @@ enum class Existing {
 // file behind.
 void writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writer,
                          Existing existing = Existing::Replace);
+// The same for bytes at hand.
+void writeFileAtomically(const QString& path, const QByteArray& bytes,
+                         Existing existing = Existing::Replace);
 
 // The permissions a new file of this user gets: read and write for all, less the umask.
 QFileDevice::Permissions newFilePermissions();

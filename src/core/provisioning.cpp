@@ -48,9 +48,7 @@ void createFolder(const QString& folder) {
 // the same bytes).
 bool copyMissingFile(const QByteArray& bytes, const QString& to) {
     // An ordinary file the user may edit, whatever the installed file's mode.
-    writeFileAtomically(
-        to, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); },
-        Existing::Keep);
+    writeFileAtomically(to, bytes, Existing::Keep);
     try {
         return readWholeFile(to, bytes.size()) == bytes;
     } catch (const Failure&) {
@@ -86,8 +84,7 @@ void provisionFile(const QString& from, const QString& to, const QString& name,
     }
     if (manifest.value(name) != current)
         return; // changed since it was copied, or never copied by the program: never touched
-    writeFileAtomically(
-        to, [&source](QIODevice& device) { return device.write(source) == source.size(); });
+    writeFileAtomically(to, source);
     manifest[name] = wanted;
 }
 
@@ -166,10 +163,7 @@ void provisionDataFolder(const QString& site, const QString& installed, const QS
     ProvisionedFiles manifest = recorded;
     const auto saveManifest = [&] {
         if (manifest != recorded)
-            writeFileAtomically(manifestPath, [&manifest](QIODevice& device) {
-                const QByteArray bytes = provisioningManifest(manifest);
-                return device.write(bytes) == bytes.size();
-            });
+            writeFileAtomically(manifestPath, provisioningManifest(manifest));
     };
     try {
         for (const QString& name : source.entryList(QDir::Files, QDir::Name)) {

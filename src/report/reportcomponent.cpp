@@ -144,6 +144,22 @@ bool ReportComponent::rebuild() {
     }
 }
 
+void ReportComponent::writePdf(const QString& path, int resolution, const QPageLayout& layout,
+                               const std::function<bool(QPdfWriter&, QPainter&)>& paint) const {
+    writeFileAtomically(path, [&](QIODevice& file) {
+        QPdfWriter writer(&file);
+        writer.setTitle(documentName);
+        writer.setCreator(QStringLiteral("vlr16"));
+        writer.setResolution(resolution);
+        writer.setPageLayout(layout);
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return false;
+        const bool painted = paint(writer, painter);
+        return painter.end() && painted;
+    });
+}
+
 bool ReportComponent::printPages(int first, int count) {
     const int total = pages_.count();
     if (total == 0 || count <= 0)
@@ -187,25 +203,16 @@ bool ReportComponent::printPages(int first, int count) {
     const QString target = printer.outputFileName();
     if (!target.isEmpty()) {
         // A print to a file is a PDF of the printer's page, written whole or not at all.
-        bool complete = true;
         try {
-            writeFileAtomically(target, [&](QIODevice& file) {
-                QPdfWriter writer(&file);
-                writer.setTitle(documentName);
-                writer.setCreator(QStringLiteral("vlr16"));
-                writer.setResolution(printer.resolution());
-                writer.setPageLayout(printer.pageLayout());
-                QPainter painter;
-                if (!painter.begin(&writer))
-                    return false;
-                const QRect printable = writer.pageLayout().paintRectPixels(writer.resolution());
-                complete = paint(writer, painter,
-                                 QRectF(0, 0, printable.width() - 1, printable.height() - 1));
-                painter.end();
-                if (!complete)
-                    throw Cancelled{}; // nothing is written
-                return true;
-            });
+            writePdf(target, printer.resolution(), printer.pageLayout(),
+                     [&](QPdfWriter& writer, QPainter& painter) {
+                         const QRect printable =
+                             writer.pageLayout().paintRectPixels(writer.resolution());
+                         if (!paint(writer, painter,
+                                    QRectF(0, 0, printable.width() - 1, printable.height() - 1)))
+                             throw Cancelled{}; // nothing is written
+                         return true;
+                     });
         } catch (const Cancelled&) {
             return false;
         }
@@ -238,23 +245,16 @@ void ReportComponent::savePdf(const QString& path) const {
     const bool landscape = inches.width() > inches.height();
     const QPageSize paper(landscape ? inches.transposed() : inches, QPageSize::Inch, QString(),
                           QPageSize::ExactMatch);
-    writeFileAtomically(path, [&](QIODevice& file) {
-        QPdfWriter writer(&file);
-        writer.setTitle(documentName);
-        writer.setCreator(QStringLiteral("vlr16"));
-        writer.setResolution(1200);
-        writer.setPageLayout(QPageLayout(
-            paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
-        QPainter painter;
-        if (!painter.begin(&writer))
-            return false;
+    const QPageLayout layout(paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                             QMarginsF());
+    writePdf(path, 1200, layout, [&](QPdfWriter& writer, QPainter& painter) {
         const QRectF area(0, 0, writer.width(), writer.height());
         for (int i = 0; i < pages_.count(); ++i) {
             if (i > 0 && !writer.newPage())
                 return false;
             pages_.page(i).replay(painter, area);
         }
-        return painter.end();
+        return true;
     });
 }
 

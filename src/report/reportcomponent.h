@@ -4,12 +4,15 @@
 #include "report/engine/pages.h"
 
 #include <QObject>
+#include <QPageLayout>
 #include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
 
+class QPainter;
+class QPdfWriter;
 class QPrinter;
 class QWidget;
 
@@ -85,6 +88,10 @@ private:
     struct Cancelled {};
     void runHandler(int stage);
     void buildAll(); // stages as for a rebuild; throws Cancelled or the handler's failure
+    // Writes the document as a PDF file, whole or not at all: `paint` draws on the begun
+    // painter and says whether all went well.
+    void writePdf(const QString& path, int resolution, const QPageLayout& layout,
+                  const std::function<bool(QPdfWriter&, QPainter&)>& paint) const;
 
     std::unique_ptr<QPrinter> printer_;
     report::Pages pages_;
