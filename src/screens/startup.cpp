@@ -7,9 +7,9 @@
 #include "screens/translations.h"
 #include "widgets/art.h"
 #include "widgets/dialogs.h"
+#include "widgets/fontstandins.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QStringList>
 #include <QTranslator>
 
@@ -25,17 +25,7 @@ void configureApplication(QApplication& app) {
     // Navigation hides screens without ending the program; a screen closed from outside
     // ends it itself (Screen::closeEvent), as the start screen's exit does.
     app.setQuitOnLastWindowClosed(false);
-    // Stand-ins for the screens' fonts where they are missing (metric-compatible first). The
-    // Kazakh letters (қ, ұ, ң, ә, ө, ү, ғ) that Liberation 1.07 lacks come from Tinos and Arimo,
-    // which have its metrics; DejaVu draws them where neither is installed.
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
-                                QStringLiteral("DejaVu Serif Condensed")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                QStringLiteral("DejaVu Sans Condensed")});
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    installFontStandIns();
 }
 
 QString desktopEntryId() {

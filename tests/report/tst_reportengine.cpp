@@ -644,10 +644,14 @@ void TestReportEngine::captionsLeaveTheirFieldsClear() {
     QCOMPARE(fieldBox.top(), captionBox.top());
     const int left = scaleToPpi(designLeft, ppi);
     // The field keeps its designed place unless the caption reaches into the designed gap;
-    // then it follows the caption at that gap.
-    QCOMPARE(fieldBox.left() > left, moved);
-    if (!moved)
-        QCOMPARE(fieldBox.left(), left);
+    // then it follows the caption at that gap. The group and resistance captions end exactly
+    // at their gap: a font that rounds each letter's advance to whole pixels (FreeType's full
+    // hinting, as on Windows) may push their fields by that one pixel.
+    if (moved)
+        QVERIFY2(fieldBox.left() > left + 1, qPrintable(QString::number(fieldBox.left())));
+    else
+        QVERIFY2(fieldBox.left() >= left && fieldBox.left() <= left + 1,
+                 qPrintable(QString::number(fieldBox.left())));
     const int gap = fieldBox.left() - captionBox.right() - 1;
     QVERIFY2(gap >= scaleToPpi(designGap, ppi) - 1 &&
                  (!moved || gap <= scaleToPpi(designGap, ppi) + 1),
