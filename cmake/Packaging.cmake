@@ -21,6 +21,19 @@ if(WIN32)
   if(TARGET Qt6::QWindowsVistaStylePlugin)
     install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION bin/styles)
   endif()
+  # Qt's translation of its own dialogs into Russian, which Russian and Kazakh students read
+  # (as on Linux, where the package recommends qt6-translations-l10n). The kit of a cross build
+  # has none: the build machine's Qt of the same version gives it. qt.conf points Qt at it.
+  find_file(VLR16_QTBASE_RU qtbase_ru.qm
+            PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS} /usr/share/qt6/translations
+            NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+  if(NOT VLR16_QTBASE_RU)
+    message(FATAL_ERROR "Qt's qtbase_ru.qm is not found: install qt6-translations-l10n")
+  endif()
+  install(FILES ${VLR16_QTBASE_RU} DESTINATION bin/translations)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/packaging/qt.conf
+       CONTENT "[Paths]\nPrefix = .\nTranslations = translations\n")
+  install(FILES ${CMAKE_BINARY_DIR}/packaging/qt.conf DESTINATION bin)
   if(MINGW)
     install(FILES ${VLR16_MINGW_RUNTIME} DESTINATION bin)
   else()
@@ -114,6 +127,11 @@ set(CPACK_PACKAGE_EXECUTABLES vlr16 "Virtual laboratory work 16")
 set(CPACK_NSIS_DISPLAY_NAME "Virtual laboratory work 16")
 set(CPACK_NSIS_INSTALLED_ICON_NAME bin\\\\vlr16.exe)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+if(WIN32)
+  # The installer and the uninstaller carry the program's own icon (src/app/CMakeLists.txt).
+  set(CPACK_NSIS_MUI_ICON ${CMAKE_BINARY_DIR}/src/app/vlr16.ico)
+  set(CPACK_NSIS_MUI_UNIICON ${CMAKE_BINARY_DIR}/src/app/vlr16.ico)
+endif()
 if(CMAKE_CROSSCOMPILING)
   # Debian's NSIS makes 64-bit installers too, and Debian's Wine (wine64) runs only 64-bit
   # programs; a 64-bit program needs no 32-bit installer. CPack has no setting for NSIS's

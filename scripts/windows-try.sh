@@ -56,6 +56,8 @@ wineserver -w
 [ -f "$appdir/vlr16.exe" ] || fail "the installer did not install bin\\vlr16.exe"
 [ -f "$drive/Program Files/vlr16/Uninstall.exe" ] || fail "no uninstaller"
 find "$drive" -path '*Start Menu*' -iname '*.lnk' | grep -q . || fail "no Start-menu entry"
+[ -f "$appdir/translations/qtbase_ru.qm" ] && [ -f "$appdir/qt.conf" ] ||
+  fail "Qt's Russian translation of its dialogs is not installed"
 echo "Installed: $(find "$drive/Program Files/vlr16" -type f | wc -l) files, Start-menu entry:" \
   "$(find "$drive" -path '*Start Menu*' -iname '*.lnk' -printf '%P\n' | sed 's/.*Start Menu\///')"
 [ ! -e "$zelvo" ] || fail "C:\\ZELVO\\ exists before the first start"
@@ -107,7 +109,7 @@ wineserver -w
 if [ -n "$shots" ]; then
   cp "$shots" "$testlib" "$appdir/"
   mkdir -p "$work/shots"
-  wine "C:\\Program Files\\vlr16\\bin\\$(basename "$shots")" "$(winepath -w "$work/shots")" 0 \
+  wine "C:\\Program Files\\vlr16\\bin\\$(basename "$shots")" "$(winepath -w "$work/shots")" kk \
     "$(winepath -w "$work/shots-data")" >/dev/null 2>&1 || true
   rm "$appdir/$(basename "$shots")" "$appdir/$(basename "$testlib")"
   [ -s "$work/shots/6-practical.png" ] || fail "the screenshot tool made no practical screen"
