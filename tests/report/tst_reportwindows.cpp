@@ -14,6 +14,7 @@
 #include "support/dialogrecorder.h"
 #include "support/filesizelimit.h"
 #include "support/languagecodes.h"
+#include "support/tools.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -92,21 +93,17 @@ QMetaObject::Connection cancelAtNextProgress(ReportComponent& report) {
 }
 
 QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QStringLiteral("<%1 failed>").arg(program);
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return testing::runTool(program, arguments);
 }
 
-// Poppler's tools read the PDFs back; where they are not (a Windows test run), the tests
-// that read PDFs are skipped.
+// Poppler's tools read the PDFs back; where they are not, the tests that read PDFs are skipped.
 bool havePoppler() {
-    return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+    return testing::haveTools({QStringLiteral("pdfinfo"), QStringLiteral("pdftotext"),
+                               QStringLiteral("pdftoppm"), QStringLiteral("pdffonts")});
 }
 #define REQUIRE_POPPLER()                                                                          \
     if (!havePoppler())                                                                            \
-    QSKIP("poppler's pdfinfo, pdftotext and pdftoppm are not on this system")
+    QSKIP("poppler's pdfinfo, pdftotext, pdftoppm and pdffonts are not on this system")
 
 int pdfPageCount(const QString& pdf) {
     const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
