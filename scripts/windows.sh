@@ -17,9 +17,10 @@ began=$(date +%s)
 elapsed() { echo "$(( ($(date +%s) - $1) / 60 )) min $(( ($(date +%s) - $1) % 60 )) s"; }
 
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev
-          qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev libbenchmark-dev
-          qt6-translations-l10n g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine nsis
-          fonts-liberation fonts-croscore fonts-dejavu-core xvfb xauth x11-apps netpbm xdotool)
+          qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
+          libbenchmark-dev g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine nsis
+          fonts-liberation fonts-croscore fonts-dejavu-core poppler-utils xvfb xauth x11-apps
+          netpbm xdotool)
 source "$here/scripts/packages.sh"
 install_missing "${packages[@]}"
 
