@@ -348,7 +348,8 @@ void TestMeasurement::enterChain() {
 void TestMeasurement::processLocaleIgnored() {
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
     bool changed = false;
-    for (const char* name : {"ru_RU.UTF-8", "kk_KZ.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"})
+    for (const char* name : {"ru_RU.UTF-8", "kk_KZ.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8",
+                             "Russian_Russia.1251", "German_Germany.1252"})
         changed = changed || std::setlocale(LC_NUMERIC, name) != nullptr;
     if (!changed)
         QSKIP("no locale with a decimal comma installed");

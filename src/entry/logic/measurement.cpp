@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <array>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -13,9 +14,7 @@
 #include <limits>
 #include <string>
 
-#if defined(__GLIBC__)
-#include <clocale>
-#else
+#if !defined(__GLIBC__)
 #include <charconv>
 #endif
 
@@ -100,10 +99,14 @@ long double convertNormalized(const char* text, std::size_t length, bool large) 
     return strtold_l(text, nullptr, cLocale);
 #elif defined(__MINGW32__)
     // MinGW's own strtold reads the whole 80-bit long double (its from_chars stops at a
-    // double's range and precision); the program never leaves the "C" locale on Windows.
-    (void)length;
+    // double's range and precision), with the decimal point of the C library's locale, which a
+    // library loaded into the program may have set: the text is given that point.
     (void)large;
-    return std::strtold(text, nullptr);
+    std::string local(text, length);
+    const char* point = std::localeconv()->decimal_point;
+    if (const std::size_t dot = local.find('.'); dot != std::string::npos && point && *point)
+        local.replace(dot, 1, point);
+    return std::strtold(local.c_str(), nullptr);
 #else
     long double value = 0;
     const auto [ptr, ec] = std::from_chars(text, text + length, value);
