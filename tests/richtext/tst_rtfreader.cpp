@@ -3,7 +3,9 @@
 
 #include <QtTest>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <iconv.h>
 #endif
 
@@ -301,7 +303,8 @@ void TestRtfReader::signature() {
     QCOMPARE(r.ended, rtf); // the sink is not called for what is not RTF
 }
 
-// Our own code page tables against the C library's converters.
+// Our own code page tables against the system's converters: the C library's (iconv), or
+// Windows's own.
 void TestRtfReader::codePagesMatchTheSystemTables_data() {
     QTest::addColumn<int>("codePage");
     QTest::newRow("1251") << 1251;
@@ -309,30 +312,41 @@ void TestRtfReader::codePagesMatchTheSystemTables_data() {
 }
 
 void TestRtfReader::codePagesMatchTheSystemTables() {
-#ifdef Q_OS_WIN
-    QSKIP("the system tables compared with are the C library's (iconv), which Windows lacks");
-#else
     QFETCH(int, codePage);
+#ifdef Q_OS_WIN
+    // The byte as Windows decodes it, or 0 where its table leaves the byte unassigned.
+    const auto system = [codePage](char in) {
+        wchar_t out[2] = {};
+        return MultiByteToWideChar(UINT(codePage), MB_ERR_INVALID_CHARS, &in, 1, out, 2) == 1
+                   ? int(out[0])
+                   : 0;
+    };
+#else
     const QByteArray name = "CP" + QByteArray::number(codePage);
     iconv_t cd = iconv_open("UTF-16LE", name.constData());
     if (cd == reinterpret_cast<iconv_t>(-1))
         QSKIP("the C library has no converter for this code page");
-    int compared = 0;
-    for (int b = 0x80; b <= 0xFF; ++b) {
-        char in = char(b);
+    const auto system = [cd](char in) {
         char16_t out[2] = {};
         char* inPtr = &in;
         auto* outPtr = reinterpret_cast<char*>(out);
         size_t inLeft = 1, outLeft = sizeof out;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == size_t(-1))
+        return iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == size_t(-1) ? 0 : int(out[0]);
+    };
+#endif
+    int compared = 0;
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        const int expected = system(char(b));
+        if (expected == 0)
             continue; // unassigned in the system's table
-        QCOMPARE(int(rtf::decodeByte(static_cast<unsigned char>(b), codePage)), int(out[0]));
+        QCOMPARE(int(rtf::decodeByte(static_cast<unsigned char>(b), codePage)), expected);
         ++compared;
     }
+#ifndef Q_OS_WIN
     iconv_close(cd);
-    QVERIFY(compared >= 123);
 #endif
+    QVERIFY(compared >= 123);
 }
 
 QTEST_APPLESS_MAIN(TestRtfReader)
