@@ -104,13 +104,14 @@ else()
 endif()
 
 # .deb: vlr16_<version>_<arch>.deb, its Depends from dpkg-shlibdeps plus what the program
-# loads without linking it: the fonts that stand in for Times New Roman and Arial, and Qt's
-# window-system plugins.
+# loads without linking it: the fonts that stand in for Times New Roman and Arial, the bench's
+# DejaVu, and Qt's window-system plugins.
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${VLR16_DEB_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-croscore, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-liberation, fonts-croscore, fonts-dejavu-core, qt6-qpa-plugins")
 # Qt's translation of its own dialogs (file, print, page setup) into Russian, which Russian and
 # Kazakh students read; without it they stay English.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")

@@ -58,7 +58,7 @@ done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 names=$(sed -E 's/ \([^)]*\)//g; s/, /\n/g' <<<"$depends")
-for d in fonts-liberation fonts-croscore qt6-qpa-plugins libqt6widgets6 libqt6printsupport6 libc6 libstdc++6; do
+for d in fonts-liberation fonts-croscore fonts-dejavu-core qt6-qpa-plugins libqt6widgets6 libqt6printsupport6 libc6 libstdc++6; do
   grep -qxF "$d" <<<"$names" || fail "Depends lacks $d"
 done
 # The pictures are rendered at build time: the program itself needs no SVG library.

@@ -7,9 +7,11 @@
 #   <installer>-start.png         the start screen of the installed program,
 #   <installer>-refused.png       the second start's message,
 #   <installer>-practical-kk.png  the Kazakh practical screen, walked by the screenshot tool
-#                                 (tools/screenshots.cpp) with the installed libraries.
+#                                 (tools/screenshots.cpp) with the installed libraries,
+#   <installer>-theory-kk.png     and the Kazakh theory screen on the way.
 # Wine has neither Times New Roman nor Arial: the prefix maps them to the metric-compatible
-# Liberation fonts (Tinos and Arimo give the Kazakh letters, as on Linux).
+# Liberation fonts (Tinos and Arimo give the Kazakh letters, as on Linux), and sees no other
+# font of this machine.
 # Usage: scripts/windows-try.sh <vlr16-...-win64.exe> [vlr16_screenshots.exe Qt6Test.dll]
 set -euo pipefail
 installer=$(realpath "${1:?usage: windows-try.sh <installer.exe> [vlr16_screenshots.exe Qt6Test.dll]}")
@@ -18,6 +20,19 @@ testlib=${3:-}
 out=${installer%.exe}
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# The prefix sees the fonts a Windows machine has, not all of this one's: Wine's own, and the
+# stand-ins for Times New Roman and Arial (Liberation, with Tinos and Arimo for the Kazakh
+# letters). So the bench's DejaVu is drawn by its stand-ins, as on Windows.
+export FONTCONFIG_FILE=$work/fonts.conf
+cat >"$FONTCONFIG_FILE" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/liberation</dir>
+  <dir>/usr/share/fonts/truetype/croscore</dir>
+  <cachedir>$work/fontconfig</cachedir>
+</fontconfig>
+CONF
 display_pid=""
 finish() {
   wineserver -k 2>/dev/null || true
@@ -105,15 +120,17 @@ kill "$first"
 wait "$first" 2>/dev/null || true
 wineserver -w
 
-# The Kazakh practical screen, walked by the screenshot tool with the installed libraries.
+# The Kazakh theory and practical screens, walked by the screenshot tool with the installed
+# libraries in the data folder the program filled.
 if [ -n "$shots" ]; then
   cp "$shots" "$testlib" "$appdir/"
   mkdir -p "$work/shots"
   wine "C:\\Program Files\\vlr16\\bin\\$(basename "$shots")" "$(winepath -w "$work/shots")" kk \
-    "$(winepath -w "$work/shots-data")" >/dev/null 2>&1 || true
+    "C:\\ZELVO" >/dev/null 2>&1 || true
   rm "$appdir/$(basename "$shots")" "$appdir/$(basename "$testlib")"
   [ -s "$work/shots/6-practical.png" ] || fail "the screenshot tool made no practical screen"
   cp "$work/shots/6-practical.png" "$out-practical-kk.png"
+  cp "$work/shots/5-theory.png" "$out-theory-kk.png"
 fi
 
 # Uninstalling leaves the students' C:\ZELVO\.
@@ -123,4 +140,4 @@ for _ in $(seq 30); do [ -e "$appdir/vlr16.exe" ] || break; sleep 1; done
 [ ! -e "$appdir/vlr16.exe" ] || fail "the uninstaller left vlr16.exe"
 [ -f "$zelvo/LR16ElRab.json" ] || fail "uninstalling removed C:\\ZELVO\\"
 echo "Uninstalled; C:\\ZELVO\\ stays: $(ls -A "$zelvo" | tr '\n' ' ')"
-echo "Screenshots: $out-start.png $out-refused.png${shots:+ $out-practical-kk.png}"
+echo "Screenshots: $out-start.png $out-refused.png${shots:+ $out-theory-kk.png $out-practical-kk.png}"

@@ -19,6 +19,13 @@ inline void installFontStandIns() {
                                 QStringLiteral("DejaVu Sans Condensed")});
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    // The bench's markings are drawn in DejaVu, which Windows lacks: there the system's own
+    // sans-serif and monospaced fonts draw them.
+    QFont::insertSubstitutions(QStringLiteral("DejaVu Sans"),
+                               {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(QStringLiteral("DejaVu Sans Mono"),
+                               {QStringLiteral("Consolas"), QStringLiteral("Courier New"),
+                                QStringLiteral("Liberation Mono")});
 }
 
 } // namespace vlr16
