@@ -33,9 +33,11 @@ public:
         qWarning("message: %s", qPrintable(text));
     }
     void error(QWidget*, const QString& text) override { qWarning("error: %s", qPrintable(text)); }
+    bool question(QWidget*, const QString&) override { return false; }
     bool printerSetup(QWidget*, QPrinter&) override { return false; }
     bool print(QWidget*, QPrinter&, int) override { return false; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&,
+                         const QString&) override {
         return {};
     }
 };
@@ -100,8 +102,8 @@ int main(int argc, char** argv) {
                             "filterPTime2Edit",    "filterPTime3Edit"};
     for (size_t i = 0; i < std::size(fields); ++i)
         control<QLineEdit>(set.practical, fields[i])
-            ->setText(
-                QString::fromUtf8(values[i]).replace(QLatin1Char(','), QLocale().decimalPoint()));
+            ->setText(QString::fromUtf8(values[i]).replace(QLatin1Char(','),
+                                                           QLocale::system().decimalPoint()));
     save(set.practical, out, QStringLiteral("6-practical"));
     click(set.practical, "backButton");
     save(set.graph, out, QStringLiteral("7-graph"));

@@ -101,10 +101,108 @@
     </message>
 </context>
 <context>
+    <name>BenchDescription</name>
+    <message>
+        <source>Описание стенда «%1»: </source>
+        <translation>Bench description &quot;%1&quot;: </translation>
+    </message>
+    <message>
+        <source>«%1» должно быть числом от %2 до %3</source>
+        <translation>&quot;%1&quot; must be a number from %2 to %3</translation>
+    </message>
+    <message>
+        <source> (сейчас %1)</source>
+        <translation> (it is %1)</translation>
+    </message>
+    <message>
+        <source>«%1» должно быть текстом от 1 до %2 символов</source>
+        <translation>&quot;%1&quot; must be a text of 1 to %2 characters</translation>
+    </message>
+    <message>
+        <source> без управляющих символов</source>
+        <translation> without control characters</translation>
+    </message>
+    <message>
+        <source>неизвестный ключ «%1»</source>
+        <translation>unknown key &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>нет ключа «%1»</source>
+        <translation>the key &quot;%1&quot; is missing</translation>
+    </message>
+    <message>
+        <source>«plates» должно быть объектом с текстами «capacitance» и «permissible»</source>
+        <translation>&quot;plates&quot; must be an object with the texts &quot;capacitance&quot; and &quot;permissible&quot;</translation>
+    </message>
+    <message>
+        <source>нет ключа «plates.%1»</source>
+        <translation>the key &quot;plates.%1&quot; is missing</translation>
+    </message>
+    <message>
+        <source>файл больше %1 байт</source>
+        <translation>the file is larger than %1 bytes</translation>
+    </message>
+    <message>
+        <source>ошибка JSON в строке %1, столбце %2: %3</source>
+        <translation>malformed JSON at line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>ключ «%1» повторяется в строке %2, столбце %3</source>
+        <translation>the key &quot;%1&quot; is repeated at line %2, column %3</translation>
+    </message>
+    <message>
+        <source>верхний уровень должен быть объектом JSON</source>
+        <translation>the top level must be a JSON object</translation>
+    </message>
+    <message>
+        <source>«permissible_V» должно быть меньше напряжения питания (%1 В)</source>
+        <translation>&quot;permissible_V&quot; must be below the supply voltage (%1 V)</translation>
+    </message>
+    <message>
+        <source>«%1» должно быть списком из 3 чисел от %2 до %3</source>
+        <translation>&quot;%1&quot; must be a list of 3 numbers from %2 to %3</translation>
+    </message>
+    <message>
+        <source>«comment» должно быть текстом</source>
+        <translation>&quot;comment&quot; must be a text</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Виртуальная лабораторная работа № 16</source>
         <translation>Virtual laboratory work No. 16</translation>
+    </message>
+    <message>
+        <source>Имя файла слишком длинное</source>
+        <translation>The file name is too long</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>%1 МБ</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 КБ</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 байт</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>Это не обычный файл</source>
+        <translation>The file is not a regular file</translation>
+    </message>
+    <message>
+        <source>Файл больше %1</source>
+        <translation>The file is larger than %1</translation>
+    </message>
+    <message>
+        <source>Данные не удалось записать</source>
+        <translation>The data could not be written</translation>
     </message>
 </context>
 <context>
@@ -261,6 +359,11 @@
     <message>
         <source>Отчет о проделанной лабораторной работе</source>
         <translation>Report on the laboratory work done</translation>
+    </message>
+    <message>
+        <source>ЛР16</source>
+        <extracomment>The lab&apos;s short name at the end of the proposed PDF file&apos;s name.</extracomment>
+        <translation>Lab16</translation>
     </message>
 </context>
 <context>
@@ -478,6 +581,25 @@
     </message>
 </context>
 <context>
+    <name>Provisioning</name>
+    <message>
+        <source>Папка данных «%1» — ссылка на «%2», которой нет</source>
+        <translation>The data folder &quot;%1&quot; is a link to &quot;%2&quot;, which does not exist</translation>
+    </message>
+    <message>
+        <source>Не удается создать папку «%1». %2</source>
+        <translation>Cannot create folder &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Не удается прочитать папку «%1». %2. Взяты установленные файлы</source>
+        <translation>Cannot read the folder &quot;%1&quot;. %2. The installed files are used instead</translation>
+    </message>
+    <message>
+        <source>%1. Вместо него взят файл «%2»</source>
+        <translation>%1. The file &quot;%2&quot; is used instead</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Программа уже запущена.</source>
@@ -543,6 +665,13 @@
     </message>
 </context>
 <context>
+    <name>Translations</name>
+    <message>
+        <source>Нет перевода «%1»</source>
+        <translation>The translation &quot;%1&quot; is missing</translation>
+    </message>
+</context>
+<context>
     <name>vlr16::PreviewWindow</name>
     <message>
         <source>На первый лист</source>
@@ -598,6 +727,17 @@
     <message>
         <source>Отменить</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>vlr16::ReportComponent</name>
+    <message>
+        <source>Печать не удалась</source>
+        <translation>Printing failed</translation>
+    </message>
+    <message>
+        <source>Печать не удалось начать</source>
+        <translation>Printing could not be started</translation>
     </message>
 </context>
 <context>

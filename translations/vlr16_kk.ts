@@ -101,10 +101,108 @@
     </message>
 </context>
 <context>
+    <name>BenchDescription</name>
+    <message>
+        <source>Описание стенда «%1»: </source>
+        <translation>Описание стенда «%1»: </translation>
+    </message>
+    <message>
+        <source>«%1» должно быть числом от %2 до %3</source>
+        <translation>«%1» должно быть числом от %2 до %3</translation>
+    </message>
+    <message>
+        <source> (сейчас %1)</source>
+        <translation> (сейчас %1)</translation>
+    </message>
+    <message>
+        <source>«%1» должно быть текстом от 1 до %2 символов</source>
+        <translation>«%1» должно быть текстом от 1 до %2 символов</translation>
+    </message>
+    <message>
+        <source> без управляющих символов</source>
+        <translation> без управляющих символов</translation>
+    </message>
+    <message>
+        <source>неизвестный ключ «%1»</source>
+        <translation>неизвестный ключ «%1»</translation>
+    </message>
+    <message>
+        <source>нет ключа «%1»</source>
+        <translation>нет ключа «%1»</translation>
+    </message>
+    <message>
+        <source>«plates» должно быть объектом с текстами «capacitance» и «permissible»</source>
+        <translation>«plates» должно быть объектом с текстами «capacitance» и «permissible»</translation>
+    </message>
+    <message>
+        <source>нет ключа «plates.%1»</source>
+        <translation>нет ключа «plates.%1»</translation>
+    </message>
+    <message>
+        <source>файл больше %1 байт</source>
+        <translation>файл больше %1 байт</translation>
+    </message>
+    <message>
+        <source>ошибка JSON в строке %1, столбце %2: %3</source>
+        <translation>ошибка JSON в строке %1, столбце %2: %3</translation>
+    </message>
+    <message>
+        <source>ключ «%1» повторяется в строке %2, столбце %3</source>
+        <translation>ключ «%1» повторяется в строке %2, столбце %3</translation>
+    </message>
+    <message>
+        <source>верхний уровень должен быть объектом JSON</source>
+        <translation>верхний уровень должен быть объектом JSON</translation>
+    </message>
+    <message>
+        <source>«permissible_V» должно быть меньше напряжения питания (%1 В)</source>
+        <translation>«permissible_V» должно быть меньше напряжения питания (%1 В)</translation>
+    </message>
+    <message>
+        <source>«%1» должно быть списком из 3 чисел от %2 до %3</source>
+        <translation>«%1» должно быть списком из 3 чисел от %2 до %3</translation>
+    </message>
+    <message>
+        <source>«comment» должно быть текстом</source>
+        <translation>«comment» должно быть текстом</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Виртуальная лабораторная работа № 16</source>
         <translation>Виртуальная лабораторная работа № 16</translation>
+    </message>
+    <message>
+        <source>Имя файла слишком длинное</source>
+        <translation>Имя файла слишком длинное</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>%1 МБ</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>%1 КБ</source>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>%1 байт</source>
+        <translation>%1 байт</translation>
+    </message>
+    <message>
+        <source>Это не обычный файл</source>
+        <translation>Это не обычный файл</translation>
+    </message>
+    <message>
+        <source>Файл больше %1</source>
+        <translation>Файл больше %1</translation>
+    </message>
+    <message>
+        <source>Данные не удалось записать</source>
+        <translation>Данные не удалось записать</translation>
     </message>
 </context>
 <context>
@@ -261,6 +359,11 @@
     <message>
         <source>Отчет о проделанной лабораторной работе</source>
         <translation>Отчет о проделанной лабораторной работе</translation>
+    </message>
+    <message>
+        <source>ЛР16</source>
+        <extracomment>The lab&apos;s short name at the end of the proposed PDF file&apos;s name.</extracomment>
+        <translation>ЗЖ16</translation>
     </message>
 </context>
 <context>
@@ -478,6 +581,25 @@
     </message>
 </context>
 <context>
+    <name>Provisioning</name>
+    <message>
+        <source>Папка данных «%1» — ссылка на «%2», которой нет</source>
+        <translation>Папка данных «%1» — ссылка на «%2», которой нет</translation>
+    </message>
+    <message>
+        <source>Не удается создать папку «%1». %2</source>
+        <translation>Не удается создать папку «%1». %2</translation>
+    </message>
+    <message>
+        <source>Не удается прочитать папку «%1». %2. Взяты установленные файлы</source>
+        <translation>Не удается прочитать папку «%1». %2. Взяты установленные файлы</translation>
+    </message>
+    <message>
+        <source>%1. Вместо него взят файл «%2»</source>
+        <translation>%1. Вместо него взят файл «%2»</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Программа уже запущена.</source>
@@ -543,6 +665,13 @@
     </message>
 </context>
 <context>
+    <name>Translations</name>
+    <message>
+        <source>Нет перевода «%1»</source>
+        <translation>Нет перевода «%1»</translation>
+    </message>
+</context>
+<context>
     <name>vlr16::PreviewWindow</name>
     <message>
         <source>На первый лист</source>
@@ -598,6 +727,17 @@
     <message>
         <source>Отменить</source>
         <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>vlr16::ReportComponent</name>
+    <message>
+        <source>Печать не удалась</source>
+        <translation>Печать не удалась</translation>
+    </message>
+    <message>
+        <source>Печать не удалось начать</source>
+        <translation>Печать не удалось начать</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "core/failure.h"
 #include "core/files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,7 +19,8 @@ namespace vlr16::bench {
 namespace {
 
 QString prefix(const QString& fileName) {
-    return QStringLiteral("Bench description \"%1\": ").arg(QDir::toNativeSeparators(fileName));
+    return QCoreApplication::translate("BenchDescription", "Описание стенда «%1»: ")
+        .arg(QDir::toNativeSeparators(fileName));
 }
 
 [[noreturn]] void fail(const QString& fileName, const QString& reason) {
@@ -58,18 +60,23 @@ constexpr qsizetype kPlateMax = 40;
 double readNumber(const QJsonValue& v, const QString& key, double low, double high,
                   const QString& fileName) {
     const QString range =
-        QStringLiteral("\"%1\" must be a number from %2 to %3").arg(key, number(low), number(high));
+        QCoreApplication::translate("BenchDescription", "«%1» должно быть числом от %2 до %3")
+            .arg(key, number(low), number(high));
     if (!v.isDouble())
         fail(fileName, range);
     const double d = v.toDouble();
     if (!(d >= low && d <= high)) // also refuses NaN
-        fail(fileName, range + QStringLiteral(" (it is %1)").arg(number(d)));
+        fail(fileName,
+             range +
+                 QCoreApplication::translate("BenchDescription", " (сейчас %1)").arg(number(d)));
     return d;
 }
 
 QString readPlate(const QJsonValue& v, const QString& key, const QString& fileName) {
-    const QString rule =
-        QStringLiteral("\"%1\" must be a text of 1 to %2 characters").arg(key).arg(kPlateMax);
+    const QString rule = QCoreApplication::translate("BenchDescription",
+                                                     "«%1» должно быть текстом от 1 до %2 символов")
+                             .arg(key)
+                             .arg(kPlateMax);
     if (!v.isString())
         fail(fileName, rule);
     const QString s = v.toString();
@@ -82,7 +89,8 @@ QString readPlate(const QJsonValue& v, const QString& key, const QString& fileNa
             continue;
         }
         if (s[i].category() == QChar::Other_Control || s[i].isSurrogate())
-            fail(fileName, rule + QStringLiteral(" without control characters"));
+            fail(fileName, rule + QCoreApplication::translate("BenchDescription",
+                                                              " без управляющих символов"));
     }
     if (characters == 0 || characters > kPlateMax)
         fail(fileName, rule);
@@ -93,12 +101,13 @@ void refuseUnknown(const QJsonObject& o, const QSet<QString>& known, const QStri
                    const QString& fileName) {
     for (auto it = o.begin(); it != o.end(); ++it)
         if (!known.contains(it.key()))
-            fail(fileName, QStringLiteral("unknown key \"%1\"").arg(quotedText(where + it.key())));
+            fail(fileName, QCoreApplication::translate("BenchDescription", "неизвестный ключ «%1»")
+                               .arg(quotedText(where + it.key())));
 }
 
 void require(const QJsonObject& o, const QString& key, const QString& fileName) {
     if (!o.contains(key))
-        fail(fileName, QStringLiteral("the key \"%1\" is missing").arg(key));
+        fail(fileName, QCoreApplication::translate("BenchDescription", "нет ключа «%1»").arg(key));
 }
 
 // Line and column (both from 1) of a byte offset into UTF-8 text.
@@ -119,15 +128,17 @@ std::pair<int, int> lineAndColumn(const QByteArray& text, qsizetype offset) {
 // The plate texts of an earlier file: checked as they always were, then left unused.
 void checkPlates(const QJsonValue& plates, const QString& fileName) {
     if (!plates.isObject())
-        fail(fileName, QStringLiteral("\"plates\" must be an object with the texts "
-                                      "\"capacitance\" and \"permissible\""));
+        fail(fileName,
+             QCoreApplication::translate(
+                 "BenchDescription",
+                 "«plates» должно быть объектом с текстами «capacitance» и «permissible»"));
     const QJsonObject o = plates.toObject();
     refuseUnknown(o, {QStringLiteral("capacitance"), QStringLiteral("permissible")},
                   QStringLiteral("plates."), fileName);
     for (const char* k : {"capacitance", "permissible"})
         if (!o.contains(QLatin1String(k)))
-            fail(fileName,
-                 QStringLiteral("the key \"plates.%1\" is missing").arg(QLatin1String(k)));
+            fail(fileName, QCoreApplication::translate("BenchDescription", "нет ключа «plates.%1»")
+                               .arg(QLatin1String(k)));
     readPlate(o.value(QStringLiteral("capacitance")), QStringLiteral("plates.capacitance"),
               fileName);
     readPlate(o.value(QStringLiteral("permissible")), QStringLiteral("plates.permissible"),
@@ -198,27 +209,30 @@ QString descriptionFileName() {
 
 BenchDescription parseBenchDescription(const QByteArray& json, const QString& fileName) {
     if (json.size() > kMaxDescriptionBytes)
-        fail(fileName,
-             QStringLiteral("the file is larger than %1 bytes").arg(kMaxDescriptionBytes));
+        fail(fileName, QCoreApplication::translate("BenchDescription", "файл больше %1 байт")
+                           .arg(kMaxDescriptionBytes));
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError) {
         // The parser reports the offset just past the character it stumbled on.
         const auto [line, column] = lineAndColumn(json, std::max<qsizetype>(0, error.offset - 1));
-        fail(fileName, QStringLiteral("malformed JSON at line %1, column %2: %3")
+        fail(fileName, QCoreApplication::translate("BenchDescription",
+                                                   "ошибка JSON в строке %1, столбце %2: %3")
                            .arg(line)
                            .arg(column)
                            .arg(error.errorString()));
     }
     if (const auto repeat = repeatedKey(json)) {
         const auto [line, column] = lineAndColumn(json, repeat->second);
-        fail(fileName, QStringLiteral("the key \"%1\" is repeated at line %2, column %3")
+        fail(fileName, QCoreApplication::translate("BenchDescription",
+                                                   "ключ «%1» повторяется в строке %2, столбце %3")
                            .arg(quotedText(repeat->first))
                            .arg(line)
                            .arg(column));
     }
     if (!doc.isObject())
-        fail(fileName, QStringLiteral("the top level must be a JSON object"));
+        fail(fileName, QCoreApplication::translate("BenchDescription",
+                                                   "верхний уровень должен быть объектом JSON"));
     const QJsonObject root = doc.object();
 
     QSet<QString> known{QStringLiteral("s2_resistors_kOhm"), QStringLiteral("plates"),
@@ -234,15 +248,17 @@ BenchDescription parseBenchDescription(const QByteArray& json, const QString& fi
         d.*k.field = readNumber(root.value(key), key, k.low, k.high, fileName);
     }
     if (!(d.permissibleVolts < d.supplyKilovolts * 1000.0))
-        fail(fileName, QStringLiteral("\"permissible_V\" must be below the supply voltage "
-                                      "(%1 V)")
-                           .arg(number(d.supplyKilovolts * 1000.0)));
+        fail(fileName,
+             QCoreApplication::translate(
+                 "BenchDescription", "«permissible_V» должно быть меньше напряжения питания (%1 В)")
+                 .arg(number(d.supplyKilovolts * 1000.0)));
 
     const QString rKey = QStringLiteral("s2_resistors_kOhm");
     require(root, rKey, fileName);
     const QJsonValue rv = root.value(rKey);
     if (!rv.isArray() || rv.toArray().size() != 3)
-        fail(fileName, QStringLiteral("\"%1\" must be a list of 3 numbers from %2 to %3")
+        fail(fileName, QCoreApplication::translate(
+                           "BenchDescription", "«%1» должно быть списком из 3 чисел от %2 до %3")
                            .arg(rKey, number(kResistorLow), number(kResistorHigh)));
     const QJsonArray ra = rv.toArray();
     for (int i = 0; i < 3; ++i)
@@ -260,7 +276,8 @@ BenchDescription parseBenchDescription(const QByteArray& json, const QString& fi
 
     const QJsonValue comment = root.value(QStringLiteral("comment"));
     if (!comment.isUndefined() && !comment.isString())
-        fail(fileName, QStringLiteral("\"comment\" must be a text"));
+        fail(fileName,
+             QCoreApplication::translate("BenchDescription", "«comment» должно быть текстом"));
     return d;
 }
 

@@ -25,4 +25,13 @@ void saveBitmapFile(const QString& path, const QImage& image) {
     writeFileAtomically(path, [&image](QIODevice& device) { return writeBitmap(device, image); });
 }
 
+void saveBitmapFiles(const std::vector<BitmapFile>& files) {
+    std::vector<FileWrite> writes;
+    writes.reserve(files.size());
+    for (const BitmapFile& file : files)
+        writes.push_back(
+            {file.path, [&file](QIODevice& device) { return writeBitmap(device, file.image); }});
+    writeFilesAtomically(writes);
+}
+
 } // namespace vlr16

@@ -100,8 +100,9 @@ QPointF ChartGeometry::map(double x, double y) const {
 Chart::Chart()
     : panel_(systemColour(QPalette::Light, Qt::white)),
       shadow_(systemColour(QPalette::Dark, QColor(128, 128, 128))),
-      separator_(QLocale().decimalPoint().isEmpty() ? QChar(u'.')
-                                                    : QLocale().decimalPoint().at(0)) {}
+      separator_(QLocale::system().decimalPoint().isEmpty()
+                     ? QChar(u'.')
+                     : QLocale::system().decimalPoint().at(0)) {}
 
 void Chart::setTitle(const QString& title) {
     title_ = title;

@@ -1,13 +1,16 @@
 #include "core/files.h"
 
 #include "core/failure.h"
+#include "core/systemreason.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #ifdef Q_OS_UNIX
@@ -22,12 +25,12 @@ namespace vlr16 {
 
 QString cannotOpenMessage(const QString& path, const QString& reason) {
     return QStringLiteral("Cannot open file \"%1\". %2")
-        .arg(QDir::toNativeSeparators(path), reason);
+        .arg(QDir::toNativeSeparators(path), systemReason(reason));
 }
 
 QString cannotCreateMessage(const QString& path, const QString& reason) {
     return QStringLiteral("Cannot create file \"%1\". %2")
-        .arg(QDir::toNativeSeparators(path), reason);
+        .arg(QDir::toNativeSeparators(path), systemReason(reason));
 }
 
 namespace {
@@ -35,10 +38,14 @@ namespace {
 // A size limit as people say it: "4 MB", "64 KB" or "100 bytes".
 QString sizeText(qint64 bytes) {
     if (bytes > 0 && bytes % (1024 * 1024) == 0)
-        return QStringLiteral("%1 MB").arg(bytes / (1024 * 1024));
+        return QCoreApplication::translate("Files", "%1 МБ").arg(bytes / (1024 * 1024));
     if (bytes > 0 && bytes % 1024 == 0)
-        return QStringLiteral("%1 KB").arg(bytes / 1024);
-    return QStringLiteral("%1 bytes").arg(bytes);
+        return QCoreApplication::translate("Files", "%1 КБ").arg(bytes / 1024);
+    return QCoreApplication::translate("Files", "%1 байт").arg(bytes);
+}
+
+QString notRegularReason() {
+    return QCoreApplication::translate("Files", "Это не обычный файл");
 }
 
 } // namespace
@@ -70,11 +77,12 @@ QByteArray readWholeFile(const QString& path, qint64 maxBytes) {
     if (info.isDir())
         throw Failure(cannotOpenMessage(path, QStringLiteral("Is a directory")));
     if (info.exists() && !info.isFile())
-        throw Failure(cannotOpenMessage(path, QStringLiteral("The file is not a regular file")));
+        throw Failure(cannotOpenMessage(path, notRegularReason()));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw Failure(cannotOpenMessage(path, file.errorString()));
-    const QString tooLarge = QStringLiteral("The file is larger than %1").arg(sizeText(maxBytes));
+    const QString tooLarge =
+        QCoreApplication::translate("Files", "Файл больше %1").arg(sizeText(maxBytes));
     if (file.size() > maxBytes)
         throw Failure(cannotOpenMessage(path, tooLarge));
     // The reported size is only a hint (files under /proc report none): read in pieces and
@@ -143,8 +151,9 @@ private:
 
 // Why the last operation on the file failed, in the system's words where it gives them.
 QString failureOf(const QFileDevice& file) {
-    return file.error() != QFileDevice::NoError ? file.errorString()
-                                                : QStringLiteral("The data could not be written");
+    return file.error() != QFileDevice::NoError
+               ? file.errorString()
+               : QCoreApplication::translate("Files", "Данные не удалось записать");
 }
 
 // The device a writer fills. It gathers small writes (a PDF arrives a few bytes at a time)
@@ -224,53 +233,92 @@ QString renameOver(const QString& from, const QString& to) {
 
 } // namespace
 
-void writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writer,
-                         Existing existing) {
-    const QFileInfo target(path);
-    if (!target.absoluteDir().exists())
-        throw Failure(cannotCreateMessage(path, QStringLiteral("No such file or directory")));
-    // A link is judged as the entry it is: the new file replaces the link, not its target.
-    const bool link = target.isSymbolicLink();
-    const bool there = link || target.exists();
-    if (there && existing == Existing::Keep)
-        return;
-    if (there && !link) {
-        if (target.isDir())
-            throw Failure(cannotCreateMessage(path, QStringLiteral("Is a directory")));
-        if (!target.isFile())
-            throw Failure(
-                cannotCreateMessage(path, QStringLiteral("The file is not a regular file")));
-        if (!target.isWritable())
-            throw Failure(cannotCreateMessage(path, QStringLiteral("Permission denied")));
+namespace {
+
+// One file on its way: checked, written whole into its temporary file and synced, waiting
+// to take the path's place. Destroyed before that, it leaves the path as it was.
+class PendingWrite {
+public:
+    PendingWrite(const QString& path, const std::function<bool(QIODevice&)>& writer)
+        : path_(path), target_(path) {
+        if (!target_.absoluteDir().exists())
+            throw Failure(cannotCreateMessage(path, QStringLiteral("No such file or directory")));
+        // A link is judged as the entry it is: the new file replaces the link, not its target.
+        link_ = target_.isSymbolicLink();
+        there_ = link_ || target_.exists();
+        if (there_ && !link_) {
+            if (target_.isDir())
+                throw Failure(cannotCreateMessage(path, QStringLiteral("Is a directory")));
+            if (!target_.isFile())
+                throw Failure(cannotCreateMessage(path, notRegularReason()));
+            if (!target_.isWritable())
+                throw Failure(cannotCreateMessage(path, QStringLiteral("Permission denied")));
+        }
+        temporary_ = std::make_unique<TemporaryFile>(target_.absolutePath());
+        QFile& file = temporary_->file();
+        if (!temporary_->isOpen())
+            throw Failure(cannotCreateMessage(path, file.errorString()));
+        SaveDevice device(file);
+        const bool written = writer(device);
+        if (!device.drain() || !written || !syncToDisk(file)) {
+            device.fail(failureOf(file));
+            throw Failure(cannotCreateMessage(path, device.reason()));
+        }
+        file.close();
+        file.setPermissions(there_ && !link_ ? target_.permissions() : newFilePermissions());
     }
 
-    TemporaryFile temporary(target.absolutePath());
-    QFile& file = temporary.file();
-    if (!temporary.isOpen())
-        throw Failure(cannotCreateMessage(path, file.errorString()));
-    SaveDevice device(file);
-    const bool written = writer(device);
-    if (!device.drain() || !written || !syncToDisk(file)) {
-        device.fail(failureOf(file));
-        throw Failure(cannotCreateMessage(path, device.reason()));
+    // The written file takes the path's place, replacing what is there.
+    void replace() {
+        const QString reason = renameOver(temporary_->file().fileName(), path_);
+        if (!reason.isEmpty())
+            throw Failure(cannotCreateMessage(path_, reason));
+        temporary_->keep(); // it has become the file
     }
-    file.close();
-    file.setPermissions(there && !link ? target.permissions() : newFilePermissions());
-    if (existing == Existing::Keep) {
-        // This rename never replaces a file: one that appeared meanwhile is kept, and the
-        // temporary file goes.
-        if (file.rename(path)) {
-            temporary.keep();
+
+    // The written file takes the path only when nothing is there: one that appeared
+    // meanwhile is kept, and the temporary file goes.
+    void placeIfFree() {
+        QFile& file = temporary_->file();
+        if (file.rename(path_)) {
+            temporary_->keep();
             return;
         }
-        if (!QFileInfo(path).exists() && !QFileInfo(path).isSymbolicLink())
-            throw Failure(cannotCreateMessage(path, file.errorString()));
+        if (!QFileInfo(path_).exists() && !QFileInfo(path_).isSymbolicLink())
+            throw Failure(cannotCreateMessage(path_, file.errorString()));
+    }
+
+private:
+    QString path_;
+    QFileInfo target_;
+    bool link_ = false;
+    bool there_ = false;
+    std::unique_ptr<TemporaryFile> temporary_;
+};
+
+} // namespace
+
+void writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writer,
+                         Existing existing) {
+    if (existing == Existing::Keep) {
+        const QFileInfo target(path);
+        if (target.isSymbolicLink() || target.exists())
+            return;
+        PendingWrite(path, writer).placeIfFree();
         return;
     }
-    const QString reason = renameOver(file.fileName(), path);
-    if (!reason.isEmpty())
-        throw Failure(cannotCreateMessage(path, reason));
-    temporary.keep(); // it has become the file
+    PendingWrite(path, writer).replace();
+}
+
+void writeFilesAtomically(const std::vector<FileWrite>& writes) {
+    // Every file is written and synced before any takes its place, so that a failure of any
+    // of them leaves every path as it was.
+    std::vector<std::unique_ptr<PendingWrite>> pending;
+    pending.reserve(writes.size());
+    for (const FileWrite& write : writes)
+        pending.push_back(std::make_unique<PendingWrite>(write.path, write.writer));
+    for (const std::unique_ptr<PendingWrite>& write : pending)
+        write->replace();
 }
 
 void writeFileAtomically(const QString& path, const QByteArray& bytes, Existing existing) {

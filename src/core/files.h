@@ -3,6 +3,7 @@
 #include <QFileDevice>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QIODevice;
 
@@ -33,6 +34,14 @@ enum class Existing {
 // file behind.
 void writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writer,
                          Existing existing = Existing::Replace);
+// Several files written as one: each is written whole into its temporary file first, and
+// only when every one is ready do they take their paths, one after the other. A failure
+// before that leaves every path as it was. Throws a Failure naming the file that failed.
+struct FileWrite {
+    QString path;
+    std::function<bool(QIODevice&)> writer;
+};
+void writeFilesAtomically(const std::vector<FileWrite>& writes);
 // The same for bytes at hand.
 void writeFileAtomically(const QString& path, const QByteArray& bytes,
                          Existing existing = Existing::Replace);

@@ -34,6 +34,9 @@ struct Language {
     // Choosing it puts the focus into the student screen's group field; otherwise that
     // screen's activation puts it where it was last left.
     bool focusFirstField;
+    // The system's reasons for failures are given in English, whatever the system's own
+    // language; otherwise as the system gives them.
+    bool englishSystemReasons;
 };
 
 // The rows, the source language first.

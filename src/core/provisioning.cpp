@@ -2,9 +2,12 @@
 
 #include "core/failure.h"
 #include "core/files.h"
+#include "core/systemreason.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,7 +21,7 @@ namespace vlr16 {
 namespace {
 
 constexpr qint64 kMaxManifestBytes = 64 * 1024;
-// A data file larger than this in the data folder is certainly not a copy the program made.
+// The most a data file may hold when no reader of it says less.
 constexpr qint64 kMaxDataFileBytes = 16 * 1024 * 1024;
 
 bool isThere(const QFileInfo& info) {
@@ -29,18 +32,36 @@ QByteArray checksum(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
+// The checksum of a regular file read whole, whatever its size; empty when it cannot be read.
+QByteArray checksumOfFile(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    return hash.addData(&file) ? hash.result().toHex() : QByteArray();
+}
+
 bool isPlainFileName(const QString& name) {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
            !name.contains(u'/') && !name.contains(u'\\');
 }
 
 void createFolder(const QString& folder) {
+    const QFileInfo entry(folder);
+    if (entry.isSymLink() && !entry.exists())
+        throw Failure(QCoreApplication::translate("Provisioning",
+                                                  "Папка данных «%1» — ссылка на «%2», которой нет")
+                          .arg(QDir::toNativeSeparators(folder),
+                               QDir::toNativeSeparators(entry.symLinkTarget())));
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(folder.toStdU16String()), error);
     if (error)
         throw Failure(
-            QStringLiteral("Cannot create folder \"%1\". %2")
-                .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(error.message())));
+            QCoreApplication::translate("Provisioning", "Не удается создать папку «%1». %2")
+                .arg(QDir::toNativeSeparators(folder),
+                     systemReason(QString::fromLocal8Bit(error.message()))));
 }
 
 // Copies a file that is missing. True when the folder then holds these bytes at `to`; a
@@ -56,27 +77,24 @@ bool copyMissingFile(const QByteArray& bytes, const QString& to) {
     }
 }
 
-// Brings one file of the data folder up to its source, by the rules of provisionDataFolder,
-// and records in `manifest` what the folder now holds of the program's.
-void provisionFile(const QString& from, const QString& to, const QString& name,
+// Brings one file of the data folder up to its source's bytes, by the rules of
+// provisionDataFolder, and records in `manifest` what the folder now holds of the program's.
+void provisionFile(const QByteArray& source, const QString& to, const QString& name,
                    ProvisionedFiles& manifest) {
     const QFileInfo target(to);
     if (!isThere(target)) {
-        const QByteArray source = readWholeFile(from);
         if (copyMissingFile(source, to))
             manifest[name] = checksum(source);
         return;
     }
     if (target.isSymLink() || !target.isFile())
         return; // someone's own arrangement
-    const QByteArray source = readWholeFile(from);
     const QByteArray wanted = checksum(source);
-    QByteArray current;
-    try {
-        current = checksum(readWholeFile(to, kMaxDataFileBytes));
-    } catch (const Failure&) {
-        return; // unreadable or too large: not a copy of ours, and left as it is
-    }
+    // Whatever its size: a copy the program made follows its source even when that source
+    // was once larger than any reader takes.
+    const QByteArray current = checksumOfFile(to);
+    if (current.isEmpty())
+        return; // unreadable: not a copy of ours, and left as it is
     if (current == wanted) {
         // Already the current version, whoever put it there: it follows later versions.
         manifest[name] = wanted;
@@ -86,6 +104,25 @@ void provisionFile(const QString& from, const QString& to, const QString& name,
         return; // changed since it was copied, or never copied by the program: never touched
     writeFileAtomically(to, source);
     manifest[name] = wanted;
+}
+
+// The folder's entries can be listed; otherwise the system's reason.
+QString unreadableFolderReason(const QString& folder) {
+    std::error_code error;
+    std::filesystem::directory_iterator(std::filesystem::path(folder.toStdU16String()), error);
+    return error ? systemReason(QString::fromLocal8Bit(error.message())) : QString();
+}
+
+// Writes the manifest. Something else at its name that is not a folder (a pipe, a socket, a
+// device) stands in for a missing manifest and is replaced; a folder there leaves the copies
+// unrecorded, which only keeps them from following their sources.
+void writeManifest(const QString& path, const ProvisionedFiles& manifest) {
+    const QFileInfo entry(path);
+    if (entry.isDir() && !entry.isSymLink())
+        return;
+    if (!entry.isSymLink() && entry.exists() && !entry.isFile())
+        QFile::remove(path);
+    writeFileAtomically(path, provisioningManifest(manifest));
 }
 
 ProvisionedFiles readManifest(const QString& path) {
@@ -151,34 +188,71 @@ QByteArray provisioningManifest(const ProvisionedFiles& files) {
     return QJsonDocument(QJsonObject{{QLatin1String("sha256"), sums}}).toJson();
 }
 
-void provisionDataFolder(const QString& site, const QString& installed, const QString& folder) {
+void provisionDataFolder(const QString& site, const QString& installed, const QString& folder,
+                         const DataFileLimits& limits) {
     if (!QFileInfo(folder).isDir())
         createFolder(folder);
     if (installed.isEmpty())
         return;
+    QStringList problems;
+    // A site folder that is there but cannot be read is said once; the installed files
+    // stand in for all of its files.
+    QString siteFolder = site;
+    if (!site.isEmpty() && isThere(QFileInfo(site))) {
+        const QString reason = unreadableFolderReason(site);
+        if (!reason.isEmpty()) {
+            problems << QCoreApplication::translate(
+                            "Provisioning",
+                            "Не удается прочитать папку «%1». %2. Взяты установленные файлы")
+                            .arg(QDir::toNativeSeparators(site), reason);
+            siteFolder.clear();
+        }
+    }
     const QDir source(installed);
     const QDir target(folder);
     const QString manifestPath = target.filePath(provisioningManifestName());
     const ProvisionedFiles recorded = readManifest(manifestPath);
     ProvisionedFiles manifest = recorded;
-    const auto saveManifest = [&] {
-        if (manifest != recorded)
-            writeFileAtomically(manifestPath, provisioningManifest(manifest));
-    };
-    try {
-        for (const QString& name : source.entryList(QDir::Files, QDir::Name)) {
-            if (name == provisioningManifestName())
-                continue;
-            const QString siteFile = site.isEmpty() ? QString() : QDir(site).filePath(name);
-            const bool fromSite = !siteFile.isEmpty() && QFileInfo(siteFile).isFile();
-            provisionFile(fromSite ? siteFile : source.filePath(name), target.filePath(name), name,
-                          manifest);
+    // Each file on its own: one that cannot be read or written is said, and the others are
+    // provisioned all the same.
+    for (const QString& name : source.entryList(QDir::Files, QDir::Name)) {
+        if (name == provisioningManifestName())
+            continue;
+        const qint64 limit = limits.value(name, kMaxDataFileBytes);
+        const QString installedFile = source.filePath(name);
+        try {
+            QByteArray bytes;
+            bool fromSite = false;
+            const QString siteFile =
+                siteFolder.isEmpty() ? QString() : QDir(siteFolder).filePath(name);
+            if (!siteFile.isEmpty() && isThere(QFileInfo(siteFile))) {
+                // A site file that the program would refuse to read is never copied: the
+                // installed one takes its place, and the teacher is told why.
+                try {
+                    bytes = readWholeFile(siteFile, limit);
+                    fromSite = true;
+                } catch (const Failure& e) {
+                    problems << QCoreApplication::translate("Provisioning",
+                                                            "%1. Вместо него взят файл «%2»")
+                                    .arg(e.message(), QDir::toNativeSeparators(installedFile));
+                }
+            }
+            if (!fromSite)
+                bytes = readWholeFile(installedFile, limit);
+            provisionFile(bytes, target.filePath(name), name, manifest);
+        } catch (const Failure& e) {
+            problems << e.message();
         }
-    } catch (const Failure&) {
-        saveManifest(); // what was copied before the failure stays recorded
-        throw;
     }
-    saveManifest();
+    if (manifest != recorded) {
+        try {
+            writeManifest(manifestPath, manifest);
+        } catch (const Failure& e) {
+            problems << e.message();
+        }
+    }
+    if (!problems.isEmpty())
+        throw Failure(problems.join(u'\n'));
 }
 
 } // namespace vlr16

@@ -19,17 +19,24 @@ QString installedDataFolder(const QString& executableFolder);
 // one in <prefix>/bin. Empty on Windows, where C:\ZELVO\ already belongs to the machine.
 QString siteDataFolder(const QString& executableFolder);
 
+// The most each data file may hold, by name, as its reader takes it (a theory text, the bench
+// description); a file not named here may hold up to 16 MB.
+using DataFileLimits = QMap<QString, qint64>;
+
 // Creates the folder when it is missing and provisions each installed data file, taking the
-// site folder's file of the same name instead when there is one:
+// site folder's file of the same name instead when there is one and it can be read within
+// its limit (else the installed file, and the reason is said):
 // - a missing file is copied (to a temporary file renamed into place, so a failed copy
 //   leaves nothing);
 // - a copy the program made and nobody changed since follows a changed site or installed
-//   file: it is replaced atomically;
+//   file, whatever the copy's size: it is replaced atomically;
 // - a copy that was changed, and every file the program did not provision (the chart
 //   images, a student's own files), is never touched.
-// What was copied is recorded, as checksums, in the manifest in the folder. The first
-// failure throws a Failure naming the path and the reason.
-void provisionDataFolder(const QString& site, const QString& installed, const QString& folder);
+// What was copied is recorded, as checksums, in the manifest in the folder. A folder that
+// cannot be made throws a Failure at once; a file that cannot be read or written is skipped,
+// the others are provisioned, and then one Failure names each problem on a line of its own.
+void provisionDataFolder(const QString& site, const QString& installed, const QString& folder,
+                         const DataFileLimits& limits = {});
 
 // The manifest: a hidden JSON file in the data folder mapping each provisioned file's name
 // to the SHA-256 (hex) of the content copied. A manifest that cannot be read as one counts

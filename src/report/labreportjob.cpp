@@ -15,7 +15,6 @@ LabReportJob::LabReportJob(const LabState& state)
     : state_(state),
       document_(std::make_unique<report::LabReport>(ReportComponent::screenPpi().height())),
       component_(std::make_unique<ReportComponent>()) {
-    component_->documentName = tr("Отчет о проделанной лабораторной работе");
     component_->onPrint = [this](ReportComponent& report) { print(report); };
 }
 
@@ -33,10 +32,9 @@ QImage LabReportJob::loadBitmap(const QString& path) {
 }
 
 QString LabReportJob::pdfFileName(const QString& surname, const QString& group) {
-    // Each part keeps at most this many bytes of UTF-8, so that the whole name stays within
-    // the 255 bytes that every file system takes.
-    constexpr qsizetype kMostBytesOfPart = 120;
-    const auto part = [](const QString& typed) {
+    // At most this many bytes of UTF-8 for each part, so that the whole name stays within the
+    // 255 bytes that every file system takes.
+    const auto part = [](const QString& typed, qsizetype mostBytes) {
         QString s;
         for (const QChar c : typed.trimmed()) {
             if (c.category() == QChar::Other_Format) // bidirectional controls, invisible marks
@@ -48,16 +46,22 @@ QString LabReportJob::pdfFileName(const QString& surname, const QString& group) 
         }
         while (s.startsWith(u'.')) // no hidden file, no "..": the name stays in its folder
             s[0] = u'_';
-        s.truncate(kMostBytesOfPart); // a character takes at least one byte
-        while (s.toUtf8().size() > kMostBytesOfPart)
+        s.truncate(mostBytes); // a character takes at least one byte
+        while (s.toUtf8().size() > mostBytes)
             s.chop(1);
         return s;
     };
-    return QStringLiteral("%1_%2_ЛР16.pdf").arg(part(surname), part(group));
+    //: The lab's short name at the end of the proposed PDF file's name.
+    const QString lab = part(tr("ЛР16"), 15);
+    const qsizetype mostBytesOfPart = (255 - 2 - 4 - lab.toUtf8().size()) / 2; // "_", "_", ".pdf"
+    return QStringLiteral("%1_%2_%3.pdf")
+        .arg(part(surname, mostBytesOfPart), part(group, mostBytesOfPart), lab);
 }
 
 void LabReportJob::print(ReportComponent& report) {
     const Student& student = state_.student;
+    // The print job's title, in the language the report is built in.
+    report.documentName = tr("Отчет о проделанной лабораторной работе");
     report.pdfFileName = pdfFileName(student.surname, student.group);
     report::LabReport& doc = *document_;
     doc.setTexts();

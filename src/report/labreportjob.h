@@ -36,8 +36,9 @@ public:
     // resistance, both charts read anew (G1.bmp, then P1.bmp), then the seventeen placements.
     void print(ReportComponent& report);
 
-    // The name proposed for the report as a PDF file: <surname>_<group>_ЛР16.pdf, with every
-    // character that cannot stand in a file name replaced by "_".
+    // The name proposed for the report as a PDF file: <surname>_<group>_ЛР16.pdf, the lab's
+    // short name in the installed translation's language, with every character that cannot
+    // stand in a file name replaced by "_".
     static QString pdfFileName(const QString& surname, const QString& group);
 
     // Reads a Windows bitmap; a missing or unreadable one throws a Failure naming the file.

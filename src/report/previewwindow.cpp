@@ -8,6 +8,7 @@
 #include <QActionGroup>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -309,15 +310,22 @@ void PreviewWindow::pdfClick() {
                 return;
             const QString name =
                 report_.pdfFileName.isEmpty() ? QStringLiteral("ЛР16.pdf") : report_.pdfFileName;
-            const QString path =
+            QString path =
                 dialogs().saveFileName(this, tr("Сохранить в PDF"), QDir::home().filePath(name),
-                                       QStringLiteral("PDF (*.pdf)"));
+                                       QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
             if (path.isEmpty())
                 return;
-            // A name typed without the extension still makes a PDF that opens as one.
-            report_.savePdf(path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
-                                ? path
-                                : path + QStringLiteral(".pdf"));
+            // A name typed without the extension still makes a PDF that opens as one. The
+            // dialog asked about the name as typed; a file under the full name is replaced
+            // only when the student says so.
+            if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+                path += QStringLiteral(".pdf");
+                const QFileInfo existing(path);
+                if ((existing.exists() || existing.isSymbolicLink()) &&
+                    !dialogs().question(this, replaceFileQuestion(path)))
+                    return;
+            }
+            report_.savePdf(path);
         },
         this);
 }

@@ -187,7 +187,7 @@ bool ReportComponent::printPages(int first, int count) {
     const auto paint = [&](QPagedPaintDevice& device, QPainter& painter, const QRectF& area) {
         for (int n = 0; n < toPrint; ++n) {
             if (n > 0 && !device.newPage())
-                throw Failure(QStringLiteral("Printing failed"));
+                throw Failure(tr("Печать не удалась"));
             if (progress_)
                 progress_->printingPage(n + 1, toPrint);
             pages_.page(sequence[std::size_t(n)]).replay(painter, area);
@@ -221,7 +221,7 @@ bool ReportComponent::printPages(int first, int count) {
 
     QPainter painter;
     if (!painter.begin(&printer))
-        throw Failure(QStringLiteral("Printing could not be started"));
+        throw Failure(tr("Печать не удалось начать"));
     const QRect printable = printer.pageRect(QPrinter::DevicePixel).toRect();
     if (!paint(printer, painter, QRectF(0, 0, printable.width() - 1, printable.height() - 1))) {
         printer.abort();
@@ -229,7 +229,7 @@ bool ReportComponent::printPages(int first, int count) {
         return false;
     }
     if (!painter.end())
-        throw Failure(QStringLiteral("Printing failed"));
+        throw Failure(tr("Печать не удалась"));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "screens/graphscreen.h"
 
+#include "chart/bitmapfile.h"
 #include "core/datafolder.h"
 #include "core/failure.h"
 #include "entry/logic/measurement.h"
@@ -101,12 +102,15 @@ void GraphScreen::saveChartsAndLeave() {
         navigator_.go(Navigator::Step::LabMenu);
         return;
     }
-    // A chart image that cannot be written is reported, and the screen is left all the same
-    // (it must never trap the student); the report stays locked, as its images are missing.
+    // The two images are one pair: both are written before either replaces its file, so a
+    // report never shows one round's Г chart beside another round's П chart. An image that
+    // cannot be written is reported, neither file changes, and the screen is left all the
+    // same (it must never trap the student); the report button keeps its state.
     const bool saved = guarded(
         [this] {
-            ui_->filterGChart->saveToBitmapFile(dataFilePath(QStringLiteral("G1.bmp")));
-            ui_->filterPChart->saveToBitmapFile(dataFilePath(QStringLiteral("P1.bmp")));
+            saveBitmapFiles(
+                {{dataFilePath(QStringLiteral("G1.bmp")), ui_->filterGChart->grabChart()},
+                 {dataFilePath(QStringLiteral("P1.bmp")), ui_->filterPChart->grabChart()}});
         },
         this);
     if (saved)

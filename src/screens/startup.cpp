@@ -1,7 +1,9 @@
 #include "screens/startup.h"
 
+#include "bench/benchdescription.h"
 #include "core/datafolder.h"
 #include "core/provisioning.h"
+#include "richtext/richtextviewer.h"
 #include "screens/screenset.h"
 #include "screens/startscreen.h"
 #include "screens/translations.h"
@@ -32,11 +34,18 @@ QString desktopEntryId() {
     return QStringLiteral("kz.edu.vlr16");
 }
 
+DataFileLimits dataFileLimits() {
+    DataFileLimits limits{{bench::descriptionFileName(), bench::kMaxDescriptionBytes}};
+    for (const Language& l : languages())
+        limits.insert(l.theoryFile, kMaxTheoryBytes);
+    return limits;
+}
+
 void prepareDataFolder() {
     guarded([] {
         const QString executableFolder = QCoreApplication::applicationDirPath();
         provisionDataFolder(siteDataFolder(executableFolder), installedDataFolder(executableFolder),
-                            dataFolder());
+                            dataFolder(), dataFileLimits());
     });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Start-up: the application's settings, the screens, the start screen shown.
 
+#include "core/provisioning.h"
+
 #include <QString>
 
 class QApplication;
@@ -15,6 +17,10 @@ class ScreenSet;
 void configureApplication(QApplication& app);
 // The id of the menu entry (kz.edu.vlr16.desktop), as the package installs it.
 QString desktopEntryId();
+
+// The most each data file may hold, as the program's readers take it: a site or installed
+// file larger than that is never copied.
+DataFileLimits dataFileLimits();
 
 // Provisions the data folder from the installed data (core/provisioning.h). A failure is
 // shown in one error box naming the path and the reason, and start-up goes on.

@@ -2,10 +2,12 @@
 
 #include "core/failure.h"
 #include "core/language.h"
+#include "core/systemreason.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLibraryInfo>
+#include <QLocale>
 
 namespace vlr16 {
 
@@ -50,7 +52,7 @@ std::unique_ptr<QTranslator> Translations::load(const QString& code) {
     auto translator = std::make_unique<QTranslator>();
     const QString file = QStringLiteral(":/i18n/vlr16_%1.qm").arg(code);
     if (!translator->load(file))
-        throw Failure(QStringLiteral("The translation \"%1\" is missing").arg(file));
+        throw Failure(QCoreApplication::translate("Translations", "Нет перевода «%1»").arg(file));
     return translator;
 }
 
@@ -69,6 +71,11 @@ void Translations::use(const QString& code) {
             qtTranslator_ = std::move(qt);
         }
     }
+    // Qt's dialogs name file types and dates in the language's words (the file dialog's
+    // "PDF document"); numbers keep the system's regional settings, which the program
+    // reads from QLocale::system().
+    QLocale::setDefault(QLocale(code));
+    setSystemReasonsInEnglish(language(code).englishSystemReasons);
     // The windows hear of the change now, not on the event loop's next turn.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }

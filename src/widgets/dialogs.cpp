@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -10,6 +11,25 @@
 namespace vlr16 {
 
 namespace {
+
+// Qt's dialog for saving, which tells why it stays open when the typed name is longer than
+// the folder's file system takes (Qt's own dialog stays open without a word).
+class SaveFileDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const QString path = selectedFiles().value(0);
+        if (!path.isEmpty() && QFileInfo(path).fileName().toUtf8().size() > kMostNameBytes) {
+            reportError(fileNameTooLongMessage(), this);
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    static constexpr qsizetype kMostNameBytes = 255; // what Linux and Windows file systems take
+};
 
 class SystemDialogs final : public Dialogs {
 public:
@@ -20,6 +40,12 @@ public:
     void error(QWidget* parent, const QString& text) override {
         QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok, parent);
         box.exec();
+    }
+    bool question(QWidget* parent, const QString& text) override {
+        QMessageBox box(QMessageBox::Question, applicationTitle(), text,
+                        QMessageBox::Yes | QMessageBox::No, parent);
+        box.setDefaultButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
     }
     bool printerSetup(QWidget* parent, QPrinter& printer) override {
         QPageSetupDialog dialog(&printer, parent);
@@ -33,8 +59,15 @@ public:
         return dialog.exec() == QDialog::Accepted;
     }
     QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,
-                         const QString& filter) override {
-        return QFileDialog::getSaveFileName(parent, title, proposed, filter);
+                         const QString& filter, const QString& suffix) override {
+        SaveFileDialog dialog(parent, title, proposed, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(suffix);
+        dialog.selectFile(proposed);
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        return dialog.selectedFiles().value(0);
     }
 };
 
@@ -45,9 +78,13 @@ Dialogs*& replacement() {
 
 } // namespace
 
-Dialogs& dialogs() {
+Dialogs& systemDialogs() {
     static SystemDialogs system;
-    return replacement() ? *replacement() : system;
+    return system;
+}
+
+Dialogs& dialogs() {
+    return replacement() ? *replacement() : systemDialogs();
 }
 
 void setDialogs(Dialogs* dialogs) {
@@ -57,6 +94,17 @@ void setDialogs(Dialogs* dialogs) {
 QString applicationTitle() {
     // In the installed translation's language: the boxes' titles follow the student's choice.
     return QCoreApplication::translate("Dialogs", "Виртуальная лабораторная работа № 16");
+}
+
+QString fileNameTooLongMessage() {
+    return QCoreApplication::translate("Dialogs", "Имя файла слишком длинное");
+}
+
+QString replaceFileQuestion(const QString& path) {
+    // The words of Qt's own file dialog, in the language of Qt's installed translation (not
+    // a text of the program's own translations, hence not a literal here).
+    static const char* const question = "%1 already exists.\nDo you want to replace it?";
+    return QCoreApplication::translate("QFileDialog", question).arg(QFileInfo(path).fileName());
 }
 
 void reportError(const QString& message, QWidget* parent) noexcept {

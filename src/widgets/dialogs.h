@@ -19,22 +19,33 @@ public:
     virtual void message(QWidget* parent, const QString& text) = 0;
     // The error box: the application's title, an error icon, the text as given.
     virtual void error(QWidget* parent, const QString& text) = 0;
+    // A question box with the buttons Yes and No; true for Yes.
+    virtual bool question(QWidget* parent, const QString& text) = 0;
     // The system's printer setup dialog; true when confirmed.
     virtual bool printerSetup(QWidget* parent, QPrinter& printer) = 0;
     // The system's print dialog offering pages 1..pageCount with range selection;
     // true when confirmed (the chosen range is then in printer.fromPage()/toPage()).
     virtual bool print(QWidget* parent, QPrinter& printer, int pageCount) = 0;
     // The system's file dialog for saving, opened at the proposed path and showing the
-    // files the filter names ("PDF (*.pdf)"); the chosen path, or empty when cancelled.
+    // files the filter names ("PDF (*.pdf)"); a name typed without an extension gets the
+    // suffix ("pdf") before the dialog asks whether to replace a file of that name. The
+    // chosen path, or empty when cancelled.
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,
-                                 const QString& filter) = 0;
+                                 const QString& filter, const QString& suffix) = 0;
 };
 
 Dialogs& dialogs();
+// The system's own dialogs, whatever replaces them.
+Dialogs& systemDialogs();
 // Replaces the dialogs (tests); nullptr restores the system's own.
 void setDialogs(Dialogs* replacement);
 
 QString applicationTitle();
+
+// The message that a typed file name is longer than file systems take.
+QString fileNameTooLongMessage();
+// Whether to replace the file at the path, in the words of the system's file dialog.
+QString replaceFileQuestion(const QString& path);
 
 // The central default handler: shows the message in the error box, with the full stop rule.
 void reportError(const QString& message, QWidget* parent = nullptr) noexcept;

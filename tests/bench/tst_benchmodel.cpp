@@ -366,51 +366,51 @@ void TestBenchModel::badDescriptionsAreRefusedWithReason_data() {
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing comma")
         << QByteArray("\"required_time_s\": 3,") << QByteArray("\"required_time_s\": 3")
-        << "malformed JSON at line 5, column 3: unterminated object";
+        << "ошибка JSON в строке 5, столбце 3: unterminated object";
     QTest::newRow("truncated") << QByteArray("}\n}") << QByteArray("}")
-                               << "malformed JSON at line 11, column 72";
+                               << "ошибка JSON в строке 11, столбце 72";
     QTest::newRow("top level list")
-        << validJson() << QByteArray("[1]") << "the top level must be a JSON object";
+        << validJson() << QByteArray("[1]") << "верхний уровень должен быть объектом JSON";
     QTest::newRow("text for a number")
         << QByteArray("\"supply_kV\": 3.0") << QByteArray("\"supply_kV\": \"3\"")
-        << "\"supply_kV\" must be a number from 0.1 to 30";
+        << "«supply_kV» должно быть числом от 0.1 до 30";
     QTest::newRow("out of range") << QByteArray("\"choke_H\": 5") << QByteArray("\"choke_H\": 500")
-                                  << "\"choke_H\" must be a number from 0.001 to 100 (it is 500)";
+                                  << "«choke_H» должно быть числом от 0.001 до 100 (сейчас 500)";
     QTest::newRow("huge number") << QByteArray("\"choke_H\": 5") << QByteArray("\"choke_H\": 1e999")
-                                 << "malformed JSON at line 7, column 18: illegal number";
+                                 << "ошибка JSON в строке 7, столбце 18: illegal number";
     QTest::newRow("missing key") << QByteArray("\"choke_H\": 5,") << QByteArray()
-                                 << "the key \"choke_H\" is missing";
+                                 << "нет ключа «choke_H»";
     QTest::newRow("unknown key") << QByteArray("\"choke_H\"") << QByteArray("\"choke_mH\"")
-                                 << "unknown key \"choke_mH\"";
+                                 << "неизвестный ключ «choke_mH»";
     QTest::newRow("limit above supply") << QByteArray("3.0,\n  \"permissible_V\": 42")
                                         << QByteArray("0.1,\n  \"permissible_V\": 420")
-                                        << "\"permissible_V\" must be below the supply voltage";
+                                        << "«permissible_V» должно быть меньше напряжения питания";
     QTest::newRow("two resistors") << QByteArray("[20, 33, 47]") << QByteArray("[20, 33]")
-                                   << "\"s2_resistors_kOhm\" must be a list of 3 numbers";
+                                   << "«s2_resistors_kOhm» должно быть списком из 3 чисел";
     QTest::newRow("zero resistor") << QByteArray("[20, 33, 47]") << QByteArray("[20, 0, 47]")
-                                   << "\"s2_resistors_kOhm[1]\" must be a number from 0.1 to 10000";
+                                   << "«s2_resistors_kOhm[1]» должно быть числом от 0.1 до 10000";
     QTest::newRow("empty plate") << QByteArray("\"Cф = 10 мкФ\"") << QByteArray("\"\"")
-                                 << "\"plates.capacitance\" must be a text of 1 to 40 characters";
+                                 << "«plates.capacitance» должно быть текстом от 1 до 40 символов";
     QTest::newRow("control character in a plate")
         << QByteArray("\"Uдоп = 42 В\"") << QByteArray("\"U\\u0007\"")
-        << "\"plates.permissible\" must be a text of 1 to 40 characters without control";
+        << "«plates.permissible» должно быть текстом от 1 до 40 символов без управляющих";
     // QJsonDocument would keep the last of two equal keys; they are refused, by name and place.
     QTest::newRow("repeated key") << QByteArray("\"choke_H\": 5,")
                                   << QByteArray("\"choke_H\": 5, \"choke_H\": 50,")
-                                  << "the key \"choke_H\" is repeated at line 7, column 17";
+                                  << "ключ «choke_H» повторяется в строке 7, столбце 17";
     QTest::newRow("repeated key written with an escape")
         << QByteArray("\"choke_H\": 5,") << QByteArray("\"choke_H\": 5, \"choke\\u005fH\": 50,")
-        << "the key \"choke_H\" is repeated at line 7, column 17";
+        << "ключ «choke_H» повторяется в строке 7, столбце 17";
     QTest::newRow("repeated plate")
         << QByteArray("\"permissible\": \"Uдоп = 42 В\"")
         << QByteArray("\"permissible\": \"Uдоп = 42 В\", \"permissible\": \"x\"")
-        << "the key \"plates.permissible\" is repeated at line 11";
+        << "ключ «plates.permissible» повторяется в строке 11";
     // A key quoted in a message is cut short, so that the error box stays a box.
     QTest::newRow("long unknown key")
         << QByteArray("\"choke_H\"") << QByteArray("\"") + QByteArray(5000, 'k') + "\""
-        << "unknown key \"" + QString(39, u'k') + QChar(0x2026) + "\"";
+        << "неизвестный ключ «" + QString(39, u'k') + QChar(0x2026) + "»";
     QTest::newRow("plates not an object")
-        << QByteArray("\"plates\": {") << QByteArray("\"plates\": [{") << "malformed JSON";
+        << QByteArray("\"plates\": {") << QByteArray("\"plates\": [{") << "ошибка JSON";
 }
 
 void TestBenchModel::badDescriptionsAreRefusedWithReason() {
@@ -425,7 +425,7 @@ void TestBenchModel::badDescriptionsAreRefusedWithReason() {
         QFAIL("accepted");
     } catch (const Failure& e) {
         QVERIFY2(e.message().startsWith(
-                     QStringLiteral("Bench description \"%1\": ")
+                     QStringLiteral("Описание стенда «%1»: ")
                          .arg(QDir::toNativeSeparators(QStringLiteral("/data/LR16ElRab.json")))),
                  qPrintable(e.message()));
         QVERIFY2(e.message().contains(reason), qPrintable(e.message()));

@@ -424,9 +424,9 @@ void TestPracticalScreen::failedBenchLoadSkipsTheRestOfTheShowing_data() {
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing file") << QByteArray() << "Cannot open file";
     QTest::newRow("malformed") << QByteArray("{\n  \"supply_kV\": 3.0,\n  oops\n}")
-                               << "malformed JSON at line 3, column 3";
+                               << "ошибка JSON в строке 3, столбце 3";
     QTest::newRow("value out of range")
-        << QByteArray("{\"supply_kV\": 300}") << "\"supply_kV\" must be a number from 0.1 to 30";
+        << QByteArray("{\"supply_kV\": 300}") << "«supply_kV» должно быть числом от 0.1 до 30";
 }
 
 void TestPracticalScreen::failedBenchLoadSkipsTheRestOfTheShowing() {

@@ -33,9 +33,11 @@ public:
     QStringList messages;
     void message(QWidget*, const QString& text) override { messages << text; }
     void error(QWidget*, const QString& text) override { errors << text; }
+    bool question(QWidget*, const QString&) override { return false; }
     bool printerSetup(QWidget*, QPrinter&) override { return false; }
     bool print(QWidget*, QPrinter&, int) override { return false; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&,
+                         const QString&) override {
         return {};
     }
 };
@@ -361,6 +363,50 @@ private slots:
         QVERIFY(!reportButton()->isEnabled());
     }
 
+    // The two images are one pair: after a full lab, new times whose second image cannot be
+    // written change neither file, so the report never prints one round's Г chart beside
+    // another round's П chart, and the report button keeps its state.
+    void chartsAreReplacedAsAPair_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("P1.bmp read-only") << "read-only";
+        QTest::newRow("P1.bmp a folder") << "folder";
+    }
+    void chartsAreReplacedAsAPair() {
+        QFETCH(QString, how);
+        visit({"1.5", "1.2", "0.9", "2.5", "2", "1.1"});
+        QTest::mouseClick(backButton(), Qt::LeftButton);
+        QVERIFY(reportButton()->isEnabled());
+        const QString pathG = dataFilePath(QStringLiteral("G1.bmp"));
+        const QString pathP = dataFilePath(QStringLiteral("P1.bmp"));
+        const auto bytesOf = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray oldG = bytesOf(pathG);
+        const QByteArray oldP = bytesOf(pathP);
+        QVERIFY(!oldG.isEmpty() && !oldP.isEmpty());
+        if (how == QLatin1String("read-only")) {
+            QVERIFY(QFile::setPermissions(pathP, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+            if (QFileInfo(pathP).isWritable())
+                QSKIP("running as root, who may write any file: the folder row stands for it");
+        } else {
+            QVERIFY(QFile::remove(pathP));
+            QVERIFY(QDir(dataFolder()).mkdir(QStringLiteral("P1.bmp")));
+        }
+
+        visit({"3", "2", "1", "3", "2", "1"});
+        QTest::mouseClick(backButton(), Qt::LeftButton);
+        QCOMPARE(recorder_.errors.size(), 1);
+        QVERIFY2(recorder_.errors.front().contains(pathP), qPrintable(recorder_.errors.front()));
+        QVERIFY(set_->labMenu->isVisible());
+        QVERIFY(reportButton()->isEnabled());
+        QCOMPARE(bytesOf(pathG), oldG);
+        if (how == QLatin1String("read-only"))
+            QCOMPARE(bytesOf(pathP), oldP);
+        QCOMPARE(folderEntries(), (QStringList{"G1.bmp", "P1.bmp"}));
+        QFile::setPermissions(pathP, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
 #ifdef Q_OS_UNIX
     // A chart image that is a link is replaced by the image; what the link reaches, a file
     // outside the data folder or a device, is never written.
@@ -474,17 +520,13 @@ private slots:
         QVERIFY(set_->labMenu->isVisible());
         QCOMPARE(set_->state().isUnlocked(LabPart::Report), reportUnlocked);
         QCOMPARE(reportButton()->isEnabled(), reportUnlocked);
-        // No half-written image anywhere; the first image stays when only the second failed,
-        // and a read-only image is left as it was.
+        // No image written, not even the one that could have been, and no half-written file
+        // anywhere; what stands in the failing image's place is left as it was.
         QStringList expected;
-        if (failing == QLatin1String("P1.bmp"))
-            expected = {"G1.bmp", "P1.bmp"};
-        else if (how == QLatin1String("read-only file"))
-            expected = {"G1.bmp"};
+        if (how == QLatin1String("P1 is a folder") || how == QLatin1String("read-only file"))
+            expected = {failing};
         if (QFileInfo(dataFolder()).isDir())
             QCOMPARE(folderEntries(), expected);
-        if (failing == QLatin1String("P1.bmp"))
-            QCOMPARE(QImage(dataFilePath(QStringLiteral("G1.bmp"))).size(), QSize(489, 428));
         if (!kept.isEmpty()) {
             QFile file(failingPath);
             QVERIFY(file.open(QIODevice::ReadOnly));

@@ -112,9 +112,9 @@ private slots:
 #ifdef Q_OS_UNIX
         // Opening a pipe would wait for a writer forever; /dev/zero never ends.
         QTest::newRow("pipe") << "pipe"
-                              << "The file is not a regular file";
+                              << "Это не обычный файл";
         QTest::newRow("link to /dev/zero") << "zero"
-                                           << "The file is not a regular file";
+                                           << "Это не обычный файл";
 #endif
     }
     void readRefusesWhatIsNotARegularFile() {
@@ -144,7 +144,7 @@ private slots:
         QVERIFY(QFileInfo(path).isFile());
         QCOMPARE(QFileInfo(path).size(), 0);
         QCOMPARE(testing::messageOf([&] { readWholeFile(path, 100); }),
-                 cannotOpenMessage(path, QStringLiteral("The file is larger than 100 bytes")));
+                 cannotOpenMessage(path, QStringLiteral("Файл больше 100 байт")));
         QVERIFY(readWholeFile(path, 1024 * 1024).startsWith("Name:"));
 #endif
     }
@@ -154,7 +154,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("LR6TRus.RTF"));
         writeFile(path, QByteArray(4 * 1024 + 1, 'x'));
         QCOMPARE(testing::messageOf([&] { readWholeFile(path, 4 * 1024); }),
-                 cannotOpenMessage(path, QStringLiteral("The file is larger than 4 KB")));
+                 cannotOpenMessage(path, QStringLiteral("Файл больше 4 КБ")));
         QCOMPARE(readWholeFile(path, 4 * 1024 + 1).size(), 4 * 1024 + 1);
     }
 
@@ -263,7 +263,7 @@ private slots:
         QTest::newRow("link to a folder") << "folder link" << QString();
         QTest::newRow("hard link") << "hard link" << QString();
         QTest::newRow("a pipe") << "pipe"
-                                << "The file is not a regular file";
+                                << "Это не обычный файл";
         QTest::newRow("a folder") << "folder"
                                   << "Is a directory";
     }
@@ -373,6 +373,31 @@ private slots:
                                      return false;
                                  }));
         QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // Files written as one: a failure of any leaves every path as it was and nothing behind.
+    void filesWrittenAsOneChangeTogetherOrNotAtAll() {
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("G1.bmp"));
+        const QString second = dir.filePath(QStringLiteral("P1.bmp"));
+        writeFileAtomically(first, QByteArray("old G"));
+        writeFileAtomically(second, QByteArray("old P"));
+        const auto writing = [](const char* bytes) {
+            return [bytes](QIODevice& d) { return d.write(bytes) == qint64(qstrlen(bytes)); };
+        };
+        QVERIFY_THROWS_EXCEPTION(
+            Failure, writeFilesAtomically({{first, writing("new G")}, {second, [](QIODevice& d) {
+                                                                           d.write("half");
+                                                                           return false;
+                                                                       }}}));
+        QCOMPARE(readWholeFile(first), QByteArray("old G"));
+        QCOMPARE(readWholeFile(second), QByteArray("old P"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+        writeFilesAtomically({{first, writing("new G")}, {second, writing("new P")}});
+        QCOMPARE(readWholeFile(first), QByteArray("new G"));
+        QCOMPARE(readWholeFile(second), QByteArray("new P"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 
     void writeIntoMissingFolderNamesThePath() {

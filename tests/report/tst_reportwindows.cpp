@@ -15,13 +15,16 @@
 #include "support/filesizelimit.h"
 #include "support/languagecodes.h"
 #include "support/tools.h"
+#include "widgets/dialogs.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
@@ -34,6 +37,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -172,7 +176,11 @@ private slots:
     void pdfButtonWritesEveryPage();
     void pdfFileName_data();
     void pdfFileName();
+    void typedNameGetsTheExtension_data();
     void typedNameGetsTheExtension();
+    void tooLongANameIsSaid();
+    void titleAndFileNameFollowTheLanguage_data();
+    void titleAndFileNameFollowTheLanguage();
     void pdfOnAFullDiskKeepsTheOldFile_data();
     void pdfOnAFullDiskKeepsTheOldFile();
     void printToFileGivesTheUsersFileMode_data();
@@ -755,8 +763,9 @@ void TestReportWindows::pdfFileName_data() {
     // Within the 255 bytes every file system takes.
     QTest::newRow("a surname of 2,000 letters")
         << QString(2000, u'Ж') << "ЭБ-21" << QString(60, u'Ж') + "_ЭБ-21_ЛР16.pdf";
-    QTest::newRow("both parts long") << QString(2000, u'Ж') << QString(300, u'7')
-                                     << QString(60, u'Ж') + u'_' + QString(120, u'7') + "_ЛР16.pdf";
+    QTest::newRow("both parts long")
+        << QString(2000, u'Ж') << QString(300, u'7')
+        << QString(60, u'Ж') + u'_' + QString(121, u'7') + "_ЛР16.pdf"; // 255 bytes
 }
 
 void TestReportWindows::pdfFileName() {
@@ -767,16 +776,104 @@ void TestReportWindows::pdfFileName() {
     QVERIFY(name.toUtf8().size() <= 255);
 }
 
-// A name typed without ".pdf" still gives a PDF file that opens as one.
+// A name typed without ".pdf" still gives a PDF file that opens as one. The dialog asked
+// about the name as typed; a file under the full name is replaced only when the student
+// says so, in the words of the system's file dialog.
+void TestReportWindows::typedNameGetsTheExtension_data() {
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("a new name") << false << false;
+    QTest::newRow("old.pdf there, replace: No") << true << false;
+    QTest::newRow("old.pdf there, replace: Yes") << true << true;
+}
+
 void TestReportWindows::typedNameGetsTheExtension() {
     REQUIRE_POPPLER();
-    const QString typed = folder_->filePath(QStringLiteral("report"));
+    QFETCH(bool, existing);
+    QFETCH(bool, answer);
+    const QString typed = folder_->filePath(QStringLiteral("old"));
+    const QString pdf = typed + QStringLiteral(".pdf");
+    const QByteArray old("%PDF-1.4 the student's earlier report\n%%EOF\n");
+    if (existing) {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    dialogs_->answer = answer;
     dialogs_->onSaveFileName = [&](const QString&) { return typed; };
     runPreview(job_->component(),
                [&](PreviewWindow& preview) { QTest::mouseClick(preview.btnPdf, Qt::LeftButton); });
     QCOMPARE(dialogs_->errors, QStringList());
+    QCOMPARE(dialogs_->saveSuffixes, QStringList{QStringLiteral("pdf")});
     QVERIFY(!QFile::exists(typed));
-    QCOMPARE(pdfPageCount(typed + QStringLiteral(".pdf")), 2);
+    if (existing) {
+        QCOMPARE(dialogs_->questions.size(), 1);
+        QVERIFY2(dialogs_->questions.front().contains(QStringLiteral("old.pdf")),
+                 qPrintable(dialogs_->questions.front()));
+    } else {
+        QCOMPARE(dialogs_->questions, QStringList());
+    }
+    if (existing && !answer) {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+    } else {
+        QCOMPARE(pdfPageCount(pdf), 2);
+    }
+}
+
+// The system's save dialog says why a name longer than file systems take is not taken,
+// and stays open for another.
+void TestReportWindows::tooLongANameIsSaid() {
+    bool typed = false;
+    QTimer::singleShot(0, [&] {
+        QFileDialog* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+                dialog = d;
+        QVERIFY(dialog);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(QString(300, u'x'));
+        QTest::keyClick(name, Qt::Key_Return);
+        typed = true;
+        QVERIFY(dialog->isVisible());
+        dialog->reject();
+    });
+    const QString chosen = systemDialogs().saveFileName(
+        nullptr, QStringLiteral("Сохранить в PDF"), folder_->filePath(QStringLiteral("a.pdf")),
+        QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
+    QVERIFY(typed);
+    QCOMPARE(chosen, QString());
+    QCOMPARE(dialogs_->errors, QStringList{withFullStop(fileNameTooLongMessage())});
+}
+
+// The print job's title and the proposed file name follow the language the report is built
+// in, whatever language the job was made in.
+void TestReportWindows::titleAndFileNameFollowTheLanguage_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("ru") << testing::codes::russian << "Отчет о проделанной лабораторной работе"
+                        << "Иванов_ЭБ-21_ЛР16.pdf";
+    QTest::newRow("kk") << testing::codes::kazakh << "Отчет о проделанной лабораторной работе"
+                        << "Иванов_ЭБ-21_ЗЖ16.pdf";
+    QTest::newRow("en") << testing::codes::english << "Report on the laboratory work done"
+                        << "Иванов_ЭБ-21_Lab16.pdf";
+}
+
+void TestReportWindows::titleAndFileNameFollowTheLanguage() {
+    QFETCH(QString, code);
+    QFETCH(QString, title);
+    QFETCH(QString, fileName);
+    // The job is made before the language is chosen, as the program makes it.
+    translations_.use(code == testing::codes::english ? testing::codes::russian
+                                                      : testing::codes::english);
+    makeJob();
+    translations_.use(code);
+    runPreview(job_->component(), [](PreviewWindow&) {});
+    QCOMPARE(job_->component().documentName, title);
+    QCOMPARE(job_->component().pdfFileName, fileName);
 }
 
 // A PDF, saved or printed to a file, over an existing file on a disk that fills up during

@@ -181,13 +181,12 @@ void TestTheoryScreen::fileThatCannotBeShown_data() {
         QTest::addRow("plain text%s", suffix) << "text" << before << "is not a rich-text";
         QTest::addRow("empty%s", suffix) << "empty" << before << "is not a rich-text";
         // One paragraph of tabs past the size limit: refused, not laid out for minutes.
-        QTest::addRow("too large%s", suffix) << "too large" << before << "larger than 256 KB";
+        QTest::addRow("too large%s", suffix) << "too large" << before << "Файл больше 256 КБ";
         // Within the size limit, but laid out millions of pixels high: refused at once.
         QTest::addRow("a font too large%s", suffix) << "font" << before << "font of 200 pt";
         QTest::addRow("laid out too high%s", suffix) << "high" << before << "too long to show";
-        QTest::addRow("a pipe%s", suffix) << "pipe" << before << "is not a regular file";
-        QTest::addRow("a link to /dev/zero%s", suffix)
-            << "zero" << before << "is not a regular file";
+        QTest::addRow("a pipe%s", suffix) << "pipe" << before << "Это не обычный файл";
+        QTest::addRow("a link to /dev/zero%s", suffix) << "zero" << before << "Это не обычный файл";
     }
 }
 

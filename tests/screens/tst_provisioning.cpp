@@ -20,6 +20,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace vlr16;
 
 using Files = QMap<QString, QByteArray>;
@@ -233,6 +237,168 @@ private slots:
         QCOMPARE(readFiles(folder), (Files{{QStringLiteral("a.json"), "1"}}));
     }
 
+    // A site file that cannot be read, or that its reader would refuse, is never copied: that
+    // one file comes from the installed data, one line says which and why, and the site's
+    // other files are provisioned all the same.
+    void anUnreadableSiteFileIsSkippedAlone_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("larger than its reader takes") << "large";
+        QTest::newRow("a folder") << "folder";
+#ifdef Q_OS_UNIX
+        QTest::newRow("a named pipe") << "pipe";
+        QTest::newRow("a dangling link") << "dangling";
+        QTest::newRow("no read permission") << "mode";
+#endif
+    }
+    void anUnreadableSiteFileIsSkippedAlone() {
+        QFETCH(QString, how);
+        QTemporaryDir dir;
+        const QString site = dir.filePath(QStringLiteral("etc"));
+        const QString source = dir.filePath(QStringLiteral("share"));
+        const QString folder = dir.filePath(QStringLiteral("ZELVO"));
+        writeFiles(source, installed);
+        const QString bad = QStringLiteral("LR6TRus.RTF");
+        const QString badPath = QDir(site).filePath(bad);
+        writeFiles(site, {{QStringLiteral("LR16ElRab.json"), "{\"site\": 1}"}});
+        if (how == QLatin1String("large")) {
+            writeFiles(site, {{bad, QByteArray(300 * 1024, 'x')}});
+        } else if (how == QLatin1String("folder")) {
+            QVERIFY(QDir(site).mkdir(bad));
+#ifdef Q_OS_UNIX
+        } else if (how == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(badPath).constData(), 0600), 0);
+        } else if (how == QLatin1String("dangling")) {
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone")), badPath));
+        } else {
+            writeFiles(site, {{ bad, "{\\rtf1 site}" }});
+            QVERIFY(QFile::setPermissions(badPath, QFileDevice::WriteOwner));
+            QFile probe(badPath);
+            if (probe.open(QIODevice::ReadOnly))
+                QSKIP("this user may read any file: the other rows stand for it");
+#endif
+        }
+        const QString message = testing::messageOf([&] {
+            provisionDataFolder(site, source, folder, {{bad, 256 * 1024}});
+        });
+        const QStringList lines = message.split(u'\n');
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(
+            lines[0].startsWith(
+                QStringLiteral("Cannot open file \"%1\". ").arg(QDir::toNativeSeparators(badPath))),
+            qPrintable(message));
+        QVERIFY2(lines[0].contains(QDir::toNativeSeparators(QDir(source).filePath(bad))),
+                 qPrintable(message));
+        Files expected = installed;
+        expected[QStringLiteral("LR16ElRab.json")] = "{\"site\": 1}";
+        QCOMPARE(readFiles(folder), expected);
+        QFile::setPermissions(badPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // A site folder that is there but cannot be listed is said once, with its path and the
+    // reason; every file comes from the installed data.
+    void anUnreadableSiteFolderIsSaidOnce_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("a file in its place") << "file";
+#ifdef Q_OS_UNIX
+        QTest::newRow("a link to itself") << "loop";
+        QTest::newRow("no permission") << "mode";
+#endif
+    }
+    void anUnreadableSiteFolderIsSaidOnce() {
+        QFETCH(QString, how);
+        QTemporaryDir dir;
+        const QString site = dir.filePath(QStringLiteral("etc"));
+        const QString source = dir.filePath(QStringLiteral("share"));
+        const QString folder = dir.filePath(QStringLiteral("ZELVO"));
+        writeFiles(source, installed);
+        if (how == QLatin1String("file")) {
+            writeFiles(dir.path(), {{QStringLiteral("etc"), "not a folder"}});
+        } else if (how == QLatin1String("loop")) {
+            QVERIFY(QFile::link(site, site));
+        } else {
+            writeFiles(site, {{QStringLiteral("LR16ElRab.json"), "{\"site\": 1}"}});
+            QVERIFY(QFile::setPermissions(site, QFileDevice::WriteOwner));
+            if (QDir(site).entryList(QDir::Files).size() == 1) {
+                QFile::setPermissions(site, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ExeOwner);
+                QSKIP("this user may read any folder: the other rows stand for it");
+            }
+        }
+        const QString message =
+            testing::messageOf([&] { provisionDataFolder(site, source, folder); });
+        QFile::setPermissions(site, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                        QFileDevice::ExeOwner);
+        QCOMPARE(message.split(u'\n').size(), 1);
+        QVERIFY2(message.contains(u'«' + QDir::toNativeSeparators(site) + u'»'),
+                 qPrintable(message));
+        QCOMPARE(readFiles(folder), installed);
+    }
+
+    // A copy that the program made follows its source whatever its size: a site file larger
+    // than its reader takes, copied by an earlier version, follows the teacher's fix.
+    void aHugeCopyFollowsTheFix() {
+        QTemporaryDir dir;
+        const QString site = dir.filePath(QStringLiteral("etc"));
+        const QString source = dir.filePath(QStringLiteral("share"));
+        const QString folder = dir.filePath(QStringLiteral("ZELVO"));
+        const QString name = QStringLiteral("LR6TRus.RTF");
+        writeFiles(source, installed);
+        writeFiles(site, {{name, QByteArray(20 * 1024 * 1024, 'x')}});
+        // Copied when no reader limited it.
+        provisionDataFolder(site, source, folder, {{name, 32 * 1024 * 1024}});
+        QCOMPARE(QFileInfo(QDir(folder).filePath(name)).size(), 20 * 1024 * 1024);
+        writeFiles(site, {{name, "{\\rtf1 fixed}"}});
+        provisionDataFolder(site, source, folder, {{name, 256 * 1024}});
+        QCOMPARE(readFiles(folder)[name], QByteArray("{\\rtf1 fixed}"));
+    }
+
+    // Something in the manifest's place that is no file: a pipe is taken for a missing
+    // manifest and replaced, a folder leaves the copies unrecorded; neither is an error at
+    // any start.
+    void aManifestThatIsNoFileIsNoError_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("a folder") << "folder";
+#ifdef Q_OS_UNIX
+        QTest::newRow("a named pipe") << "pipe";
+#endif
+    }
+    void aManifestThatIsNoFileIsNoError() {
+        QFETCH(QString, how);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("share"));
+        const QString folder = dir.filePath(QStringLiteral("ZELVO"));
+        writeFiles(source, installed);
+        QVERIFY(QDir().mkpath(folder));
+        const QString manifest = QDir(folder).filePath(provisioningManifestName());
+        if (how == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(manifest));
+#ifdef Q_OS_UNIX
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(manifest).constData(), 0600), 0);
+#endif
+        for (int start = 0; start < 2; ++start)
+            QCOMPARE(testing::messageOf([&] { provisionDataFolder({}, source, folder); }),
+                     QString());
+        QCOMPARE(readFiles(folder), installed);
+        QCOMPARE(QFileInfo(manifest).isDir(), how == QLatin1String("folder"));
+        QCOMPARE(QFileInfo(manifest).isFile(), how != QLatin1String("folder"));
+    }
+
+#ifdef Q_OS_UNIX
+    // A data folder that is a link to nowhere is named as such, not as "File exists".
+    void aDanglingDataFolderLinkIsNamed() {
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("share"));
+        const QString folder = dir.filePath(QStringLiteral("ZELVO"));
+        writeFiles(source, installed);
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone")), folder));
+        const QString message =
+            testing::messageOf([&] { provisionDataFolder({}, source, folder); });
+        QCOMPARE(message, QStringLiteral("Папка данных «%1» — ссылка на «%2», которой нет")
+                              .arg(folder, dir.filePath(QStringLiteral("gone"))));
+    }
+#endif
+
     void findsTheSiteFolder_data() {
         QTest::addColumn<QString>("executableFolder");
         QTest::addColumn<QString>("site");
@@ -285,8 +451,9 @@ private slots:
         setDataFolder({});
 
         QCOMPARE(dialogs.errors.size(), 1);
-        QCOMPARE(dialogs.errors[0], QStringLiteral("Cannot create folder \"%1\". Not a directory.")
-                                        .arg(QDir::toNativeSeparators(blocker)));
+        QCOMPARE(dialogs.errors[0],
+                 QStringLiteral("Не удается создать папку «%1». Not a directory.")
+                     .arg(QDir::toNativeSeparators(blocker)));
         QVERIFY(screens.start->isVisible());
         QCOMPARE(readFiles(dir.path()), (Files{{QStringLiteral("ZELVO"), "not a folder"}}));
     }

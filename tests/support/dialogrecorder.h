@@ -16,6 +16,10 @@ public:
 
     void message(QWidget*, const QString& text) override { messages << text; }
     void error(QWidget*, const QString& text) override { errors << text; }
+    bool question(QWidget*, const QString& text) override {
+        questions << text;
+        return answer;
+    }
     bool printerSetup(QWidget*, QPrinter& printer) override {
         ++printerSetups;
         if (onPrinterSetup)
@@ -31,15 +35,18 @@ public:
     }
 
     QString saveFileName(QWidget*, const QString& title, const QString& proposed,
-                         const QString& filter) override {
+                         const QString& filter, const QString& suffix) override {
         saveTitles << title;
         proposedFiles << proposed;
         saveFilters << filter;
+        saveSuffixes << suffix;
         return onSaveFileName ? onSaveFileName(proposed) : QString();
     }
 
     QStringList messages;
     QStringList errors;
+    QStringList questions;
+    bool answer = false; // to every question
     int printerSetups = 0;
     int prints = 0;
     int lastPageCount = 0;
@@ -48,6 +55,7 @@ public:
     QStringList saveTitles;
     QStringList proposedFiles;
     QStringList saveFilters;
+    QStringList saveSuffixes;
     std::function<QString(const QString&)> onSaveFileName; // none: cancelled
 };
 
