@@ -34,33 +34,48 @@ QString windowsMessage(DWORD code, WORD language) {
 #endif
 
 // The reasons of the system's error codes as the system gives them, mapped to the same
-// reasons in English; made once, on the first reason asked for in English.
-const QHash<QString, QString>& englishReasons() {
-    static const QHash<QString, QString> reasons = [] {
-        QHash<QString, QString> map;
+// reasons in English.
+QHash<QString, QString> makeEnglishReasons() {
+    QHash<QString, QString> map;
 #ifdef Q_OS_WIN
-        // The codes of file and folder operations lie well below this.
-        for (DWORD code = 1; code < 1400; ++code) {
-            const QString inEnglish = windowsMessage(code, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
-            if (inEnglish.isEmpty())
-                continue;
-            map.insert(qt_error_string(int(code)), inEnglish);
-            map.insert(windowsMessage(code, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT)), inEnglish);
-        }
+    // The codes of file and folder operations lie well below this.
+    for (DWORD code = 1; code < 1400; ++code) {
+        const QString inEnglish =
+            windowsMessage(code, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
+        if (inEnglish.isEmpty())
+            continue;
+        map.insert(qt_error_string(int(code)), inEnglish);
+        map.insert(windowsMessage(code, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT)), inEnglish);
+    }
 #else
-        const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-        if (!c)
-            return map;
-        for (int code = 1; code < 256; ++code) {
-            const QString inEnglish = QString::fromLocal8Bit(::strerror_l(code, c));
-            map.insert(qt_error_string(code), inEnglish);
-            map.insert(QString::fromLocal8Bit(std::strerror(code)), inEnglish);
-        }
-        ::freelocale(c);
-#endif
-        map.remove(QString());
+    const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    if (!c)
         return map;
-    }();
+    for (int code = 1; code < 256; ++code) {
+        const QString inEnglish = QString::fromLocal8Bit(::strerror_l(code, c));
+        map.insert(qt_error_string(code), inEnglish);
+        map.insert(QString::fromLocal8Bit(std::strerror(code)), inEnglish);
+    }
+    ::freelocale(c);
+#endif
+    map.remove(QString());
+    return map;
+}
+
+// Made on the first reason asked for in English, and again when the language of the C
+// library's messages has changed since.
+const QHash<QString, QString>& englishReasons() {
+    static QHash<QString, QString> reasons;
+    static QByteArray madeFor;
+#ifdef Q_OS_WIN
+    const QByteArray current("system");
+#else
+    const QByteArray current(std::setlocale(LC_MESSAGES, nullptr));
+#endif
+    if (reasons.isEmpty() || madeFor != current) {
+        reasons = makeEnglishReasons();
+        madeFor = current;
+    }
     return reasons;
 }
 
