@@ -28,7 +28,7 @@ using namespace vlr16;
 namespace {
 
 // One message of the program's, made by doing what makes it; %DIR stands for the temporary
-// folder the step works in.
+// folder the step works in, %REASON for the system's reason, which differs between systems.
 struct MessageCase {
     const char* name;
     std::function<QString(const QString& dir)> make;
@@ -73,10 +73,10 @@ const std::vector<MessageCase>& cases() {
                                      d.filePath(QStringLiteral("ZELVO")));
              });
          },
-         QStringLiteral("Не удается прочитать папку «%DIR/etc». Not a directory. Взяты "
-                        "установленные файлы"),
-         QStringLiteral("Cannot read the folder \"%DIR/etc\". Not a directory. The installed "
-                        "files are used instead")},
+         QStringLiteral("Не удается прочитать папку «%DIR/etc». %REASON. Взяты установленные "
+                        "файлы"),
+         QStringLiteral("Cannot read the folder \"%DIR/etc\". %REASON. The installed files "
+                        "are used instead")},
         {"a typed file name too long", [](const QString&) { return fileNameTooLongMessage(); },
          QStringLiteral("Имя файла слишком длинное"), QStringLiteral("The file name is too long")},
         {"a number that does not convert",
@@ -112,7 +112,14 @@ private slots:
         translations_.use(code);
         QString expected = code == testing::codes::english ? c.english : c.russian;
         expected.replace(QStringLiteral("%DIR/"), QDir::toNativeSeparators(dir.path() + u'/'));
-        QCOMPARE(c.make(dir.path()), expected);
+        const QString message = c.make(dir.path());
+        const qsizetype reason = expected.indexOf(QStringLiteral("%REASON"));
+        if (reason < 0) {
+            QCOMPARE(message, expected);
+        } else {
+            QVERIFY2(message.startsWith(expected.left(reason)), qPrintable(message));
+            QVERIFY2(message.endsWith(expected.mid(reason + 7)), qPrintable(message));
+        }
     }
 
     // The proposed PDF name's words follow the language.
