@@ -16,6 +16,12 @@
 #include <filesystem>
 #include <system_error>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <shlobj.h> // after windows.h
+#endif
+
 namespace vlr16 {
 
 namespace {
@@ -151,7 +157,18 @@ QString installedDataFolder(const QString& executableFolder) {
 QString siteDataFolder(const QString& executableFolder) {
 #ifdef Q_OS_WIN
     Q_UNUSED(executableFolder);
-    return {};
+    // The machine's folder for every user's program data (C:\ProgramData) as the system
+    // knows it, else as %ProgramData% says; none when neither names a folder.
+    QString programData;
+    PWSTR known = nullptr;
+    if (SUCCEEDED(::SHGetKnownFolderPath(FOLDERID_ProgramData, KF_FLAG_DEFAULT, nullptr, &known)))
+        programData = QString::fromWCharArray(known);
+    ::CoTaskMemFree(known);
+    if (programData.isEmpty())
+        programData = qEnvironmentVariable("ProgramData");
+    if (!QDir::isAbsolutePath(programData))
+        return {};
+    return QDir::cleanPath(QDir::fromNativeSeparators(programData) + QStringLiteral("/vlr16/data"));
 #else
     // The prefix is the executable's folder's parent; the prefix /usr keeps its configuration
     // in /etc beside it, any other prefix in its own etc.

@@ -13,10 +13,12 @@ namespace vlr16 {
 // Empty when neither is there.
 QString installedDataFolder(const QString& executableFolder);
 
-// The lab's site folder, whose files win over the installed ones: the system configuration
-// folder of the installation's prefix, /etc/vlr16/data for a program in /usr/bin (so an
-// unpacked package <root>/usr/bin finds <root>/etc/vlr16/data), <prefix>/etc/vlr16/data for
-// one in <prefix>/bin. Empty on Windows, where C:\ZELVO\ already belongs to the machine.
+// The lab's site folder, whose files win over the installed ones. On Linux the system
+// configuration folder of the installation's prefix: /etc/vlr16/data for a program in
+// /usr/bin (so an unpacked package <root>/usr/bin finds <root>/etc/vlr16/data),
+// <prefix>/etc/vlr16/data for one in <prefix>/bin. On Windows the machine's program data,
+// %ProgramData%\vlr16\data (C:\ProgramData\vlr16\data), wherever the program is installed;
+// empty when the system names no such folder.
 QString siteDataFolder(const QString& executableFolder);
 
 // The most each data file may hold, by name, as its reader takes it (a theory text, the bench

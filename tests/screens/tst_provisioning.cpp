@@ -403,8 +403,14 @@ private slots:
         QTest::addColumn<QString>("executableFolder");
         QTest::addColumn<QString>("site");
 #ifdef Q_OS_WIN
-        QTest::newRow("Windows: none") << "C:/vlr16/bin"
-                                       << "";
+        // The machine's program data, as the system's environment names it, wherever the
+        // program is installed.
+        const QString programData = QDir::fromNativeSeparators(qEnvironmentVariable("ProgramData"));
+        QVERIFY(!programData.isEmpty());
+        QTest::newRow("Windows: Program Files")
+            << "C:/Program Files/vlr16/bin" << programData + QStringLiteral("/vlr16/data");
+        QTest::newRow("Windows: another folder")
+            << "D:/labs/vlr16/bin" << programData + QStringLiteral("/vlr16/data");
 #else
         QTest::newRow("/usr/bin") << "/usr/bin"
                                   << "/etc/vlr16/data";
