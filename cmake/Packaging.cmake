@@ -1,8 +1,8 @@
 # Install layout and packages. Linux: /usr/bin/vlr16 with its data in share/vlr16/data, a
 # menu entry, icons, AppStream metadata and a man page, packed as a .deb by
 # scripts/package.sh (cpack -G DEB). Windows: vlr16.exe with a data folder beside it, the Qt
-# libraries and plugins and the compiler's run-time libraries, packed by cpack -G NSIS
-# (scripts/windows.sh).
+# libraries and plugins and the compiler's run-time libraries, packed by cpack -G NSIS and,
+# as an MSI package, by cpack -G External (scripts/windows.sh).
 set(VLR16_APP_ID kz.edu.vlr16)
 set(VLR16_LICENSE GPL-3.0-or-later) # SPDX, as REUSE.toml and the package's copyright say
 # The project has no mail address yet: the maintainer is named without one (lintian's tag
@@ -132,6 +132,14 @@ if(WIN32)
   # The installer and the uninstaller carry the program's own icon (src/app/CMakeLists.txt).
   set(CPACK_NSIS_MUI_ICON ${CMAKE_BINARY_DIR}/src/app/vlr16.ico)
   set(CPACK_NSIS_MUI_UNIICON ${CMAKE_BINARY_DIR}/src/app/vlr16.ico)
+  # The MSI package, for labs that deploy by Group Policy: cpack -G External stages these same
+  # install rules, and packaging/windows/msi.cmake has msitools' wixl pack the staged files as
+  # vlr16-<version>-win64.msi (packaging/windows/vlr16.wxs) with the names, version and icon
+  # above.
+  set(CPACK_EXTERNAL_ENABLE_STAGING ON)
+  set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${PROJECT_SOURCE_DIR}/packaging/windows/msi.cmake)
+  set(CPACK_VLR16_MSI_SOURCE ${PROJECT_SOURCE_DIR}/packaging/windows/vlr16.wxs)
+  set(CPACK_VLR16_MSI_ICON ${CMAKE_BINARY_DIR}/src/app/vlr16.ico)
 endif()
 if(CMAKE_CROSSCOMPILING)
   # Debian's NSIS makes 64-bit installers too, and Debian's Wine (wine64) runs only 64-bit
