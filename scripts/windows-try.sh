@@ -9,59 +9,17 @@
 #   <installer>-practical-kk.png  the Kazakh practical screen, walked by the screenshot tool
 #                                 (tools/screenshots.cpp) with the installed libraries,
 #   <installer>-theory-kk.png     and the Kazakh theory screen on the way.
-# Wine has neither Times New Roman nor Arial: the prefix maps them to the metric-compatible
-# Liberation fonts (Tinos and Arimo give the Kazakh letters, as on Linux), and sees no other
-# font of this machine.
+# Wine has neither Times New Roman nor Arial: the prefix maps them to the Liberation fonts
+# (scripts/wine-trial.sh). Neither the install nor the removal touches the lab's site folder
+# C:\ProgramData\vlr16.
 # Usage: scripts/windows-try.sh <vlr16-...-win64.exe> [vlr16_screenshots.exe Qt6Test.dll]
 set -euo pipefail
 installer=$(realpath "${1:?usage: windows-try.sh <installer.exe> [vlr16_screenshots.exe Qt6Test.dll]}")
 shots=${2:-}
 testlib=${3:-}
 out=${installer%.exe}
-work=$(mktemp -d)
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# The prefix sees the fonts a Windows machine has, not all of this one's: Wine's own, and the
-# stand-ins for Times New Roman and Arial (Liberation, with Tinos and Arimo for the Kazakh
-# letters). So the bench's DejaVu is drawn by its stand-ins, as on Windows.
-export FONTCONFIG_FILE=$work/fonts.conf
-cat >"$FONTCONFIG_FILE" <<CONF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <dir>/usr/share/fonts/truetype/liberation</dir>
-  <dir>/usr/share/fonts/truetype/croscore</dir>
-  <cachedir>$work/fontconfig</cachedir>
-</fontconfig>
-CONF
-display_pid=""
-finish() {
-  wineserver -k 2>/dev/null || true
-  [ -n "$display_pid" ] && kill "$display_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap finish EXIT
-fail() { echo "windows-try: $*" >&2; exit 1; }
+source "$(dirname "$0")/wine-trial.sh"
 
-# A virtual display of a lab computer's size.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-display_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.2; done
-export DISPLAY=":$(head -1 "$work/display")"
-
-wineboot -i >/dev/null 2>&1
-wineserver -w
-cat >"$work/fonts.reg" <<'REG'
-REGEDIT4
-
-[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
-"Times New Roman"="Liberation Serif"
-"Arial"="Liberation Sans"
-REG
-wine regedit /S "$(winepath -w "$work/fonts.reg")"
-wineserver -w
-
-drive=$WINEPREFIX/drive_c
 app="C:\\Program Files\\vlr16\\bin\\vlr16.exe"
 appdir="$drive/Program Files/vlr16/bin"
 zelvo=$drive/ZELVO
@@ -76,16 +34,12 @@ find "$drive" -path '*Start Menu*' -iname '*.lnk' | grep -q . || fail "no Start-
 echo "Installed: $(find "$drive/Program Files/vlr16" -type f | wc -l) files, Start-menu entry:" \
   "$(find "$drive" -path '*Start Menu*' -iname '*.lnk' -printf '%P\n' | sed 's/.*Start Menu\///')"
 [ ! -e "$zelvo" ] || fail "C:\\ZELVO\\ exists before the first start"
+[ ! -e "$drive/ProgramData/vlr16" ] || fail "the installer made the site folder"
 
 # The first start: the start screen, the data folder.
 wine "$app" &
 first=$!
-window=""
-for _ in $(seq 60); do
-  window=$(xdotool search --onlyvisible --classname vlr16.exe 2>/dev/null | head -1) || true
-  [ -n "$window" ] && break
-  sleep 1
-done
+window=$(program_window)
 [ -n "$window" ] || fail "the start screen did not show"
 sleep 3 # drawn
 xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng >"$out-start.png"
@@ -96,16 +50,10 @@ done
 echo "C:\\ZELVO\\: $(ls -A "$zelvo" | tr '\n' ' ')"
 
 # The second start is refused with its message, and the first copy goes on.
-xdotool search --onlyvisible --classname vlr16.exe 2>/dev/null | sort >"$work/windows-before"
+mapfile -t before < <(xdotool search --onlyvisible --classname vlr16.exe 2>/dev/null)
 wine "$app" &
 second=$!
-box=""
-for _ in $(seq 60); do
-  xdotool search --onlyvisible --classname vlr16.exe 2>/dev/null | sort >"$work/windows-now"
-  box=$(comm -13 "$work/windows-before" "$work/windows-now" | head -1)
-  [ -n "$box" ] && break
-  sleep 1
-done
+box=$(program_window "${before[@]}")
 [ -n "$box" ] || fail "the second start showed no message"
 sleep 3
 xwd -silent -root | xwdtopnm 2>/dev/null | pnmtopng >"$out-refused.png"
@@ -139,5 +87,6 @@ wineserver -w
 for _ in $(seq 30); do [ -e "$appdir/vlr16.exe" ] || break; sleep 1; done
 [ ! -e "$appdir/vlr16.exe" ] || fail "the uninstaller left vlr16.exe"
 [ -f "$zelvo/LR16ElRab.json" ] || fail "uninstalling removed C:\\ZELVO\\"
+[ ! -e "$drive/ProgramData/vlr16" ] || fail "C:\\ProgramData\\vlr16 appeared"
 echo "Uninstalled; C:\\ZELVO\\ stays: $(ls -A "$zelvo" | tr '\n' ' ')"
 echo "Screenshots: $out-start.png $out-refused.png${shots:+ $out-theory-kk.png $out-practical-kk.png}"

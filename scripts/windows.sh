@@ -4,9 +4,13 @@
 #     built again only when it is missing or its recipe changed;
 #  2. the program and every test, cross-built with cmake/mingw-w64-x86_64.cmake;
 #  3. the tests under Wine, headless (the offscreen platform);
-#  4. the NSIS installer vlr16-<version>-win64.exe (cpack -G NSIS, which runs makensis);
+#  4. the NSIS installer vlr16-<version>-win64.exe (cpack -G NSIS, which runs makensis) and
+#     the MSI package vlr16-<version>-win64.msi (cpack -G External, which runs msitools'
+#     wixl on the same staged files), its tables checked (scripts/check-msi.sh);
 #  5. the installer tried in a fresh Wine prefix (scripts/windows-try.sh), its screenshots
-#     saved beside it.
+#     saved beside it;
+#  6. the MSI package tried in another (scripts/windows-try-msi.sh), with the MSI of a later
+#     test version for the upgrade.
 # Prints the installer's path as its last line.
 # Usage: scripts/windows.sh [build-dir]   (default: build-windows)
 set -euo pipefail
@@ -19,8 +23,8 @@ elapsed() { echo "$(( ($(date +%s) - $1) / 60 )) min $(( ($(date +%s) - $1) % 60
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev
           qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
           libbenchmark-dev g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine nsis
-          fonts-liberation fonts-croscore fonts-dejavu-core poppler-utils xvfb xauth x11-apps
-          netpbm xdotool)
+          msitools wixl fonts-liberation fonts-croscore fonts-dejavu-core poppler-utils xvfb
+          xauth x11-apps netpbm xdotool)
 source "$here/scripts/packages.sh"
 install_missing "${packages[@]}"
 
@@ -64,14 +68,33 @@ awk '/^Totals:/ { p += $2; f += $4; s += $6 } END {
 grep -h '^SKIP' "$log" || true
 echo "Tests under Wine: $(elapsed "$step")"
 
-# 4. The installer.
-rm -rf "$build/package"
+# 4. The installer, and the MSI package of the same files.
+rm -rf "$build/package" "$build/package-later"
 (cd "$build" && cpack -G NSIS -B "$build/package")
 installer=$(ls "$build"/package/vlr16-*-win64.exe)
 echo "Installer: $(du -h "$installer" | cut -f1)"
+step=$(date +%s)
+(cd "$build" && cpack -G External -B "$build/package")
+msi=${installer%.exe}.msi
+rm -f "${installer%.exe}.json" # CPack's description of its staging, not a package
+"$here/scripts/check-msi.sh" "$msi" \
+  "$(ls -d "$build"/package/_CPack_Packages/*/NSIS/"$(basename "${installer%.exe}")")"
+# The same files as a later version (the next build number), to try the upgrade with.
+version=$(msiinfo export "$msi" Property | tr -d '\r' | awk -F'\t' '$1 == "ProductVersion" { print $2 }')
+IFS=. read -r major minor build_number _ <<<"$version"
+later=$major.$minor.$(( ${build_number:-0} + 1 ))
+(cd "$build" && cpack -G External -B "$build/package-later" -D CPACK_PACKAGE_VERSION="$later" \
+  -D CPACK_PACKAGE_FILE_NAME="vlr16-$later-win64") >/dev/null
+echo "MSI package: $(du -h "$msi" | cut -f1), made and checked in $(elapsed "$step")"
 
 # 5. The installer on a student's computer.
 "$here/scripts/windows-try.sh" "$installer" "$build/tools/vlr16_screenshots.exe" \
   "$kit/bin/Qt6Test.dll"
+
+# 6. The MSI package as a lab deploys it.
+step=$(date +%s)
+"$here/scripts/windows-try-msi.sh" "$msi" "$build/package-later/vlr16-$later-win64.msi"
+echo "MSI trial: $(elapsed "$step")"
+echo "MSI package: $msi"
 echo "Windows leg: $(elapsed "$began")"
 echo "$installer"
