@@ -140,6 +140,18 @@ if(WIN32)
   set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${PROJECT_SOURCE_DIR}/packaging/windows/msi.cmake)
   set(CPACK_VLR16_MSI_SOURCE ${PROJECT_SOURCE_DIR}/packaging/windows/vlr16.wxs)
   set(CPACK_VLR16_MSI_ICON ${CMAKE_BINARY_DIR}/src/app/vlr16.ico)
+  # MinGW's strip writes the time it runs into each program and library it strips; with the
+  # release date instead (SOURCE_DATE_EPOCH, read at cpack time), the NSIS installer and the
+  # MSI package hold the same bytes, and a package made again the same ones. Where `date`
+  # cannot tell the date (a native Windows build without it), the time of packing stays.
+  execute_process(COMMAND date -u -d "${VLR16_RELEASE_DATE} 12:00" +%s
+                  OUTPUT_VARIABLE release_epoch OUTPUT_STRIP_TRAILING_WHITESPACE
+                  RESULT_VARIABLE failed ERROR_QUIET)
+  if(NOT failed AND release_epoch MATCHES "^[0-9]+$")
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/packaging/release-time.cmake
+         CONTENT "if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})\n  set(ENV{SOURCE_DATE_EPOCH} ${release_epoch})\nendif()\n")
+    set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/packaging/release-time.cmake)
+  endif()
 endif()
 if(CMAKE_CROSSCOMPILING)
   # Debian's NSIS makes 64-bit installers too, and Debian's Wine (wine64) runs only 64-bit
