@@ -128,6 +128,11 @@ void TestRichTextViewer::paragraphs_data() {
     QTest::newRow("line break stays in the paragraph")
         << QByteArray(R"({\rtf1 a\line b\par c})")
         << QStringList{QString::fromUtf16(u"a\u2028b"), "c"};
+    // Qt's document would start a block at LF, CR and U+2029 and at its frame marks U+FDD0
+    // and U+FDD1, and keep U+FFFC for an object: the blocks are the file's paragraphs.
+    QTest::newRow("characters the document takes for its structure")
+        << QByteArray(R"({\rtf1\uc0 a\u10 b\u13 c\u8233 d\u64976 e\u64977 f\u65532 g\par h})")
+        << QStringList{QString::fromUtf16(u"a\u2028b\u2028c"), "defg", "h"};
 }
 
 void TestRichTextViewer::paragraphs() {
@@ -233,6 +238,49 @@ void TestRichTextViewer::layoutBounds_data() {
     QTest::newRow("greatest space after") << file("\\sa31680", "\\par ", 900) << QString();
     QTest::newRow("empty paragraphs, too many") << file("", "\\par ", 70000) << "too long to show";
     QTest::newRow("indented to nothing") << file("\\li31680\\ri31680", "x", 10000) << QString();
+    // Lines long enough that the paragraph goes on in further blocks, each a line of its own.
+    QTest::newRow("highest fixed long lines")
+        << file("\\sl-31680", QByteArray(30, 'x') + "\\line ", 900) << QString();
+
+    // Each character that Qt's document takes for a break, at the highest fixed lines: shown
+    // below the bounds, refused beyond them as the breaks they make; the frame and object
+    // marks, and other control characters, make none.
+    const char* highest = "\\uc0\\pard\\sl-31680\\slmult0";
+    const struct {
+        const char* name;
+        const char* character;
+    } breaks[] = {{"LF", "\\u10 "},   {"VT", "\\u11 "},         {"FF", "\\u12 "},
+                  {"CR", "\\u13 "},   {"CR LF", "\\u13\\u10 "}, {"NEL", "\\u133 "},
+                  {"LS", "\\u8232 "}, {"PS", "\\u8233 "},       {"LF as a byte", "\\'0a"}};
+    for (const auto& b : breaks) {
+        QTest::addRow("%s at the highest fixed lines", b.name)
+            << file(highest, b.character, 900) << QString();
+        QTest::addRow("%s at the highest fixed lines, 4,500 of them", b.name)
+            << file(highest, b.character, 4500) << "too long to show";
+    }
+    for (const char* mark : {"\\u64976 ", "\\u64977 ", "\\u65532 ", "\\u0 ", "\\u27 "})
+        QTest::addRow("%s at the highest fixed lines, 4,500 of them", mark)
+            << file(highest, mark, 4500) << QString();
+
+    // Different fonts: each face in each size and style is one.
+    const auto fonts = [](int count, const QByteArray& more) {
+        QByteArray text = "{\\rtf1\\ansi{\\fonttbl";
+        for (int i = 0; i < rtf::maxTableEntries; ++i)
+            text +=
+                "{\\f" + QByteArray::number(i) + " Unknown Face " + QByteArray::number(i) + ";}";
+        text += "}";
+        for (int round = 0; round < 3; ++round)
+            for (int i = 0; i < count; ++i)
+                text += "\\f" + QByteArray::number(i * 7 % rtf::maxTableEntries) + "\\fs" +
+                        QByteArray::number(3 + i % 142) + " x ";
+        return text + more + "}";
+    };
+    QTest::newRow("most fonts") << fonts(rtf::kMostFonts, "") << QString();
+    QTest::newRow("one font more") << fonts(rtf::kMostFonts + 1, "") << "different fonts";
+    QTest::newRow("most fonts, one of them bold as well")
+        << fonts(rtf::kMostFonts, "\\f0\\fs3\\b x") << "different fonts";
+    // 200 to 1,024 names at 142 sizes in turn: Qt matched fonts for many seconds.
+    QTest::newRow("font storm") << fonts(4000, "") << "different fonts";
 }
 
 void TestRichTextViewer::layoutBounds() {

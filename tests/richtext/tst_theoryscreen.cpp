@@ -48,6 +48,19 @@ QString shippedFile(const QString& name) {
     return QStringLiteral(VLR16_DATA_DIR "/") + name;
 }
 
+// A table of unknown font names, and runs that cycle through them and through 142 sizes up to
+// the file's size.
+QByteArray fontStorm(int fonts, qsizetype size) {
+    QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl";
+    for (int i = 0; i < fonts; ++i)
+        rtf += "{\\f" + QByteArray::number(i) + " Unknown Face " + QByteArray::number(i) + ";}";
+    rtf += "}";
+    for (int i = 0; rtf.size() < size; ++i)
+        rtf += "\\f" + QByteArray::number(i % fonts) + "\\fs" + QByteArray::number(3 + i % 142) +
+               " x ";
+    return rtf + "}";
+}
+
 QString firstLine(const QString& text) {
     return text.section(QChar(u'\n'), 0, 0);
 }
@@ -185,6 +198,11 @@ void TestTheoryScreen::fileThatCannotBeShown_data() {
         // Within the size limit, but laid out millions of pixels high: refused at once.
         QTest::addRow("a font too large%s", suffix) << "font" << before << "font of 200 pt";
         QTest::addRow("laid out too high%s", suffix) << "high" << before << "too long to show";
+        // Line feeds that Qt's document would take each for a block of the highest fixed line.
+        QTest::addRow("line feeds laid out too high%s", suffix)
+            << "line feeds" << before << "too long to show";
+        // Runs that cycle through a table of unknown font names at 142 sizes.
+        QTest::addRow("a font storm%s", suffix) << "font storm" << before << "different fonts";
         QTest::addRow("a pipe%s", suffix) << "pipe" << before << "Это не обычный файл";
         QTest::addRow("a link to /dev/zero%s", suffix) << "zero" << before << "Это не обычный файл";
     }
@@ -224,6 +242,11 @@ void TestTheoryScreen::fileThatCannotBeShown() {
     else if (damage == "high")
         replaceFile(QStringLiteral("LR6TKaz.RTF"),
                     "{\\rtf1\\ansi\\sa31680 " + QByteArray("\\par ").repeated(1000) + "}");
+    else if (damage == "line feeds")
+        replaceFile(QStringLiteral("LR6TKaz.RTF"), "{\\rtf1\\ansi\\uc0\\pard\\sl-31680\\slmult0 " +
+                                                       QByteArray("\\u10 ").repeated(4500) + "}");
+    else if (damage == "font storm")
+        replaceFile(QStringLiteral("LR6TKaz.RTF"), fontStorm(200, 200 * 1024));
 #ifdef Q_OS_UNIX
     else if (damage == "pipe")
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
