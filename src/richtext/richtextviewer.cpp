@@ -3,6 +3,7 @@
 #include "richtext/documentsink.h"
 #include "richtext/layoutestimate.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <QScrollBar>
@@ -60,21 +61,26 @@ QString refusalText(const rtf::LayoutEstimate* estimate) {
     case rtf::Excess::None:
         break;
     case rtf::Excess::FontTooLarge:
-        return QStringLiteral("asks for a font of %1 pt, larger than the largest a theory text "
-                              "may use, %2 pt")
+        return QCoreApplication::translate("RichTextViewer",
+                                           "просит шрифт в %1 пт, крупнее самого крупного для "
+                                           "теоретического текста, %2 пт")
             .arg(c.toString(estimate->largestHalfPoints() / 2.0),
                  c.toString(rtf::kLargestHalfPoints / 2));
     case rtf::Excess::TooManyFonts:
-        return QStringLiteral("uses more different fonts than the %1 a theory text may use, "
-                              "counting each face in each size and style as one")
+        return QCoreApplication::translate("RichTextViewer",
+                                           "использует больше разных шрифтов, чем %1 допустимых "
+                                           "для теоретического текста, считая каждое начертание "
+                                           "каждого размера и стиля за один")
             .arg(c.toString(rtf::kMostFonts));
     case rtf::Excess::TooHigh:
-        return QStringLiteral("is too long to show: laid out, it would be some %1 pixels high, "
-                              "more than the %2 a theory text may take")
+        return QCoreApplication::translate("RichTextViewer",
+                                           "слишком длинный для показа: в вёрстке он занял бы "
+                                           "около %1 пикселей в высоту, больше допустимых для "
+                                           "теоретического текста %2")
             .arg(c.toString(qint64(estimate->height())),
                  c.toString(qint64(rtf::kMostEstimatedHeight)));
     }
-    return QStringLiteral("is not a rich-text (RTF) file");
+    return QCoreApplication::translate("RichTextViewer", "не является файлом RTF");
 }
 
 } // namespace

@@ -37,7 +37,7 @@ void TheoryScreen::loadTheory() {
     QString why;
     if (!ui_->theoryText->loadRtf(bytes, &why))
         throw Failure(
-            QStringLiteral("The file \"%1\" %2").arg(QDir::toNativeSeparators(path), why));
+            tr("Файл «%1» %2").arg(QDir::toNativeSeparators(path), why));
 }
 
 void TheoryScreen::changeEvent(QEvent* event) {

@@ -222,9 +222,9 @@ void TestRichTextViewer::layoutBounds_data() {
     };
     const QByteArray words = QByteArray("W ").repeated(1000) + "\\par ";
     QTest::newRow("largest font, shown") << file("\\fs144", words, 3) << QString();
-    QTest::newRow("a half-point larger") << file("\\fs145", "W ", 1) << "font of 72.5 pt";
-    QTest::newRow("1,638 pt") << file("\\fs3276", "W ", 2000) << "font of 1638 pt";
-    QTest::newRow("largest font, too long") << file("\\fs144", words, 20) << "too long to show";
+    QTest::newRow("a half-point larger") << file("\\fs145", "W ", 1) << "шрифт в 72.5 пт";
+    QTest::newRow("1,638 pt") << file("\\fs3276", "W ", 2000) << "шрифт в 1638 пт";
+    QTest::newRow("largest font, too long") << file("\\fs144", words, 20) << "слишком длинный для показа";
     QTest::newRow("wide Cyrillic letters")
         << file("\\ansicpg1251\\fs72", "\\'d8\\'d9\\'c6", 3000) << QString();
     QTest::newRow("letters without a break") << file("\\fs100", "x", 20000) << QString();
@@ -234,9 +234,9 @@ void TestRichTextViewer::layoutBounds_data() {
     QTest::newRow("double spacing set") << file("\\sl480\\slmult1\\fs48", words, 2) << QString();
     QTest::newRow("highest fixed lines") << file("\\sl-31680", "x\\line ", 900) << QString();
     QTest::newRow("too many fixed lines")
-        << file("\\sl-31680", "x\\line ", 1000) << "too long to show";
+        << file("\\sl-31680", "x\\line ", 1000) << "слишком длинный для показа";
     QTest::newRow("greatest space after") << file("\\sa31680", "\\par ", 900) << QString();
-    QTest::newRow("empty paragraphs, too many") << file("", "\\par ", 70000) << "too long to show";
+    QTest::newRow("empty paragraphs, too many") << file("", "\\par ", 70000) << "слишком длинный для показа";
     QTest::newRow("indented to nothing") << file("\\li31680\\ri31680", "x", 10000) << QString();
     // Lines long enough that the paragraph goes on in further blocks, each a line of its own.
     QTest::newRow("highest fixed long lines")
@@ -256,7 +256,7 @@ void TestRichTextViewer::layoutBounds_data() {
         QTest::addRow("%s at the highest fixed lines", b.name)
             << file(highest, b.character, 900) << QString();
         QTest::addRow("%s at the highest fixed lines, 4,500 of them", b.name)
-            << file(highest, b.character, 4500) << "too long to show";
+            << file(highest, b.character, 4500) << "слишком длинный для показа";
     }
     for (const char* mark : {"\\u64976 ", "\\u64977 ", "\\u65532 ", "\\u0 ", "\\u27 "})
         QTest::addRow("%s at the highest fixed lines, 4,500 of them", mark)
@@ -276,11 +276,11 @@ void TestRichTextViewer::layoutBounds_data() {
         return text + more + "}";
     };
     QTest::newRow("most fonts") << fonts(rtf::kMostFonts, "") << QString();
-    QTest::newRow("one font more") << fonts(rtf::kMostFonts + 1, "") << "different fonts";
+    QTest::newRow("one font more") << fonts(rtf::kMostFonts + 1, "") << "разных шрифтов";
     QTest::newRow("most fonts, one of them bold as well")
-        << fonts(rtf::kMostFonts, "\\f0\\fs3\\b x") << "different fonts";
+        << fonts(rtf::kMostFonts, "\\f0\\fs3\\b x") << "разных шрифтов";
     // 200 to 1,024 names at 142 sizes in turn: Qt matched fonts for many seconds.
-    QTest::newRow("font storm") << fonts(4000, "") << "different fonts";
+    QTest::newRow("font storm") << fonts(4000, "") << "разных шрифтов";
 }
 
 void TestRichTextViewer::layoutBounds() {

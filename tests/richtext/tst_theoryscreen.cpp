@@ -191,18 +191,18 @@ void TestTheoryScreen::fileThatCannotBeShown_data() {
         const char* suffix = before ? ", text shown before" : ", first showing";
         QTest::addRow("missing%s", suffix) << "missing" << before << "Cannot open file";
         QTest::addRow("a folder%s", suffix) << "folder" << before << "Cannot open file";
-        QTest::addRow("plain text%s", suffix) << "text" << before << "is not a rich-text";
-        QTest::addRow("empty%s", suffix) << "empty" << before << "is not a rich-text";
+        QTest::addRow("plain text%s", suffix) << "text" << before << "не является файлом RTF";
+        QTest::addRow("empty%s", suffix) << "empty" << before << "не является файлом RTF";
         // One paragraph of tabs past the size limit: refused, not laid out for minutes.
         QTest::addRow("too large%s", suffix) << "too large" << before << "Файл больше 256 КБ";
         // Within the size limit, but laid out millions of pixels high: refused at once.
         QTest::addRow("a font too large%s", suffix) << "font" << before << "font of 200 pt";
-        QTest::addRow("laid out too high%s", suffix) << "high" << before << "too long to show";
+        QTest::addRow("laid out too high%s", suffix) << "high" << before << "слишком длинный для показа";
         // Line feeds that Qt's document would take each for a block of the highest fixed line.
         QTest::addRow("line feeds laid out too high%s", suffix)
-            << "line feeds" << before << "too long to show";
+            << "line feeds" << before << "слишком длинный для показа";
         // Runs that cycle through a table of unknown font names at 142 sizes.
-        QTest::addRow("a font storm%s", suffix) << "font storm" << before << "different fonts";
+        QTest::addRow("a font storm%s", suffix) << "font storm" << before << "разных шрифтов";
         QTest::addRow("a pipe%s", suffix) << "pipe" << before << "Это не обычный файл";
         QTest::addRow("a link to /dev/zero%s", suffix) << "zero" << before << "Это не обычный файл";
     }
