@@ -20,8 +20,10 @@ QString dataFolderLockPath();
 
 // Takes the lock for this run. False only when the lock names a running copy of this
 // program on this machine, however old the lock is. Any other lock (left by a crash, empty,
-// unreadable, garbage, naming another process) is taken over; where no lock can be made at
-// all (a missing or read-only folder, a folder at the lock's path), the start goes on.
+// unreadable, garbage, naming another process) is taken over, as is anything else at the
+// lock's path (a link, a pipe, a device, a file too large for a lock), which is removed
+// without being opened; where no lock can be made at all (a missing or read-only folder, a
+// folder at the lock's path), the start goes on.
 bool lockDataFolder(QLockFile& lock);
 
 } // namespace vlr16
