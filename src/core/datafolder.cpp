@@ -177,8 +177,8 @@ QString homeFolder() {
     // Without HOME, Qt answers "/", and the data folder would be made at the root.
     const QString home = qEnvironmentVariable("HOME");
     if (home.isEmpty())
-        throw Failure(QStringLiteral(
-            "There is no home folder for the data folder ZELVO: the variable HOME is not set"));
+        throw Failure(QCoreApplication::translate(
+            "DataFolder", "Нет домашней папки для папки данных ZELVO: переменная HOME не задана"));
     return home;
 #else
     return QDir::homePath();

@@ -350,7 +350,7 @@ private slots:
         const QString message = testing::messageOf([] { dataFolder(); });
         const QString lock = dataFolderLockPath();
         qputenv("HOME", home);
-        QVERIFY2(message.contains(QStringLiteral("no home folder")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("Нет домашней папки")), qPrintable(message));
         QVERIFY(lock.isEmpty());
     }
 #endif

@@ -196,7 +196,7 @@ void TestTheoryScreen::fileThatCannotBeShown_data() {
         // One paragraph of tabs past the size limit: refused, not laid out for minutes.
         QTest::addRow("too large%s", suffix) << "too large" << before << "Файл больше 256 КБ";
         // Within the size limit, but laid out millions of pixels high: refused at once.
-        QTest::addRow("a font too large%s", suffix) << "font" << before << "font of 200 pt";
+        QTest::addRow("a font too large%s", suffix) << "font" << before << "шрифт в 200 пт";
         QTest::addRow("laid out too high%s", suffix) << "high" << before << "слишком длинный для показа";
         // Line feeds that Qt's document would take each for a block of the highest fixed line.
         QTest::addRow("line feeds laid out too high%s", suffix)

@@ -486,7 +486,7 @@ private slots:
         const bool started = startAsOnlyCopy(lock);
         qputenv("HOME", home);
         QCOMPARE(dialogs.errors.size(), 1);
-        QVERIFY2(dialogs.errors[0].contains(QStringLiteral("no home folder")),
+        QVERIFY2(dialogs.errors[0].contains(QStringLiteral("Нет домашней папки")),
                  qPrintable(dialogs.errors[0]));
         QVERIFY(started);
         QCOMPARE(QFileInfo::exists(QStringLiteral("/ZELVO")), rootHadIt);
