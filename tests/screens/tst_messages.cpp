@@ -9,6 +9,7 @@
 #include "core/systemreason.h"
 #include "entry/logic/measurement.h"
 #include "report/labreportjob.h"
+#include "richtext/richtextviewer.h"
 #include "screens/translations.h"
 #include "support/failuremessage.h"
 #include "support/languagecodes.h"
@@ -77,6 +78,14 @@ const std::vector<MessageCase>& cases() {
                         "файлы"),
          QStringLiteral("Cannot read the folder \"%DIR/etc\". %REASON. The installed files "
                         "are used instead")},
+        {"a theory text that is no RTF",
+         [](const QString&) {
+             RichTextViewer viewer;
+             QString why;
+             viewer.loadRtf(QByteArray("plain text"), &why);
+             return why;
+         },
+         QStringLiteral("не является файлом RTF"), QStringLiteral("is not a rich-text (RTF) file")},
         {"a typed file name too long", [](const QString&) { return fileNameTooLongMessage(); },
          QStringLiteral("Имя файла слишком длинное"), QStringLiteral("The file name is too long")},
         {"a number that does not convert",
