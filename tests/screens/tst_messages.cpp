@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMimeDatabase>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -144,6 +145,19 @@ private slots:
         QFETCH(QString, name);
         translations_.use(code);
         QCOMPARE(LabReportJob::pdfFileName(QStringLiteral("Smith"), QStringLiteral("EE-21")), name);
+    }
+
+    // Qt's file dialog names a file's type in the chosen language ("PDF document" in
+    // English), whatever the system's language.
+    void fileTypesAreNamedInTheLanguage() {
+        const QMimeType pdf = QMimeDatabase().mimeTypeForName(QStringLiteral("application/pdf"));
+        if (!pdf.isValid())
+            QSKIP("no MIME database here");
+        translations_.use(testing::codes::english);
+        const QString english = pdf.comment();
+        QCOMPARE(english, QStringLiteral("PDF document"));
+        translations_.use(testing::codes::russian);
+        QCOMPARE(pdf.comment(), QStringLiteral("Документ PDF"));
     }
 
 #ifdef Q_OS_LINUX
