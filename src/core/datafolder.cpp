@@ -78,28 +78,11 @@ bool isThisProgram(qint64 pid) {
 // and two ids, a line each, a few hundred bytes in all.
 constexpr qint64 kMaxLockBytes = 4096;
 
-// The process and the machine a lock file names, read as QLockFile writes them; empty when
-// it names none (empty after a power cut, garbage, unreadable, larger than a lock, anything
-// but a regular file).
-struct LockOwner {
-    qint64 pid = 0;
-    QString host;
-};
+// The process and the machine a lock file names; empty when it names none (empty after a
+// power cut, garbage, unreadable, larger than a lock, anything but a regular file).
 std::optional<LockOwner> lockOwner(const QString& path) {
     const std::optional<QByteArray> bytes = readRegularEntry(path, kMaxLockBytes);
-    if (!bytes)
-        return std::nullopt;
-    QList<QByteArray> lines = bytes->split('\n');
-    if (lines.size() < 2) // the process's line is ended
-        return std::nullopt;
-    for (QByteArray& line : lines)
-        if (line.endsWith('\r'))
-            line.chop(1);
-    bool number = false;
-    const qint64 pid = lines[0].toLongLong(&number);
-    if (!number || pid <= 0)
-        return std::nullopt;
-    return LockOwner{pid, lines.size() > 2 ? QString::fromUtf8(lines[2]) : QString()};
+    return bytes ? parseLockFile(*bytes) : std::nullopt;
 }
 
 // Whether the lock file names a copy of this program that runs on this machine now. One
@@ -187,6 +170,20 @@ QString homeFolder() {
 #endif
 
 } // namespace
+
+std::optional<LockOwner> parseLockFile(const QByteArray& bytes) {
+    QList<QByteArray> lines = bytes.split('\n');
+    if (lines.size() < 2) // the process's line is ended
+        return std::nullopt;
+    for (QByteArray& line : lines)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    bool number = false;
+    const qint64 pid = lines[0].toLongLong(&number);
+    if (!number || pid <= 0)
+        return std::nullopt;
+    return LockOwner{pid, lines.size() > 2 ? QString::fromUtf8(lines[2]) : QString()};
+}
 
 QString dataFolder() {
     if (!overridden().isEmpty())

@@ -1,5 +1,8 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 class QLockFile;
 
@@ -25,5 +28,14 @@ QString dataFolderLockPath();
 // without being opened; where no lock can be made at all (a missing or read-only folder, a
 // folder at the lock's path), the start goes on.
 bool lockDataFolder(QLockFile& lock);
+
+// The process and the machine a lock file's bytes name, read as QLockFile writes them (the
+// process's number on the first line, the machine's name on the third); none for anything
+// else.
+struct LockOwner {
+    qint64 pid = 0;
+    QString host;
+};
+std::optional<LockOwner> parseLockFile(const QByteArray& bytes);
 
 } // namespace vlr16
