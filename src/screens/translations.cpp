@@ -2,9 +2,11 @@
 
 #include "core/failure.h"
 #include "core/language.h"
+#include "widgets/dialogs.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 
 namespace vlr16 {
@@ -69,6 +71,11 @@ void Translations::use(const QString& code) {
             qtTranslator_ = std::move(qt);
         }
     }
+    // The window system shows a window's title followed by the application's name unless the
+    // title already ends with it: the name is the title in the new language, set before the
+    // screens take their titles, so that each title is shown once and in one language.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setApplicationDisplayName(applicationTitle());
     // The windows hear of the change now, not on the event loop's next turn.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
