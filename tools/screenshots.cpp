@@ -1,8 +1,11 @@
-// Walks the screens the way a student does and saves a picture of each one:
+// Walks the screens the way a student does and saves a picture of each one (the practical
+// screen also with the bench charged and discharged, its displays reading):
 //   vlr16_screenshots <out-dir> [language code: ru, kk, en, ...] [data-dir]
 // Run it under Xvfb (xvfb-run) to see the screens as a desktop shows them.
+#include "bench/benchview.h"
 #include "core/datafolder.h"
 #include "core/language.h"
+#include "entry/logic/measurement.h"
 #include "screens/aboutscreen.h"
 #include "screens/graphscreen.h"
 #include "screens/labmenuscreen.h"
@@ -17,7 +20,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLocale>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -63,6 +65,12 @@ void click(QWidget* screen, const char* name) {
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
+// Runs the bench's frames until nothing moves (a charge, or a discharge and its stopwatch).
+void settle(bench::BenchView& bench) {
+    for (int i = 0; i < 60 * 60 && bench.model().isMoving(); ++i)
+        bench.frame(1.0 / 60);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -102,9 +110,18 @@ int main(int argc, char** argv) {
                             "filterPTime2Edit",    "filterPTime3Edit"};
     for (size_t i = 0; i < std::size(fields); ++i)
         control<QLineEdit>(set.practical, fields[i])
-            ->setText(QString::fromUtf8(values[i]).replace(QLatin1Char(','),
-                                                           QLocale::system().decimalPoint()));
+            ->setText(QString::fromUtf8(values[i]).replace(u',', systemDecimalSeparator()));
     save(set.practical, out, QStringLiteral("6-practical"));
+    // The bench worked as the steps say: the voltmeter on the charged filter, then the
+    // stopwatch after СБРОС.
+    auto* benchView = control<bench::BenchView>(set.practical, "bench");
+    for (bench::Control c : {bench::Control::Mains1, bench::Control::Mains2, bench::Control::S1})
+        benchView->operate(c);
+    settle(*benchView);
+    save(set.practical, out, QStringLiteral("6a-practical-charged"));
+    benchView->operate(bench::Control::Discharge);
+    settle(*benchView);
+    save(set.practical, out, QStringLiteral("6b-practical-discharged"));
     click(set.practical, "backButton");
     save(set.graph, out, QStringLiteral("7-graph"));
     click(set.graph, "backButton");

@@ -3,9 +3,11 @@
 #include "core/failure.h"
 #include "core/language.h"
 #include "core/systemreason.h"
+#include "widgets/dialogs.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -76,6 +78,11 @@ void Translations::use(const QString& code) {
     // reads from QLocale::system().
     QLocale::setDefault(QLocale(code));
     setSystemReasonsInEnglish(language(code).englishSystemReasons);
+    // The window system shows a window's title followed by the application's name unless the
+    // title already ends with it: the name is the title in the new language, set before the
+    // screens take their titles, so that each title is shown once and in one language.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setApplicationDisplayName(applicationTitle());
     // The windows hear of the change now, not on the event loop's next turn.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }

@@ -17,7 +17,8 @@ public:
     Translations& operator=(const Translations&) = delete;
 
     // Installs the language's translation (none for the source language) and Qt's own one,
-    // and has every window retranslate itself before this returns.
+    // names the application in the language (the windows' titles), and has every window
+    // retranslate itself before this returns.
     void use(const QString& code);
 
     // The program's translation of a language (none for the source language).

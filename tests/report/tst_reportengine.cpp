@@ -7,6 +7,7 @@
 #include "report/engine/labreport.h"
 #include "report/engine/pagegeometry.h"
 #include "report/engine/pages.h"
+#include "report/engine/pdftextmap.h"
 #include "screens/translations.h"
 #include "support/languagecodes.h"
 
@@ -117,6 +118,9 @@ private slots:
     void bitmapsThatAreWhole();
     void bitmapsThatAreCutOrInconsistent_data();
     void bitmapsThatAreCutOrInconsistent();
+    void textMapCorrectionsFromTheFonts_data();
+    void textMapCorrectionsFromTheFonts();
+    void textMapsRewrittenInPlace();
 };
 
 void TestReportEngine::a4Size_data() {
@@ -777,6 +781,73 @@ void TestReportEngine::bitmapsThatAreCutOrInconsistent_data() {
 void TestReportEngine::bitmapsThatAreCutOrInconsistent() {
     QFETCH(QByteArray, bytes);
     QVERIFY(vlr16::report::decodeBitmap(bytes).isNull());
+}
+
+// The fonts that draw the report (Tinos and Arimo for the letters the Liberation fonts lack)
+// draw "Ә"/"ә" with the glyph of the Latin "Ə"/"ə": the text maps would name the Latin letters.
+void TestReportEngine::textMapCorrectionsFromTheFonts_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("corrections"); // pairs: the code named, the character drawn
+    const QString kazakh = QStringLiteral("Әбілқасымова ӘҒҚҢӨҰҮҺІ әғқңөұүһі");
+    QTest::newRow("serif") << "Times New Roman" << kazakh << QStringLiteral("ƏӘəә");
+    QTest::newRow("sans") << "Arial" << kazakh << QStringLiteral("ƏӘəә");
+    QTest::newRow("Latin schwa drawn too: it keeps its code")
+        << "Times New Roman" << QStringLiteral("Әә ə") << QStringLiteral("ƏӘ");
+    QTest::newRow("Russian only") << "Times New Roman"
+                                  << QStringLiteral("Лабораторная работа № 16. Ёё") << QString();
+}
+void TestReportEngine::textMapCorrectionsFromTheFonts() {
+    QFETCH(QString, family);
+    QFETCH(QString, text);
+    QFETCH(QString, corrections);
+    QFont font(family);
+    font.setPixelSize(19);
+    font.setBold(true);
+    PageDrawing page(QSize(794, 1123));
+    page.text(QPointF(10, 30), text.left(text.size() / 2), font, Qt::black, QRect(0, 0, 794, 60));
+    page.text(QPointF(10, 60), text.mid(text.size() / 2), font, Qt::black, QRect(0, 0, 794, 90));
+    TextMapCorrections expected;
+    for (qsizetype i = 0; i + 1 < corrections.size(); i += 2)
+        expected.insert(corrections[i].unicode(), corrections[i + 1].unicode());
+    TextMapCorrections found = textMapCorrections({page});
+    // Below U+0020 no letter: Qt's fonts draw a tab with the space's glyph, which the writer
+    // names by the tab (U+0009), so the drawn space comes back as a correction of its own.
+    if (found.contains(u'\t'))
+        QCOMPARE(found.take(u'\t'), u' ');
+    QCOMPARE(found, expected);
+}
+
+// Single glyphs and lists of codes are rewritten, runs of consecutive codes and everything
+// outside the text maps stay; the file keeps its length.
+void TestReportEngine::textMapsRewrittenInPlace() {
+    const QByteArray before = "%PDF-1.4\n"
+                              "3 0 obj\n<< /Length 9 >>\nstream\n<0259> beginbfrange\nendstream\n"
+                              "5 0 obj\n<< /Length 300 >>\nstream\n"
+                              "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                              "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n"
+                              "5 beginbfrange\n<0000> <0000> <0000>\n<0001> <0001> <0259>\n"
+                              "<0002> <0004> [<0041> <018F> <0430> ]\n"
+                              "<0005> <000F> <0259>\n<0010> <0010> <0259>\nendbfrange\n"
+                              "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n"
+                              "endstream\n<0259>\n%%EOF\n";
+    QByteArray after = before;
+    const TextMapCorrections corrections{{u'\u0259', u'\u04D9'}, {u'\u018F', u'\u04D8'}};
+    QCOMPARE(correctTextMaps(after, corrections), 3);
+    QCOMPARE(after.size(), before.size());
+    QByteArray expected = before;
+    expected.replace("<0001> <0001> <0259>", "<0001> <0001> <04D9>")
+        .replace("<0041> <018F> <0430>", "<0041> <04D8> <0430>")
+        .replace("<0010> <0010> <0259>", "<0010> <0010> <04D9>");
+    QCOMPARE(after, expected);
+    // Without corrections, and on bytes that hold no text map, nothing changes.
+    QByteArray same = before;
+    QCOMPARE(correctTextMaps(same, {}), 0);
+    QCOMPARE(same, before);
+    QByteArray cut = before.left(before.indexOf("<0010>") + 3);
+    const QByteArray cutBefore = cut;
+    QCOMPARE(correctTextMaps(cut, corrections), 0); // no end of the text map: left alone
+    QCOMPARE(cut, cutBefore);
 }
 
 QTEST_MAIN(TestReportEngine)

@@ -171,6 +171,8 @@ private slots:
     void printPageFromTheContextMenu();
     void wholeReportToPdf_data();
     void wholeReportToPdf();
+    void pdfTextIsTheDrawnText_data();
+    void pdfTextIsTheDrawnText();
     void cancelledPrintToFileLeavesNoFile();
     void printerKeepsItsPaperCopiesAndPageArea();
     void pdfButtonWritesEveryPage();
@@ -656,6 +658,49 @@ void TestReportWindows::wholeReportToPdf() {
     // The first chart fills 569 x 505 from 16, 547 + 16.
     QVERIFY(qGray(page.pixel(300, 800)) < 100);
     QVERIFY(qGray(page.pixel(10, 800)) > 240);
+}
+
+// The saved PDF's text layer, searched and copied by its reader, gives back exactly the texts
+// the report draws, in each language: the captions and headings, the group and a Kazakh name
+// that holds every Kazakh letter in both cases (which the fonts draw with glyphs they share
+// with other letters).
+void TestReportWindows::pdfTextIsTheDrawnText_data() {
+    QTest::addColumn<QString>("language");
+    for (const Language& l : languages())
+        QTest::newRow(qPrintable(l.code)) << l.code;
+}
+
+void TestReportWindows::pdfTextIsTheDrawnText() {
+    REQUIRE_POPPLER();
+    QFETCH(QString, language);
+    translations_.use(language);
+    state_.student = {QStringLiteral("ҚҰ-21"), QStringLiteral("Әбілқасымова"),
+                      QStringLiteral("ӘҒҚҢӨҰҮҺІ әғқңөұүһі")};
+    const QString student = state_.student.group + state_.student.surname + state_.student.name;
+    for (QChar c : QStringLiteral("ӘҒҚҢӨҰҮҺІәғқңөұүһі"))
+        QVERIFY(student.contains(c));
+    makeJob();
+    const QString pdf = folder_->filePath(QStringLiteral("report.pdf"));
+    dialogs_->onSaveFileName = [&](const QString&) { return pdf; };
+    ReportComponent& report = job_->component();
+    runPreview(report,
+               [&](PreviewWindow& preview) { QTest::mouseClick(preview.btnPdf, Qt::LeftButton); });
+    QCOMPARE(dialogs_->errors, QStringList());
+    QCOMPARE(pdfPageCount(pdf), report.pageCount());
+    QStringList drawnTexts;
+    for (int page = 0; page < report.pageCount(); ++page) {
+        const QString read = pdfText(pdf, page + 1).simplified();
+        for (const report::DrawCommand& command : report.pages().page(page).commands())
+            if (const auto* text = std::get_if<report::TextCommand>(&command)) {
+                const QString drawn = text->text.simplified();
+                drawnTexts << drawn;
+                QVERIFY2(read.contains(drawn),
+                         qPrintable(QStringLiteral("\"%1\" in \"%2\"").arg(drawn, read)));
+            }
+    }
+    for (const QString& expected :
+         {state_.student.group, state_.student.surname + u' ' + state_.student.name})
+        QVERIFY2(drawnTexts.contains(expected), qPrintable(expected));
 }
 
 // The paper and the margins chosen in the page setup and the copies chosen in the print

@@ -287,6 +287,39 @@ private slots:
             QVERIFY2(w->windowIcon().pixmap(48).toImage() == emblem, qPrintable(w->objectName()));
     }
 
+    // The window system shows a window's title followed by the application's name, unless the
+    // title already ends with it. Both follow the chosen language, whichever came before, so
+    // each screen's title reads once and in one language.
+    void windowTitlesFollowTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title"); // empty: a language this test does not know
+        const QHash<QString, QString> titles{
+            {testing::codes::russian, QStringLiteral("Виртуальная лабораторная работа № 16")},
+            {testing::codes::english, QStringLiteral("Virtual laboratory work No. 16")}};
+        for (const Language& l : languages())
+            QTest::newRow(qPrintable(l.code)) << l.code << titles.value(l.code);
+    }
+    void windowTitlesFollowTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        configureApplication(*qApp); // names the application as the program does at start-up
+        for (const Language& l : languages())
+            if (l.code != language) {
+                click(set_->start, qPrintable(l.startControl));
+                click(set_->student, "backButton");
+            }
+        click(set_->start, qPrintable(vlr16::language(language).startControl));
+        if (!title.isEmpty())
+            QCOMPARE(applicationTitle(), title);
+        QCOMPARE(QGuiApplication::applicationDisplayName(), applicationTitle());
+        for (QWidget* w : QList<QWidget*>{set_->start, set_->about, set_->student, set_->labMenu,
+                                          set_->theory, set_->practical, set_->graph})
+            QCOMPARE(w->windowTitle(), applicationTitle());
+        if (language == testing::codes::english)
+            for (QChar c : QGuiApplication::applicationDisplayName())
+                QVERIFY(c.script() != QChar::Script_Cyrillic);
+    }
+
     void aboutAndBack() {
         click(set_->start, "aboutButton");
         QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->about});
