@@ -79,21 +79,21 @@ int main(int argc, char** argv) {
     QDir().mkpath(out);
     ScreenSet set;
     showStartScreen(set);
-    save(set.start, out, QStringLiteral("1-start"));
-    click(set.start, "aboutButton");
-    save(set.about, out, QStringLiteral("2-about"));
-    click(set.about, "closeButton");
-    click(set.start, qPrintable(chosen.startControl));
-    control<QLineEdit>(set.student, "groupEdit")->setText(QStringLiteral("ЭБ-21"));
-    control<QLineEdit>(set.student, "surnameEdit")->setText(QStringLiteral("Иванова"));
-    control<QLineEdit>(set.student, "nameEdit")->setText(QStringLiteral("Айгуль"));
-    save(set.student, out, QStringLiteral("3-student"));
-    click(set.student, "nextButton");
-    save(set.labMenu, out, QStringLiteral("4-menu"));
-    click(set.labMenu, "theoryButton");
-    save(set.theory, out, QStringLiteral("5-theory"));
-    click(set.theory, "backButton");
-    click(set.labMenu, "practicalButton");
+    save(set.start(), out, QStringLiteral("1-start"));
+    click(set.start(), "aboutButton");
+    save(set.about(), out, QStringLiteral("2-about"));
+    click(set.about(), "closeButton");
+    click(set.start(), qPrintable(chosen.startControl));
+    control<QLineEdit>(set.student(), "groupEdit")->setText(QStringLiteral("ЭБ-21"));
+    control<QLineEdit>(set.student(), "surnameEdit")->setText(QStringLiteral("Иванова"));
+    control<QLineEdit>(set.student(), "nameEdit")->setText(QStringLiteral("Айгуль"));
+    save(set.student(), out, QStringLiteral("3-student"));
+    click(set.student(), "nextButton");
+    save(set.labMenu(), out, QStringLiteral("4-menu"));
+    click(set.labMenu(), "theoryButton");
+    save(set.theory(), out, QStringLiteral("5-theory"));
+    click(set.theory(), "backButton");
+    click(set.labMenu(), "practicalButton");
     const char* values[] = {"3",    "42",   "3",    "0,00001", "",    "0,85",
                             "1,41", "2,01", "1,26", "2,07",    "2,95"};
     const char* fields[] = {"residualVoltageEdit", "permissibleVoltageEdit", "requiredTimeEdit",
@@ -101,14 +101,14 @@ int main(int argc, char** argv) {
                             "filterGTime2Edit",    "filterGTime3Edit",       "filterPTime1Edit",
                             "filterPTime2Edit",    "filterPTime3Edit"};
     for (size_t i = 0; i < std::size(fields); ++i)
-        control<QLineEdit>(set.practical, fields[i])
+        control<QLineEdit>(set.practical(), fields[i])
             ->setText(QString::fromUtf8(values[i]).replace(QLatin1Char(','),
                                                            QLocale::system().decimalPoint()));
-    save(set.practical, out, QStringLiteral("6-practical"));
-    click(set.practical, "backButton");
-    save(set.graph, out, QStringLiteral("7-graph"));
-    click(set.graph, "backButton");
-    save(set.labMenu, out, QStringLiteral("8-menu-unlocked"));
+    save(set.practical(), out, QStringLiteral("6-practical"));
+    click(set.practical(), "backButton");
+    save(set.graph(), out, QStringLiteral("7-graph"));
+    click(set.graph(), "backButton");
+    save(set.labMenu(), out, QStringLiteral("8-menu-unlocked"));
     // The report preview is modal: picture it from a timer, then close it.
     QTimer::singleShot(1500, [&] {
         if (QWidget* preview = QApplication::activeModalWidget()) {
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
             preview->close();
         }
     });
-    click(set.labMenu, "reportButton");
-    save(set.start, out, QStringLiteral("10-start-after-report"));
+    click(set.labMenu(), "reportButton");
+    save(set.start(), out, QStringLiteral("10-start-after-report"));
     return 0;
 }
