@@ -107,8 +107,8 @@ QIcon emblemIcon() {
     QIcon icon;
     // Every size: a window on X11 hands them all to the window manager when it is created.
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(
-            readRendering(artResource(Art::Emblem, QSize(size, size), 1.0))));
+        icon.addPixmap(
+            QPixmap::fromImage(readRendering(artResource(Art::Emblem, QSize(size, size), 1.0))));
     return icon;
 }
 
