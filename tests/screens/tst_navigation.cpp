@@ -693,6 +693,84 @@ private slots:
         QCOMPARE(set_->student()->pos(), QPoint(10, 10));
     }
 
+    // Start-up builds the start screen only; every other screen is built on its first showing.
+    void screensAreBuiltOnFirstUse() {
+        const auto windows = [](bool shownOnly) {
+            QStringList names;
+            for (const QWidget* w : QApplication::topLevelWidgets())
+                if (!shownOnly || w->isVisible())
+                    names << w->objectName();
+            names.sort();
+            return names;
+        };
+        QStringList built{QStringLiteral("StartScreen")};
+        QCOMPARE(windows(false), built);
+        using Step = Navigator::Step;
+        for (const auto& [step, name] :
+             {std::pair{Step::About, "AboutScreen"}, std::pair{Step::Start, "StartScreen"},
+              std::pair{Step::Student, "StudentScreen"}, std::pair{Step::LabMenu, "LabMenuScreen"},
+              std::pair{Step::Theory, "TheoryScreen"}, std::pair{Step::LabMenu, "LabMenuScreen"},
+              std::pair{Step::Practical, "PracticalScreen"}, std::pair{Step::Graph, "GraphScreen"}}) {
+            set_->navigator().go(step);
+            if (!built.contains(QLatin1String(name)))
+                built << QLatin1String(name);
+            built.sort();
+            QCOMPARE(windows(false), built);
+            QCOMPARE(windows(true), QStringList{QLatin1String(name)});
+        }
+    }
+
+    // A screen first built after one language or more were chosen is the screen built at start
+    // that followed each choice: every control in the same place, size, font and words.
+    void aScreenBuiltLaterMatchesOneBuiltAtStart_data() {
+        QTest::addColumn<QStringList>("choices");
+        using namespace testing::codes;
+        QTest::newRow("ru") << QStringList{russian};
+        QTest::newRow("kk") << QStringList{kazakh};
+        QTest::newRow("kk, then en") << QStringList{kazakh, english};
+        QTest::newRow("en, then kk") << QStringList{english, kazakh};
+        QTest::newRow("kk, then ru") << QStringList{kazakh, russian};
+    }
+    void aScreenBuiltLaterMatchesOneBuiltAtStart() {
+        QFETCH(QStringList, choices);
+        LabState& state = set_->state();
+        Navigator& navigator = set_->navigator();
+        std::vector<std::unique_ptr<Screen>> atStart;
+        atStart.push_back(std::make_unique<AboutScreen>(navigator));
+        atStart.push_back(std::make_unique<StudentScreen>(state, navigator));
+        atStart.push_back(std::make_unique<LabMenuScreen>(state, navigator, [] {}));
+        atStart.push_back(std::make_unique<TheoryScreen>(state, navigator));
+        atStart.push_back(std::make_unique<PracticalScreen>(state, navigator));
+        atStart.push_back(std::make_unique<GraphScreen>(state, navigator));
+        for (const QString& code : choices)
+            set_->setLanguage(code);
+        const QList<Screen*> later{set_->about(),  set_->student(),   set_->labMenu(),
+                                   set_->theory(), set_->practical(), set_->graph()};
+        const auto describe = [](Screen* screen) {
+            QStringList lines{screen->windowTitle() + u' ' + QVariant(screen->size()).toString()};
+            for (const QWidget* w : screen->findChildren<QWidget*>()) {
+                QString line;
+                QDebug(&line) << w->metaObject()->className() << w->objectName() << w->geometry()
+                              << w->isVisibleTo(screen) << w->font().toString()
+                              << w->accessibleName() << w->toolTip();
+                if (const auto* label = qobject_cast<const QLabel*>(w))
+                    QDebug(&line) << label->text();
+                if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+                    QDebug(&line) << button->text();
+                lines << line;
+            }
+            return lines;
+        };
+        for (qsizetype i = 0; i < later.size(); ++i) {
+            // Shown, as the practical screen follows the language at its showing.
+            atStart[size_t(i)]->showScreen();
+            later[i]->showScreen();
+            QCOMPARE(describe(later[i]), describe(atStart[size_t(i)].get()));
+            atStart[size_t(i)]->hideScreen();
+            later[i]->hideScreen();
+        }
+    }
+
 private:
     std::unique_ptr<testing::DialogRecorder> dialogs_;
     std::unique_ptr<QTemporaryDir> folder_;
