@@ -51,8 +51,8 @@ void click(QWidget* screen, const char* name) {
 class HandoverLog : public QObject {
 public:
     explicit HandoverLog(ScreenSet& s) {
-        for (QWidget* w : QList<QWidget*>{s.start(), s.about(), s.student(), s.labMenu(), s.theory(),
-                                          s.practical(), s.graph()})
+        for (QWidget* w : QList<QWidget*>{s.start(), s.about(), s.student(), s.labMenu(),
+                                          s.theory(), s.practical(), s.graph()})
             w->installEventFilter(this);
     }
     QStringList entries;
@@ -68,7 +68,8 @@ protected:
 };
 
 QList<QWidget*> visibleScreens(ScreenSet& s) {
-    QList<QWidget*> all{s.start(), s.about(), s.student(), s.labMenu(), s.theory(), s.practical(), s.graph()};
+    QList<QWidget*> all{s.start(),  s.about(),     s.student(), s.labMenu(),
+                        s.theory(), s.practical(), s.graph()};
     QList<QWidget*> shown;
     for (QWidget* w : all)
         if (w->isVisible())
@@ -99,7 +100,7 @@ private slots:
         QCOMPARE(set_->start()->size(), QSize(507, 235)); // 505 x 233 and the 1-pixel frame
         const QRect desk = QGuiApplication::primaryScreen()->virtualGeometry();
         QCOMPARE(set_->start()->pos(), QPoint(desk.left() + std::max(0, (desk.width() - 507) / 2),
-                                            desk.top() + std::max(0, (desk.height() - 235) / 2)));
+                                              desk.top() + std::max(0, (desk.height() - 235) / 2)));
         QCOMPARE(set_->state().language(), testing::codes::russian); // until a flag is chosen
         QVERIFY(set_->start()->windowFlags() & Qt::FramelessWindowHint);
 
@@ -154,7 +155,8 @@ private slots:
         QVERIFY(client.contains(flag->geometry()));
         for (const char* other :
              {"kazakhFlag", "russianFlag", "emblem", "imprintLabel", "kazakhLabel", "russianLabel"})
-            QVERIFY2(!control(set_->start(), other)->geometry().intersects(flag->geometry()), other);
+            QVERIFY2(!control(set_->start(), other)->geometry().intersects(flag->geometry()),
+                     other);
         QVERIFY(QTest::qWaitForWindowActive(set_->start()));
         if (way == QLatin1String("mouse")) {
             click(flag);
@@ -264,8 +266,9 @@ private slots:
         QFETCH(QStringList, log);
         set_->state().unlock(LabPart::Practical);
         set_->navigator().go(Navigator::Step(from));
-        const QList<Screen*> screens{set_->start(),  set_->about(),     set_->student(), set_->labMenu(),
-                                     set_->theory(), set_->practical(), set_->graph()};
+        const QList<Screen*> screens{set_->start(),   set_->about(),  set_->student(),
+                                     set_->labMenu(), set_->theory(), set_->practical(),
+                                     set_->graph()};
         Screen* screen = screens[from];
         QVERIFY(screen->isVisible());
         HandoverLog handover(*set_);
@@ -282,8 +285,9 @@ private slots:
         QVERIFY(!emblem.isNull());
         QCOMPARE(emblem.size(), QSize(48, 48));
         QVERIFY(emblem.pixelColor(24, 24).alpha() > 0);
-        for (QWidget* w : QList<QWidget*>{set_->start(), set_->about(), set_->student(), set_->labMenu(),
-                                          set_->theory(), set_->practical(), set_->graph()})
+        for (QWidget* w :
+             QList<QWidget*>{set_->start(), set_->about(), set_->student(), set_->labMenu(),
+                             set_->theory(), set_->practical(), set_->graph()})
             QVERIFY2(w->windowIcon().pixmap(48).toImage() == emblem, qPrintable(w->objectName()));
     }
 
@@ -294,7 +298,8 @@ private slots:
         QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->start()});
         QCOMPARE(control(set_->start(), "aboutButton")->toolTip(), QStringLiteral("О программе"));
         QCOMPARE(control(set_->start(), "exitButton")->accessibleName(), QStringLiteral("Выход"));
-        QCOMPARE(control(set_->about(), "closeButton")->accessibleName(), QStringLiteral("Закрыть"));
+        QCOMPARE(control(set_->about(), "closeButton")->accessibleName(),
+                 QStringLiteral("Закрыть"));
     }
 
     void exitEndsTheEventLoop() {
@@ -318,8 +323,9 @@ private slots:
     }
     void closeFromOutsideEndsTheProgram() {
         QFETCH(int, screen);
-        const QList<Screen*> all{set_->start(),  set_->about(),     set_->student(), set_->labMenu(),
-                                 set_->theory(), set_->practical(), set_->graph()};
+        const QList<Screen*> all{set_->start(),   set_->about(),  set_->student(),
+                                 set_->labMenu(), set_->theory(), set_->practical(),
+                                 set_->graph()};
         Screen* s = all[screen];
         s->showScreen();
         if (s != set_->start())
@@ -668,8 +674,9 @@ private slots:
     // Every picture and glyph the screens show was rendered by the build at its size at 100,
     // 125, 150 and 200 %, so none of them is scaled from another size at these scales.
     void picturesAreRenderedAtTheirSizes() {
-        const QList<QWidget*> screens{set_->start(),  set_->about(),     set_->student(), set_->labMenu(),
-                                      set_->theory(), set_->practical(), set_->graph()};
+        const QList<QWidget*> screens{set_->start(),   set_->about(),  set_->student(),
+                                      set_->labMenu(), set_->theory(), set_->practical(),
+                                      set_->graph()};
         QList<std::tuple<QString, Art, QSize>> pictures;
         for (QWidget* screen : screens) {
             for (const Picture* p : screen->findChildren<Picture*>())
@@ -710,7 +717,8 @@ private slots:
              {std::pair{Step::About, "AboutScreen"}, std::pair{Step::Start, "StartScreen"},
               std::pair{Step::Student, "StudentScreen"}, std::pair{Step::LabMenu, "LabMenuScreen"},
               std::pair{Step::Theory, "TheoryScreen"}, std::pair{Step::LabMenu, "LabMenuScreen"},
-              std::pair{Step::Practical, "PracticalScreen"}, std::pair{Step::Graph, "GraphScreen"}}) {
+              std::pair{Step::Practical, "PracticalScreen"},
+              std::pair{Step::Graph, "GraphScreen"}}) {
             set_->navigator().go(step);
             if (!built.contains(QLatin1String(name)))
                 built << QLatin1String(name);
