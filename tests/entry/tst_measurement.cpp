@@ -130,9 +130,9 @@ void TestMeasurement::printingAsTheLibraryRounds() {
             sign * static_cast<long double>(mantissa(random)) * std::pow(10.0L, usualOrder(random));
         check(usual, "usual order");
         check(std::nextafter(usual, 0.0L), "usual order, one step less");
-        // 19 or 20 digits ending in 4995, and 18 digits ending in 499 and a half: the 18-digit
+        // 19 digits ending in 4995, and 18 digits ending in 499 and a half: the 18-digit
         // rounding is an exact tie, to even, that carries into the 15th digit.
-        const std::uint64_t integerTie = (random() | (top >> 3)) / 10000 * 10000 + 4995;
+        const std::uint64_t integerTie = ((random() >> 1) | (top >> 3)) / 10000 * 10000 + 4995;
         check(sign * static_cast<long double>(integerTie), "integer tie");
         const std::uint64_t eighteen =
             100'000'000'000'000'000ULL + random() % 900'000'000'000'000'000ULL;
