@@ -87,21 +87,21 @@ int main(int argc, char** argv) {
     QDir().mkpath(out);
     ScreenSet set;
     showStartScreen(set);
-    save(set.start, out, QStringLiteral("1-start"));
-    click(set.start, "aboutButton");
-    save(set.about, out, QStringLiteral("2-about"));
-    click(set.about, "closeButton");
-    click(set.start, qPrintable(chosen.startControl));
-    control<QLineEdit>(set.student, "groupEdit")->setText(QStringLiteral("ЭБ-21"));
-    control<QLineEdit>(set.student, "surnameEdit")->setText(QStringLiteral("Иванова"));
-    control<QLineEdit>(set.student, "nameEdit")->setText(QStringLiteral("Айгуль"));
-    save(set.student, out, QStringLiteral("3-student"));
-    click(set.student, "nextButton");
-    save(set.labMenu, out, QStringLiteral("4-menu"));
-    click(set.labMenu, "theoryButton");
-    save(set.theory, out, QStringLiteral("5-theory"));
-    click(set.theory, "backButton");
-    click(set.labMenu, "practicalButton");
+    save(set.start(), out, QStringLiteral("1-start"));
+    click(set.start(), "aboutButton");
+    save(set.about(), out, QStringLiteral("2-about"));
+    click(set.about(), "closeButton");
+    click(set.start(), qPrintable(chosen.startControl));
+    control<QLineEdit>(set.student(), "groupEdit")->setText(QStringLiteral("ЭБ-21"));
+    control<QLineEdit>(set.student(), "surnameEdit")->setText(QStringLiteral("Иванова"));
+    control<QLineEdit>(set.student(), "nameEdit")->setText(QStringLiteral("Айгуль"));
+    save(set.student(), out, QStringLiteral("3-student"));
+    click(set.student(), "nextButton");
+    save(set.labMenu(), out, QStringLiteral("4-menu"));
+    click(set.labMenu(), "theoryButton");
+    save(set.theory(), out, QStringLiteral("5-theory"));
+    click(set.theory(), "backButton");
+    click(set.labMenu(), "practicalButton");
     const char* values[] = {"3",    "42",   "3",    "0,00001", "",    "0,85",
                             "1,41", "2,01", "1,26", "2,07",    "2,95"};
     const char* fields[] = {"residualVoltageEdit", "permissibleVoltageEdit", "requiredTimeEdit",
@@ -109,23 +109,23 @@ int main(int argc, char** argv) {
                             "filterGTime2Edit",    "filterGTime3Edit",       "filterPTime1Edit",
                             "filterPTime2Edit",    "filterPTime3Edit"};
     for (size_t i = 0; i < std::size(fields); ++i)
-        control<QLineEdit>(set.practical, fields[i])
+        control<QLineEdit>(set.practical(), fields[i])
             ->setText(QString::fromUtf8(values[i]).replace(u',', systemDecimalSeparator()));
-    save(set.practical, out, QStringLiteral("6-practical"));
+    save(set.practical(), out, QStringLiteral("6-practical"));
     // The bench worked as the steps say: the voltmeter on the charged filter, then the
     // stopwatch after СБРОС.
-    auto* benchView = control<bench::BenchView>(set.practical, "bench");
+    auto* benchView = control<bench::BenchView>(set.practical(), "bench");
     for (bench::Control c : {bench::Control::Mains1, bench::Control::Mains2, bench::Control::S1})
         benchView->operate(c);
     settle(*benchView);
-    save(set.practical, out, QStringLiteral("6a-practical-charged"));
+    save(set.practical(), out, QStringLiteral("6a-practical-charged"));
     benchView->operate(bench::Control::Discharge);
     settle(*benchView);
-    save(set.practical, out, QStringLiteral("6b-practical-discharged"));
-    click(set.practical, "backButton");
-    save(set.graph, out, QStringLiteral("7-graph"));
-    click(set.graph, "backButton");
-    save(set.labMenu, out, QStringLiteral("8-menu-unlocked"));
+    save(set.practical(), out, QStringLiteral("6b-practical-discharged"));
+    click(set.practical(), "backButton");
+    save(set.graph(), out, QStringLiteral("7-graph"));
+    click(set.graph(), "backButton");
+    save(set.labMenu(), out, QStringLiteral("8-menu-unlocked"));
     // The report preview is modal: picture it from a timer, then close it.
     QTimer::singleShot(1500, [&] {
         if (QWidget* preview = QApplication::activeModalWidget()) {
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
             preview->close();
         }
     });
-    click(set.labMenu, "reportButton");
-    save(set.start, out, QStringLiteral("10-start-after-report"));
+    click(set.labMenu(), "reportButton");
+    save(set.start(), out, QStringLiteral("10-start-after-report"));
     return 0;
 }

@@ -42,8 +42,10 @@ Translations::~Translations() {
 
 void Translations::remove() {
     for (std::unique_ptr<QTranslator>* t : {&translator_, &qtTranslator_}) {
-        if (*t)
+        if (*t) {
             QCoreApplication::removeTranslator(t->get());
+            changed_ = true;
+        }
         t->reset();
     }
 }
@@ -61,8 +63,10 @@ std::unique_ptr<QTranslator> Translations::load(const QString& code) {
 void Translations::use(const QString& code) {
     remove();
     translator_ = load(code);
-    if (translator_)
+    if (translator_) {
         QCoreApplication::installTranslator(translator_.get());
+        changed_ = true;
+    }
     // Qt's own dialogs speak the language where Qt's translations are installed; without
     // them they stay in Qt's English. Only the dialogs: see DialogTranslator.
     const QString qtName = language(code).qtTranslation;
@@ -71,6 +75,7 @@ void Translations::use(const QString& code) {
         if (qt->load(qtName, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(qt.get());
             qtTranslator_ = std::move(qt);
+            changed_ = true;
         }
     }
     // Qt's dialogs name file types and dates in the language's words (the file dialog's

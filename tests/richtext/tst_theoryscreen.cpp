@@ -86,7 +86,7 @@ private:
     void openTheory(const QString& language) {
         set_->setLanguage(language);
         set_->navigator().go(Navigator::Step::LabMenu);
-        click(set_->labMenu, "theoryButton");
+        click(set_->labMenu(), "theoryButton");
     }
     void replaceFile(const QString& name, const QByteArray& bytes) {
         const QString path = QDir(folder_->path()).filePath(name);
@@ -140,13 +140,13 @@ void TestTheoryScreen::showsTheFileOfTheLanguage() {
     QFETCH(QString, title);
     if (language.isEmpty()) {
         set_->navigator().go(Navigator::Step::LabMenu);
-        click(set_->labMenu, "theoryButton");
+        click(set_->labMenu(), "theoryButton");
     } else {
         openTheory(language);
     }
-    TheoryScreen* t = set_->theory;
+    TheoryScreen* t = set_->theory();
     QVERIFY(t->isVisible());
-    QVERIFY(!set_->labMenu->isVisible());
+    QVERIFY(!set_->labMenu()->isVisible());
     QCOMPARE(t->pos(), QPoint(364, 75));
     QCOMPARE(firstLine(text(t)->toPlainText()), start);
     QCOMPARE(control<HeaderLabel>(t, "partLabel")->caption(), title);
@@ -158,8 +158,8 @@ void TestTheoryScreen::showsTheFileOfTheLanguage() {
 
     click(t, "backButton");
     QVERIFY(!t->isVisible());
-    QVERIFY(set_->labMenu->isVisible());
-    QVERIFY(control(set_->labMenu, "practicalButton")->isEnabled());
+    QVERIFY(set_->labMenu()->isVisible());
+    QVERIFY(control(set_->labMenu(), "practicalButton")->isEnabled());
 }
 
 void TestTheoryScreen::reloadsOnEveryShowing_data() {
@@ -175,11 +175,11 @@ void TestTheoryScreen::reloadsOnEveryShowing() {
     QFETCH(QString, secondLanguage);
     QFETCH(QString, secondStart);
     openTheory(testing::codes::russian);
-    QCOMPARE(firstLine(text(set_->theory)->toPlainText()), russianStart);
-    click(set_->theory, "backButton");
+    QCOMPARE(firstLine(text(set_->theory())->toPlainText()), russianStart);
+    click(set_->theory(), "backButton");
     replaceFile(QStringLiteral("LR6TRus.RTF"), R"({\rtf1 Changed\par})");
     openTheory(secondLanguage);
-    QCOMPARE(firstLine(text(set_->theory)->toPlainText()), secondStart);
+    QCOMPARE(firstLine(text(set_->theory())->toPlainText()), secondStart);
     QVERIFY(dialogs_->errors.isEmpty());
 }
 
@@ -212,7 +212,7 @@ void TestTheoryScreen::fileThatCannotBeShown() {
     QFETCH(QString, damage);
     QFETCH(bool, shownBefore);
     QFETCH(QString, error);
-    TheoryScreen* t = set_->theory;
+    TheoryScreen* t = set_->theory();
     if (shownBefore) {
         openTheory(testing::codes::kazakh);
         click(t, "backButton");
@@ -267,8 +267,8 @@ void TestTheoryScreen::fileThatCannotBeShown() {
 
     click(t, "backButton"); // going back still unlocks the practical part
     QVERIFY(!t->isVisible());
-    QVERIFY(set_->labMenu->isVisible());
-    QVERIFY(control(set_->labMenu, "practicalButton")->isEnabled());
+    QVERIFY(set_->labMenu()->isVisible());
+    QVERIFY(control(set_->labMenu(), "practicalButton")->isEnabled());
 }
 
 // The shipped texts as a teacher formats them: a centred bold title, headings, the

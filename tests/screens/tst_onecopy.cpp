@@ -65,7 +65,7 @@ int startAsTheProgram(const QString& folder) {
         if (startAsOnlyCopy(lock)) {
             ScreenSet screens;
             showStartScreen(screens);
-            report << (screens.start->isVisible() ? "start screen shown" : "start screen hidden");
+            report << (screens.start()->isVisible() ? "start screen shown" : "start screen hidden");
         }
         report << (lock.isLocked() ? "lock held" : "no lock");
     }

@@ -454,7 +454,7 @@ private slots:
         QCOMPARE(dialogs.errors[0],
                  QStringLiteral("Не удается создать папку «%1». Not a directory.")
                      .arg(QDir::toNativeSeparators(blocker)));
-        QVERIFY(screens.start->isVisible());
+        QVERIFY(screens.start()->isVisible());
         QCOMPARE(readFiles(dir.path()), (Files{{QStringLiteral("ZELVO"), "not a folder"}}));
     }
 
