@@ -64,14 +64,13 @@ std::vector<TextCommand> texts(const PageDrawing& page) {
 
 Label::Design design(QPoint pos, QSize size, unsigned frames, const QString& text,
                      bool wrap = false, bool autosize = false) {
-    return {QStringLiteral("L"),
-            pos,
-            size,
-            autosize,
-            wrap,
-            frames,
-            pixelFont(QStringLiteral("Times New Roman"), 19, true),
-            text};
+    return {.pos = pos,
+            .size = size,
+            .autosize = autosize,
+            .wordWrap = wrap,
+            .frames = frames,
+            .font = pixelFont(QStringLiteral("Times New Roman"), 19, true),
+            .text = text};
 }
 
 } // namespace

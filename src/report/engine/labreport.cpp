@@ -186,8 +186,7 @@ LabReport::LabReport(int ppi) : ppi_(ppi > 0 ? ppi : 96) {
         Band& band = bands_.emplace_back(QString::fromLatin1(row.name), size(row.size));
         this->*row.band = &band;
         for (const LabelRow& l : row.labels)
-            this->*l.label = &band.addLabel({.name = {},
-                                             .pos = place(l.box),
+            this->*l.label = &band.addLabel({.pos = place(l.box),
                                              .size = size(l.box.size()),
                                              .autosize = l.fit == Autosize,
                                              .wordWrap = l.fit == WordWrap,
@@ -195,7 +194,7 @@ LabReport::LabReport(int ppi) : ppi_(ppi > 0 ? ppi : 96) {
                                              .font = font(l.font),
                                              .text = QString::fromUtf16(l.text)});
         if (const PictureRow& p = row.picture; p.picture)
-            this->*p.picture = &band.addPicture({}, place(p.box), size(p.box.size()));
+            this->*p.picture = &band.addPicture(place(p.box), size(p.box.size()));
     }
     for (const auto& [caption, field] :
          {std::pair{groupCaption_, groupField_}, std::pair{studentCaption_, studentField_},
