@@ -193,7 +193,7 @@ void TestReportFlow::secondRequestBuildsAFreshReport() {
     QString surname;
     clickReport([&](PreviewWindow& preview) {
         QCOMPARE(preview.pageLabel->text(), QStringLiteral("Page 1 from 2   "));
-        surname = set_->report().document().label(QStringLiteral("NLFIOStud")).text();
+        surname = set_->report().document().studentField().text();
     });
     QCOMPARE(surname, QStringLiteral("Петров    Пётр"));
     QVERIFY(set_->start()->isVisible());
@@ -253,8 +253,7 @@ void TestReportFlow::reportSpeaksTheChosenLanguage() {
     QStringList texts;
     clickReport([&](PreviewWindow&) {
         report::LabReport& document = set_->report().document();
-        for (const char* name : {"NormalLabel1", "NormalLabel29"})
-            texts << document.label(QString::fromLatin1(name)).text();
+        texts << document.titleLabel().text() << document.reportHeading().text();
     });
     QCOMPARE(texts, QStringList({title, heading}));
 }

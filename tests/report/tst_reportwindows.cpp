@@ -397,7 +397,7 @@ void TestReportWindows::kazakhCaptionOverTheSecondChart() {
     ReportComponent& report = job_->component();
     runPreview(report, [](PreviewWindow&) {});
     QCOMPARE(report.pageCount(), 2);
-    QCOMPARE(report.pages().placements().at(4).band, QStringLiteral("BandZG2"));
+    QCOMPARE(report.pages().placements().at(4).band, QStringLiteral("filterPCaptionBand"));
     QCOMPARE(report.pages().placements().at(4).page, 1);
     // The first text drawn on page 2 is the caption, wrapped inside its box at 32, 16.
     QString caption;
@@ -408,7 +408,7 @@ void TestReportWindows::kazakhCaptionOverTheSecondChart() {
     const QString kazakh = QStringLiteral("Разряд t-сының S2 ауыстырып қосқышы күйіне "
                                           "байланысты тәуелділігінің кестесі");
     QCOMPARE(caption, kazakh);
-    QCOMPARE(job_->document().label(QStringLiteral("NormalLabel27")).text(), kazakh);
+    QCOMPARE(job_->document().filterGCaption().text(), kazakh);
 }
 
 void TestReportWindows::brokenChartStopsTheBuild_data() {
@@ -544,10 +544,10 @@ void TestReportWindows::printerSetupRebuildsInLandscape() {
             for (const auto& p : report.pages().placements())
                 bands << QStringLiteral("%1@%2").arg(p.band).arg(p.page);
             QCOMPARE(bands.mid(0, 7).join(u' '),
-                     QStringLiteral("BandData@0 BandLR@0 BandStud@0 BandG1@1 BandZG2@1 BandG2@2 "
-                                    "BandOt@2"));
-            QCOMPARE(bands.count(QStringLiteral("BandL@2")), 5);
-            QCOMPARE(bands.count(QStringLiteral("BandL@3")), 5);
+                     QStringLiteral("dateBand@0 titleBand@0 studentBand@0 filterGChartBand@1 "
+                                    "filterPCaptionBand@1 filterPChartBand@2 reportHeadingBand@2"));
+            QCOMPARE(bands.count(QStringLiteral("ruledLineBand@2")), 5);
+            QCOMPARE(bands.count(QStringLiteral("ruledLineBand@3")), 5);
         } else {
             QCOMPARE(preview.pageLabel->text(), QStringLiteral("Page 2 from 2   "));
         }
@@ -644,7 +644,7 @@ void TestReportWindows::wholeReportToPdf() {
 
     const QImage page = pdfPageAt96(pdf, 1, folder_->filePath(QStringLiteral("page1")));
     QCOMPARE(page.size(), QSize(794, 1123));
-    // The table inside BandStud (top 90): horizontal lines ...
+    // The table inside the student band (top 90): horizontal lines ...
     for (int y : {378, 426, 448, 470, 491})
         QVERIFY2(darkNear(page, 60, y), qPrintable(QStringLiteral("line at y %1").arg(y)));
     QVERIFY(darkNear(page, 470, 400));
@@ -1054,8 +1054,7 @@ void TestReportWindows::secondReportIsBuiltAfresh() {
     makeJob(); // a fresh report screen for the next request
     runPreview(job_->component(), [](PreviewWindow&) {});
     QCOMPARE(reads_, 2);
-    QCOMPARE(job_->document().label(QStringLiteral("NLFIOStud")).text(),
-             QStringLiteral("Петров    Пётр"));
+    QCOMPARE(job_->document().studentField().text(), QStringLiteral("Петров    Пётр"));
 }
 
 QTEST_MAIN(TestReportWindows)

@@ -34,6 +34,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+
 using namespace vlr16;
 using testing::control;
 
@@ -610,9 +612,9 @@ private slots:
         }
         report::LabReport report;
         report.setTexts(); // in the translation the flag installed
-        for (const report::LabelText& t : report::labelTexts())
-            table.append(
-                {QString::fromLatin1(t.label), report.label(QString::fromLatin1(t.label)).text()});
+        for (const report::LabelText& t : report::labelTexts()) // named by their Russian
+            table.append({QStringLiteral("report/") + QString::fromUtf8(t.russian),
+                          std::invoke(t.label, report).text()});
         ReportComponent component;
         PreviewWindow preview(component);
         collect(&preview);
@@ -669,7 +671,7 @@ private slots:
         QVERIFY(table.contains(
             {QStringLiteral("StartScreen/kazakhFlag#0"), QStringLiteral("Қазақша")}));
         QVERIFY(table.contains(
-            {QStringLiteral("NormalLabel5"), QStringLiteral("Студенттің тегі, аты")}));
+            {QStringLiteral("report/Фамилия   Имя"), QStringLiteral("Студенттің тегі, аты")}));
         // Kazakh keeps the Russian messages.
         QVERIFY(table.contains({QStringLiteral("message"), QStringLiteral("НЕ введена группа")}));
     }
