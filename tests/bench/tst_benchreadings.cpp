@@ -133,7 +133,7 @@ private slots:
 private:
     void showIn(const QString& language);
     void runUntilSettled();
-    PracticalScreen* screen() const { return set_->practical; }
+    PracticalScreen* screen() const { return set_->practical(); }
     TextField* field(const char* name) const { return control<TextField>(screen(), name); }
     BenchView* benchView() const { return control<BenchView>(screen(), "bench"); }
     void type(const char* name, const QString& text) {
@@ -244,11 +244,11 @@ void TestBenchReadings::readingsTypedAsShownConvert() {
     }
 
     QTest::mouseClick(control(screen(), "backButton"), Qt::LeftButton);
-    QVERIFY(set_->graph->isVisible());
+    QVERIFY(set_->graph()->isVisible());
     QCOMPARE(dialogs_->errors, QStringList());
     // The charts hold the times typed, and say them with the same separator.
-    const auto* filterG = control<ChartWidget>(set_->graph, "filterGChart");
-    const auto* filterP = control<ChartWidget>(set_->graph, "filterPChart");
+    const auto* filterG = control<ChartWidget>(set_->graph(), "filterGChart");
+    const auto* filterP = control<ChartWidget>(set_->graph(), "filterPChart");
     for (int i = 0; i < 6; ++i) {
         const ChartWidget* chart = i < 3 ? filterG : filterP;
         QCOMPARE(chart->chart().series().at(i % 3).y, double(*readNumber(typed[i], separator)));

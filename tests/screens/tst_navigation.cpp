@@ -311,15 +311,16 @@ private slots:
         configureApplication(*qApp); // names the application as the program does at start-up
         for (const Language& l : languages())
             if (l.code != language) {
-                click(set_->start, qPrintable(l.startControl));
-                click(set_->student, "backButton");
+                click(set_->start(), qPrintable(l.startControl));
+                click(set_->student(), "backButton");
             }
-        click(set_->start, qPrintable(vlr16::language(language).startControl));
+        click(set_->start(), qPrintable(vlr16::language(language).startControl));
         if (!title.isEmpty())
             QCOMPARE(applicationTitle(), title);
         QCOMPARE(QGuiApplication::applicationDisplayName(), applicationTitle());
-        for (QWidget* w : QList<QWidget*>{set_->start, set_->about, set_->student, set_->labMenu,
-                                          set_->theory, set_->practical, set_->graph})
+        for (QWidget* w :
+             QList<QWidget*>{set_->start(), set_->about(), set_->student(), set_->labMenu(),
+                             set_->theory(), set_->practical(), set_->graph()})
             QCOMPARE(w->windowTitle(), applicationTitle());
         if (language == testing::codes::english)
             for (QChar c : QGuiApplication::applicationDisplayName())
