@@ -1,7 +1,9 @@
 // Walks the screens the way a student does and saves a picture of each one (the practical
 // screen also with the bench charged and discharged, its displays reading):
 //   vlr16_screenshots <out-dir> [language code: ru, kk, en, ...] [data-dir]
-// Run it under Xvfb (xvfb-run) to see the screens as a desktop shows them.
+// Without a data folder it makes a temporary one and provisions it from the installed data as
+// the program provisions its own (the build tree's data beside the tool). Run it under Xvfb
+// (xvfb-run) to see the screens as a desktop shows them.
 #include "bench/benchview.h"
 #include "core/datafolder.h"
 #include "core/language.h"
@@ -21,8 +23,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 using namespace vlr16;
 
@@ -82,8 +87,16 @@ int main(int argc, char** argv) {
     const Language& chosen = language(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
     if (argc > 2 && chosen.code != QString::fromLocal8Bit(argv[2]))
         qFatal("no language %s", argv[2]);
-    if (argc > 3)
+    std::optional<QTemporaryDir> provisioned;
+    if (argc > 3) {
         setDataFolder(QString::fromLocal8Bit(argv[3]));
+    } else {
+        provisioned.emplace();
+        if (!provisioned->isValid())
+            qFatal("no temporary data folder: %s", qPrintable(provisioned->errorString()));
+        setDataFolder(provisioned->path());
+        prepareDataFolder();
+    }
     QDir().mkpath(out);
     ScreenSet set;
     showStartScreen(set);

@@ -126,7 +126,7 @@ QByteArray largestFile(const QByteArray& head, const QByteArrayList& bodies,
 // Loaded into the theory screen's viewer and laid out to the end, as when it is shown; the
 // file is made by makeFile(round) before each round.
 template <typename MakeFile> void showLargest(benchmark::State& state, MakeFile makeFile) {
-    vlr16::RichTextViewer viewer(nullptr, QStringLiteral("CHRE1"), {8, 104, 473, 753});
+    vlr16::RichTextViewer viewer(nullptr, QStringLiteral("theoryText"), {8, 104, 473, 753});
     viewer.show();
     QByteArray rtf;
     int round = 0;

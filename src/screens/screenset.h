@@ -2,8 +2,8 @@
 // The screens of one run, each built when it is first needed, with the lab state they share,
 // the navigator that moves between them and the translation of the chosen language. The report
 // is not a screen: a fresh LabReportJob builds each report from the lab state.
-#include "screens/labstate.h"
-#include "screens/navigator.h"
+#include "labflow/labstate.h"
+#include "labflow/navigator.h"
 #include "screens/translations.h"
 
 #include <array>

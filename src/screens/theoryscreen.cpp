@@ -3,8 +3,8 @@
 #include "core/datafolder.h"
 #include "core/failure.h"
 #include "core/files.h"
-#include "screens/labstate.h"
-#include "screens/navigator.h"
+#include "labflow/labstate.h"
+#include "labflow/navigator.h"
 #include "ui_theoryscreen.h"
 #include "widgets/dialogs.h"
 

@@ -60,8 +60,8 @@ private slots:
 };
 
 void TestRichTextViewer::emptyViewerLook() {
-    RichTextViewer v(nullptr, QStringLiteral("CHRE1"), {8, 104, 473, 753});
-    QCOMPARE(v.objectName(), QStringLiteral("CHRE1"));
+    RichTextViewer v(nullptr, QStringLiteral("theoryText"), {8, 104, 473, 753});
+    QCOMPARE(v.objectName(), QStringLiteral("theoryText"));
     QCOMPARE(v.geometry(), QRect(8, 104, 473, 753));
     QVERIFY(v.isReadOnly());
     QCOMPARE(v.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -78,7 +78,7 @@ void TestRichTextViewer::emptyViewerLook() {
 }
 
 void TestRichTextViewer::fileFormatsReachTheDocument() {
-    RichTextViewer v(nullptr, QStringLiteral("CHRE1"), {0, 0, 473, 400});
+    RichTextViewer v(nullptr, QStringLiteral("theoryText"), {0, 0, 473, 400});
     QVERIFY(v.loadRtf(sample()));
     QTextDocument* d = v.document();
     QCOMPARE(d->blockCount(), 3);
@@ -204,7 +204,7 @@ void TestRichTextViewer::longParagraphGoesOnInFurtherBlocks() {
 }
 
 void TestRichTextViewer::notRtfKeepsTheText() {
-    RichTextViewer v(nullptr, QStringLiteral("CHRE1"), {0, 0, 473, 400});
+    RichTextViewer v(nullptr, QStringLiteral("theoryText"), {0, 0, 473, 400});
     QVERIFY(v.loadRtf(QByteArray(R"({\rtf1 kept})")));
     QVERIFY(!v.loadRtf(QByteArray("plain text, not rich text")));
     QVERIFY(!v.loadRtf(QByteArray()));
@@ -286,7 +286,7 @@ void TestRichTextViewer::layoutBounds_data() {
 void TestRichTextViewer::layoutBounds() {
     QFETCH(QByteArray, rtf);
     QFETCH(QString, refusal);
-    RichTextViewer v(nullptr, QStringLiteral("CHRE1"), {8, 104, 473, 753});
+    RichTextViewer v(nullptr, QStringLiteral("theoryText"), {8, 104, 473, 753});
     QVERIFY(v.loadRtf(QByteArray(R"({\rtf1 kept})")));
     QString why;
     const bool shown = v.loadRtf(rtf, &why);
@@ -306,7 +306,7 @@ void TestRichTextViewer::layoutBounds() {
 }
 
 void TestRichTextViewer::selectAndCopyButNoEditing() {
-    RichTextViewer v(nullptr, QStringLiteral("CHRE1"), {0, 0, 473, 400});
+    RichTextViewer v(nullptr, QStringLiteral("theoryText"), {0, 0, 473, 400});
     v.show();
     QVERIFY(QTest::qWaitForWindowExposed(&v));
     QVERIFY(v.loadRtf(sample()));
@@ -334,7 +334,7 @@ void TestRichTextViewer::selectAndCopyButNoEditing() {
 }
 
 void TestRichTextViewer::drawsBlueTextAndBlueSelection() {
-    RichTextViewer v(nullptr, QStringLiteral("CHRE1"), {0, 0, 300, 120});
+    RichTextViewer v(nullptr, QStringLiteral("theoryText"), {0, 0, 300, 120});
     QVERIFY(v.loadRtf(QByteArray(R"({\rtf1 MMMMMMMMMMMMMMMMMMMM})")));
     QImage before(v.size(), QImage::Format_RGB32);
     v.render(&before);
