@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sourced by the set-up scripts: install_missing installs those of the given Debian packages
-# that are not installed yet (with sudo when not root), waiting for another apt to finish.
+# that are not installed yet (with sudo when not root), waiting for another apt to finish;
+# ensure_locale generates a locale of the C library (package locales) unless it is there.
 install_missing() {
   local missing=() p
   for p in "$@"; do
@@ -13,4 +14,17 @@ install_missing() {
   $sudo_cmd apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get -o DPkg::Lock::Timeout=900 install -y -qq \
     "${missing[@]}"
+}
+
+ensure_locale() {
+  local name=$1 # as in /etc/locale.gen: ru_RU.UTF-8
+  local normal=${name/.UTF-8/.utf8}
+  locale -a 2>/dev/null | grep -qx -e "$name" -e "$normal" && return 0
+  echo "Generating the locale $name"
+  local sudo_cmd=""
+  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+  # Listed in locale.gen, so that a later locale-gen keeps it.
+  grep -qx "$name UTF-8" /etc/locale.gen 2>/dev/null ||
+    echo "$name UTF-8" | $sudo_cmd tee -a /etc/locale.gen >/dev/null
+  $sudo_cmd locale-gen >/dev/null
 }

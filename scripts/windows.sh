@@ -24,9 +24,11 @@ packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-
           qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
           libbenchmark-dev g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine nsis
           msitools wixl fonts-liberation fonts-croscore fonts-dejavu-core poppler-utils xvfb
-          xauth x11-apps netpbm xdotool)
+          xauth x11-apps netpbm xdotool locales)
 source "$here/scripts/packages.sh"
 install_missing "${packages[@]}"
+# Tests run under Russian regional settings too: Wine takes its Windows locale from it.
+ensure_locale ru_RU.UTF-8
 
 # 1. The Qt kit. Its key is the recipe's commands: the kit script and the toolchain file
 # without their comments.

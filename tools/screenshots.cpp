@@ -1,8 +1,13 @@
-// Walks the screens the way a student does and saves a picture of each one:
+// Walks the screens the way a student does and saves a picture of each one (the practical
+// screen also with the bench charged and discharged, its displays reading):
 //   vlr16_screenshots <out-dir> [language code: ru, kk, en, ...] [data-dir]
-// Run it under Xvfb (xvfb-run) to see the screens as a desktop shows them.
+// Without a data folder it makes a temporary one and provisions it from the installed data as
+// the program provisions its own (the build tree's data beside the tool). Run it under Xvfb
+// (xvfb-run) to see the screens as a desktop shows them.
+#include "bench/benchview.h"
 #include "core/datafolder.h"
 #include "core/language.h"
+#include "entry/logic/measurement.h"
 #include "screens/aboutscreen.h"
 #include "screens/graphscreen.h"
 #include "screens/labmenuscreen.h"
@@ -17,10 +22,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLocale>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 using namespace vlr16;
 
@@ -63,6 +70,12 @@ void click(QWidget* screen, const char* name) {
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
+// Runs the bench's frames until nothing moves (a charge, or a discharge and its stopwatch).
+void settle(bench::BenchView& bench) {
+    for (int i = 0; i < 60 * 60 && bench.model().isMoving(); ++i)
+        bench.frame(1.0 / 60);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -74,26 +87,34 @@ int main(int argc, char** argv) {
     const Language& chosen = language(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
     if (argc > 2 && chosen.code != QString::fromLocal8Bit(argv[2]))
         qFatal("no language %s", argv[2]);
-    if (argc > 3)
+    std::optional<QTemporaryDir> provisioned;
+    if (argc > 3) {
         setDataFolder(QString::fromLocal8Bit(argv[3]));
+    } else {
+        provisioned.emplace();
+        if (!provisioned->isValid())
+            qFatal("no temporary data folder: %s", qPrintable(provisioned->errorString()));
+        setDataFolder(provisioned->path());
+        prepareDataFolder();
+    }
     QDir().mkpath(out);
     ScreenSet set;
     showStartScreen(set);
-    save(set.start, out, QStringLiteral("1-start"));
-    click(set.start, "aboutButton");
-    save(set.about, out, QStringLiteral("2-about"));
-    click(set.about, "closeButton");
-    click(set.start, qPrintable(chosen.startControl));
-    control<QLineEdit>(set.student, "groupEdit")->setText(QStringLiteral("ЭБ-21"));
-    control<QLineEdit>(set.student, "surnameEdit")->setText(QStringLiteral("Иванова"));
-    control<QLineEdit>(set.student, "nameEdit")->setText(QStringLiteral("Айгуль"));
-    save(set.student, out, QStringLiteral("3-student"));
-    click(set.student, "nextButton");
-    save(set.labMenu, out, QStringLiteral("4-menu"));
-    click(set.labMenu, "theoryButton");
-    save(set.theory, out, QStringLiteral("5-theory"));
-    click(set.theory, "backButton");
-    click(set.labMenu, "practicalButton");
+    save(set.start(), out, QStringLiteral("1-start"));
+    click(set.start(), "aboutButton");
+    save(set.about(), out, QStringLiteral("2-about"));
+    click(set.about(), "closeButton");
+    click(set.start(), qPrintable(chosen.startControl));
+    control<QLineEdit>(set.student(), "groupEdit")->setText(QStringLiteral("ЭБ-21"));
+    control<QLineEdit>(set.student(), "surnameEdit")->setText(QStringLiteral("Иванова"));
+    control<QLineEdit>(set.student(), "nameEdit")->setText(QStringLiteral("Айгуль"));
+    save(set.student(), out, QStringLiteral("3-student"));
+    click(set.student(), "nextButton");
+    save(set.labMenu(), out, QStringLiteral("4-menu"));
+    click(set.labMenu(), "theoryButton");
+    save(set.theory(), out, QStringLiteral("5-theory"));
+    click(set.theory(), "backButton");
+    click(set.labMenu(), "practicalButton");
     const char* values[] = {"3",    "42",   "3",    "0,00001", "",    "0,85",
                             "1,41", "2,01", "1,26", "2,07",    "2,95"};
     const char* fields[] = {"residualVoltageEdit", "permissibleVoltageEdit", "requiredTimeEdit",
@@ -101,14 +122,23 @@ int main(int argc, char** argv) {
                             "filterGTime2Edit",    "filterGTime3Edit",       "filterPTime1Edit",
                             "filterPTime2Edit",    "filterPTime3Edit"};
     for (size_t i = 0; i < std::size(fields); ++i)
-        control<QLineEdit>(set.practical, fields[i])
-            ->setText(QString::fromUtf8(values[i]).replace(QLatin1Char(','),
-                                                           QLocale::system().decimalPoint()));
-    save(set.practical, out, QStringLiteral("6-practical"));
-    click(set.practical, "backButton");
-    save(set.graph, out, QStringLiteral("7-graph"));
-    click(set.graph, "backButton");
-    save(set.labMenu, out, QStringLiteral("8-menu-unlocked"));
+        control<QLineEdit>(set.practical(), fields[i])
+            ->setText(QString::fromUtf8(values[i]).replace(u',', systemDecimalSeparator()));
+    save(set.practical(), out, QStringLiteral("6-practical"));
+    // The bench worked as the steps say: the voltmeter on the charged filter, then the
+    // stopwatch after СБРОС.
+    auto* benchView = control<bench::BenchView>(set.practical(), "bench");
+    for (bench::Control c : {bench::Control::Mains1, bench::Control::Mains2, bench::Control::S1})
+        benchView->operate(c);
+    settle(*benchView);
+    save(set.practical(), out, QStringLiteral("6a-practical-charged"));
+    benchView->operate(bench::Control::Discharge);
+    settle(*benchView);
+    save(set.practical(), out, QStringLiteral("6b-practical-discharged"));
+    click(set.practical(), "backButton");
+    save(set.graph(), out, QStringLiteral("7-graph"));
+    click(set.graph(), "backButton");
+    save(set.labMenu(), out, QStringLiteral("8-menu-unlocked"));
     // The report preview is modal: picture it from a timer, then close it.
     QTimer::singleShot(1500, [&] {
         if (QWidget* preview = QApplication::activeModalWidget()) {
@@ -116,7 +146,7 @@ int main(int argc, char** argv) {
             preview->close();
         }
     });
-    click(set.labMenu, "reportButton");
-    save(set.start, out, QStringLiteral("10-start-after-report"));
+    click(set.labMenu(), "reportButton");
+    save(set.start(), out, QStringLiteral("10-start-after-report"));
     return 0;
 }

@@ -168,6 +168,13 @@
     </message>
 </context>
 <context>
+    <name>DataFolder</name>
+    <message>
+        <source>Нет домашней папки для папки данных ZELVO: переменная HOME не задана</source>
+        <translation>There is no home folder for the data folder ZELVO: the variable HOME is not set</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Виртуальная лабораторная работа № 16</source>
@@ -600,6 +607,25 @@
     </message>
 </context>
 <context>
+    <name>RichTextViewer</name>
+    <message>
+        <source>просит шрифт в %1 пт, крупнее самого крупного для теоретического текста, %2 пт</source>
+        <translation>asks for a font of %1 pt, larger than the largest a theory text may use, %2 pt</translation>
+    </message>
+    <message>
+        <source>использует больше разных шрифтов, чем %1 допустимых для теоретического текста, считая каждое начертание каждого размера и стиля за один</source>
+        <translation>uses more different fonts than the %1 a theory text may use, counting each face in each size and style as one</translation>
+    </message>
+    <message>
+        <source>слишком длинный для показа: в вёрстке он занял бы около %1 пикселей в высоту, больше допустимых для теоретического текста %2</source>
+        <translation>is too long to show: laid out, it would be some %1 pixels high, more than the %2 a theory text may take</translation>
+    </message>
+    <message>
+        <source>не является файлом RTF</source>
+        <translation>is not a rich-text (RTF) file</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Программа уже запущена.</source>
@@ -753,6 +779,13 @@
     <message>
         <source>НЕ введено имя</source>
         <translation>The name is NOT entered</translation>
+    </message>
+</context>
+<context>
+    <name>vlr16::TheoryScreen</name>
+    <message>
+        <source>Файл «%1» %2</source>
+        <translation>The file &quot;%1&quot; %2</translation>
     </message>
 </context>
 </TS>

@@ -168,6 +168,13 @@
     </message>
 </context>
 <context>
+    <name>DataFolder</name>
+    <message>
+        <source>Нет домашней папки для папки данных ZELVO: переменная HOME не задана</source>
+        <translation>Нет домашней папки для папки данных ZELVO: переменная HOME не задана</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Виртуальная лабораторная работа № 16</source>
@@ -600,6 +607,25 @@
     </message>
 </context>
 <context>
+    <name>RichTextViewer</name>
+    <message>
+        <source>просит шрифт в %1 пт, крупнее самого крупного для теоретического текста, %2 пт</source>
+        <translation>просит шрифт в %1 пт, крупнее самого крупного для теоретического текста, %2 пт</translation>
+    </message>
+    <message>
+        <source>использует больше разных шрифтов, чем %1 допустимых для теоретического текста, считая каждое начертание каждого размера и стиля за один</source>
+        <translation>использует больше разных шрифтов, чем %1 допустимых для теоретического текста, считая каждое начертание каждого размера и стиля за один</translation>
+    </message>
+    <message>
+        <source>слишком длинный для показа: в вёрстке он занял бы около %1 пикселей в высоту, больше допустимых для теоретического текста %2</source>
+        <translation>слишком длинный для показа: в вёрстке он занял бы около %1 пикселей в высоту, больше допустимых для теоретического текста %2</translation>
+    </message>
+    <message>
+        <source>не является файлом RTF</source>
+        <translation>не является файлом RTF</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Программа уже запущена.</source>
@@ -753,6 +779,13 @@
     <message>
         <source>НЕ введено имя</source>
         <translation>НЕ введено имя</translation>
+    </message>
+</context>
+<context>
+    <name>vlr16::TheoryScreen</name>
+    <message>
+        <source>Файл «%1» %2</source>
+        <translation>Файл «%1» %2</translation>
     </message>
 </context>
 </TS>

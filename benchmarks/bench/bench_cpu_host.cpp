@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     vlr16::setDataFolder(QStringLiteral(VLR16_DATA_DIR));
     vlr16::ScreenSet screens;
     screens.navigator().go(vlr16::Navigator::Step::Practical);
-    auto* view = screens.practical->findChild<BenchView*>(QStringLiteral("bench"));
+    auto* view = screens.practical()->findChild<BenchView*>(QStringLiteral("bench"));
     for (Control c :
          {Control::Mains1, Control::Mains2, Control::S3, Control::S2Position3, Control::S1})
         view->operate(c);

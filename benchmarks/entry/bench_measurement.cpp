@@ -1,6 +1,8 @@
 // The number rules against the C library on the same values: printing by our rule
-// against snprintf("%.15Lg"), reading the printed texts back against strtold.
+// against snprintf("%.15Lg") (and against the same rule on the C library's digits,
+// snprintf("%.17Le"), which it replaced), reading the printed texts back against strtold.
 #include "entry/logic/measurement.h"
+#include "support/libraryprinter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,6 +65,16 @@ void printOurRule(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(v.size()));
 }
 BENCHMARK(printOurRule);
+
+void printOurRuleOnLibraryDigits(benchmark::State& state) {
+    const auto& v = values();
+    for (auto _ : state) {
+        for (const long double x : v)
+            benchmark::DoNotOptimize(vlr16::testing::libraryRulePrintNumber(x, QChar(u',')));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long long>(v.size()));
+}
+BENCHMARK(printOurRuleOnLibraryDigits);
 
 void printSnprintf(benchmark::State& state) {
     const auto& v = values();

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     vlr16::prepareDataFolder();
     vlr16::ScreenSet screens;
     FirstPaint firstPaint;
-    screens.start->installEventFilter(&firstPaint);
+    screens.start()->installEventFilter(&firstPaint);
     vlr16::showStartScreen(screens);
     return app.exec();
 }

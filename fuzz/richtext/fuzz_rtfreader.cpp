@@ -17,6 +17,13 @@ public:
     void text(std::u16string_view run, const vlr16::rtf::RunFormat& f) override {
         if (run.empty() || ended || f.halfPoints < 0 || f.halfPoints > 3276)
             std::abort();
+        // No character that Qt's document takes for its structure: breaks come as U+2028.
+        for (const char16_t c : run) {
+            const vlr16::rtf::CharacterRole role = vlr16::rtf::roleOf(c);
+            if (role != vlr16::rtf::CharacterRole::Letter &&
+                role != vlr16::rtf::CharacterRole::Tab && c != u'\u2028')
+                std::abort();
+        }
     }
     void paragraphEnd(const vlr16::rtf::ParagraphFormat& p) override {
         if (ended)
@@ -52,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The layout estimate is a finite height whatever the formats ask.
     vlr16::rtf::LayoutEstimate estimate({456, 13, 2});
     vlr16::rtf::read(bytes, estimate);
-    if (!std::isfinite(estimate.height()) || estimate.height() < 0)
+    if (!std::isfinite(estimate.height()) || estimate.height() < 0 ||
+        estimate.fonts() > vlr16::rtf::kMostFonts + 1)
         std::abort();
     return 0;
 }

@@ -21,7 +21,7 @@ vlr16::RichTextViewer& viewer() {
     static char name[] = "fuzz_theoryview";
     static char* argv[] = {name, nullptr};
     static QApplication app(argc, argv);
-    static vlr16::RichTextViewer shown(nullptr, QStringLiteral("CHRE1"), {8, 104, 473, 753});
+    static vlr16::RichTextViewer shown(nullptr, QStringLiteral("theoryText"), {8, 104, 473, 753});
     return shown;
 }
 

@@ -349,9 +349,9 @@ Control BenchModel::suggestedControl() const {
     return Control::Discharge;
 }
 
-QString BenchModel::stopwatchText() const {
+QString BenchModel::stopwatchText(QChar separator) const {
     const double hundredths = std::floor(stopwatch_ * 100.0 + 1e-9);
-    return QString::number(hundredths / 100.0, 'f', 2);
+    return QString::number(hundredths / 100.0, 'f', 2).replace(u'.', separator);
 }
 
 double BenchModel::voltmeterVolts() const {

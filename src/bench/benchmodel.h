@@ -82,9 +82,10 @@ public:
     double stopwatchSeconds() const { return stopwatch_; }
     bool stopwatchRunning() const { return running_; }
     bool stopwatchLit() const { return mains1_; }
-    // The displays: the stopwatch's number of seconds to 0.01 (cut, not rounded); the voltage
-    // the voltmeter shows (never below 0), which the bench's picture writes with its unit.
-    QString stopwatchText() const;
+    // The displays: the stopwatch's number of seconds to 0.01 (cut, not rounded), written with
+    // the given decimal separator; the voltage the voltmeter shows (never below 0), which the
+    // bench's picture writes with its unit.
+    QString stopwatchText(QChar separator) const;
     double voltmeterVolts() const;
 
     // Something changes by itself: a charge, a discharge, the stopwatch, a settling current.

@@ -1,5 +1,7 @@
 #include "bench/benchscene.h"
 
+#include "entry/logic/measurement.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
@@ -134,10 +136,10 @@ void selector(QPainter& p, const BenchModel& m, const BenchWords& words) {
         p.setFont(font(14));
         p.drawText(r.adjusted(2, 0, -2, -14), Qt::AlignCenter, QString::number(i));
         p.setFont(font(9, false));
-        p.drawText(QRectF(r.left() - 4, r.bottom() - 13, r.width() + 8, 13), Qt::AlignCenter,
-                   QStringLiteral("%1 %2")
-                       .arg(m.description().resistorKiloohms[std::size_t(i - 1)], 0, 'g', 4)
-                       .arg(words.kiloohm));
+        p.drawText(
+            QRectF(r.left() - 4, r.bottom() - 13, r.width() + 8, 13), Qt::AlignCenter,
+            benchNumber(m.description().resistorKiloohms[std::size_t(i - 1)], 'g', 4, words) +
+                u' ' + words.kiloohm);
     }
 }
 
@@ -204,7 +206,7 @@ void schematic(QPainter& p, const BenchModel& m, const BenchWords& words) {
     p.setFont(font(9, false));
     p.setPen(kInk);
     p.drawText(QRectF(176, 448, 64, 12), Qt::AlignCenter,
-               QStringLiteral("%1 %2").arg(d.supplyKilovolts, 0, 'g', 3).arg(words.kilovolt));
+               benchNumber(d.supplyKilovolts, 'g', 3, words) + u' ' + words.kilovolt);
     wire(p, {207, 396}, {207, top}, rectifierLive, false);
     wire(p, {207, top}, {250, top}, rectifierLive, false);
     wire(p, {207, 446}, {207, bottom}, false, false);
@@ -347,18 +349,23 @@ BenchWords benchWords() {
             word(QT_TRANSLATE_NOOP("Bench", "кОм")),
             word(QT_TRANSLATE_NOOP("Bench", "с")),
             word(QT_TRANSLATE_NOOP("Bench", "Cф = %1 мкФ")),
-            word(QT_TRANSLATE_NOOP("Bench", "Uдоп = %1 В"))};
+            word(QT_TRANSLATE_NOOP("Bench", "Uдоп = %1 В")),
+            systemDecimalSeparator()};
 }
 
 QString controlName(const ControlPlace& place) {
     return QCoreApplication::translate("Bench", place.name);
 }
 
+QString benchNumber(double value, char format, int precision, const BenchWords& words) {
+    return QString::number(value, format, precision).replace(u'.', words.decimalSeparator);
+}
+
 QString voltmeterText(double volts, const BenchWords& words) {
     const double v = std::max(0.0, volts);
     if (v >= 999.5)
-        return QString::number(v / 1000.0, 'f', 2) + u' ' + words.kilovolt;
-    return QString::number(v, 'f', v >= 99.95 ? 0 : 1) + u' ' + words.volt;
+        return benchNumber(v / 1000.0, 'f', 2, words) + u' ' + words.kilovolt;
+    return benchNumber(v, 'f', v >= 99.95 ? 0 : 1, words) + u' ' + words.volt;
 }
 
 QRectF placeOf(Control control) {
@@ -410,10 +417,10 @@ void paintBench(QPainter& p, const BenchModel& m, const FrameOptions& o, Layers 
     if (layers & Layer::Static)
         paintStatic(p, m, o);
     if (layers & Layer::Readouts) {
-        displayFace(p, kStopwatch, m.stopwatchText(), m.stopwatchLit());
         const BenchWords fallback = o.words ? BenchWords() : benchWords();
-        displayFace(p, kVoltmeter, voltmeterText(m.voltmeterVolts(), o.words ? *o.words : fallback),
-                    true);
+        const BenchWords& words = o.words ? *o.words : fallback;
+        displayFace(p, kStopwatch, m.stopwatchText(words.decimalSeparator), m.stopwatchLit());
+        displayFace(p, kVoltmeter, voltmeterText(m.voltmeterVolts(), words), true);
     }
 }
 
@@ -448,8 +455,10 @@ static void paintStatic(QPainter& p, const BenchModel& m, const FrameOptions& o)
 
     schematic(p, m, words);
     const BenchDescription& d = m.description();
-    plate(p, kCapacitancePlate, words.capacitancePlate.arg(d.outputMicrofarads, 0, 'g', 6));
-    plate(p, kPermissiblePlate, words.permissiblePlate.arg(d.permissibleVolts, 0, 'g', 6));
+    plate(p, kCapacitancePlate,
+          words.capacitancePlate.arg(benchNumber(d.outputMicrofarads, 'g', 6, words)));
+    plate(p, kPermissiblePlate,
+          words.permissiblePlate.arg(benchNumber(d.permissibleVolts, 'g', 6, words)));
 
     if (o.suggested != Control::None)
         glow(p, placeOf(o.suggested));

@@ -24,7 +24,9 @@ struct ControlPlace {
 
 // The words on the bench in the installed translation's language (context "Bench"): the
 // markings of the equipment, the units, the plates and the names of the controls and displays
-// for assistive technology.
+// for assistive technology; and the decimal separator of every number the bench shows, the one
+// the measurement fields read (the user's regional settings), so that a reading is typed as
+// it is shown.
 struct BenchWords {
     QString universalBlock;
     QString stopwatchCaption; // under the stopwatch display
@@ -46,9 +48,13 @@ struct BenchWords {
     QString second;
     QString capacitancePlate; // "Cф = %1 мкФ": the output capacitor in microfarads
     QString permissiblePlate; // "Uдоп = %1 В": the permissible voltage in volts
+    QChar decimalSeparator = u'.';
 };
 BenchWords benchWords();
 QString controlName(const ControlPlace& place);
+
+// A number as the bench shows it: QString::number's text with the words' decimal separator.
+QString benchNumber(double value, char format, int precision, const BenchWords& words);
 
 // The voltmeter's reading of a voltage, with its unit.
 QString voltmeterText(double volts, const BenchWords& words);

@@ -1,5 +1,7 @@
 #include "bench/benchview.h"
 
+#include "entry/logic/measurement.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -170,6 +172,8 @@ void BenchView::loadMovie(const QString& path) {
     const BenchDescription d = loadBenchDescription(path); // throws, changing nothing
     timer_.stop();
     model_.setDescription(d);
+    // The regional settings may have changed since the last showing.
+    words_.decimalSeparator = systemDecimalSeparator();
     invalidateStaticLayer();
     idleClock_.start();
     focused_ = Control::Mains1;
@@ -259,8 +263,9 @@ void BenchView::updateReadouts() {
     for (auto& [c, b] : buttons_)
         if (b->isCheckable())
             b->setChecked(model_.isOn(c));
-    stopwatch_->setValue(model_.stopwatchLit() ? model_.stopwatchText() + u' ' + words_.second
-                                               : words_.stopwatchOff);
+    stopwatch_->setValue(model_.stopwatchLit()
+                             ? model_.stopwatchText(words_.decimalSeparator) + u' ' + words_.second
+                             : words_.stopwatchOff);
     voltmeter_->setValue(voltmeterText(model_.voltmeterVolts(), words_));
 }
 

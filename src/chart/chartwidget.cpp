@@ -55,7 +55,8 @@ void ChartWidget::setLeftIncrement(double increment) {
 void ChartWidget::seriesChanged() {
     QStringList points;
     for (const ChartPoint& p : chart_.series().points())
-        points << QStringLiteral("%1: %2").arg(p.label).arg(p.y, 0, 'g', 15);
+        points << QStringLiteral("%1: %2").arg(
+            p.label, QString::number(p.y, 'g', 15).replace(u'.', chart_.decimalSeparator()));
     setAccessibleDescription(points.join(QStringLiteral("; ")));
     update();
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 class QLockFile;
 
@@ -20,8 +23,19 @@ QString dataFolderLockPath();
 
 // Takes the lock for this run. False only when the lock names a running copy of this
 // program on this machine, however old the lock is. Any other lock (left by a crash, empty,
-// unreadable, garbage, naming another process) is taken over; where no lock can be made at
-// all (a missing or read-only folder, a folder at the lock's path), the start goes on.
+// unreadable, garbage, naming another process) is taken over, as is anything else at the
+// lock's path (a link, a pipe, a device, a file too large for a lock), which is removed
+// without being opened; where no lock can be made at all (a missing or read-only folder, a
+// folder at the lock's path), the start goes on.
 bool lockDataFolder(QLockFile& lock);
+
+// The process and the machine a lock file's bytes name, read as QLockFile writes them (the
+// process's number on the first line, the machine's name on the third); none for anything
+// else.
+struct LockOwner {
+    qint64 pid = 0;
+    QString host;
+};
+std::optional<LockOwner> parseLockFile(const QByteArray& bytes);
 
 } // namespace vlr16

@@ -15,6 +15,7 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #elif defined(Q_OS_WIN)
@@ -106,6 +107,74 @@ QByteArray readWholeFile(const QString& path, qint64 maxBytes) {
     return bytes;
 }
 
+std::optional<QByteArray> readRegularEntry(const QString& path, qint64 maxBytes) {
+    // Judged as the entry before anything is opened: opening a pipe waits for a writer, a
+    // device may do anything on opening, and /dev/zero never ends.
+    const QFileInfo entry(path);
+    if (entry.isSymbolicLink() || !entry.isFile() || entry.size() > maxBytes)
+        return std::nullopt;
+    QFile file;
+#ifdef Q_OS_UNIX
+    // Whatever took the entry's place meanwhile is neither followed nor waited for.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+#else
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+#endif
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (bytes.size() > maxBytes)
+        return std::nullopt;
+    return bytes;
+}
+
+namespace {
+
+const QLatin1String kTemporaryPrefix(".vlr16.");
+constexpr int kTemporaryDigits = 8;
+
+QString temporaryFileName(quint32 number) {
+    return kTemporaryPrefix +
+           QStringLiteral("%1").arg(number, kTemporaryDigits, 16, QLatin1Char('0'));
+}
+
+} // namespace
+
+bool isTemporaryFileName(const QString& name) {
+    if (name.size() != kTemporaryPrefix.size() + kTemporaryDigits ||
+        !name.startsWith(kTemporaryPrefix))
+        return false;
+    return std::all_of(name.cbegin() + kTemporaryPrefix.size(), name.cend(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+    });
+}
+
+void removeLeftoverTemporaryFiles(const QString& folder) {
+    const QDir dir(folder);
+    const QStringList names =
+        dir.entryList({kTemporaryPrefix + QLatin1String("*")},
+                      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        if (!isTemporaryFileName(name))
+            continue;
+        // Removing an entry unlinks it: a link goes, what it reaches stays. A folder is never
+        // removed, nor a pipe, a device or a socket, which no write of the program makes.
+        const QString path = dir.filePath(name);
+        const QFileInfo entry(path);
+        if (entry.isSymbolicLink() || entry.isFile())
+            QFile::remove(path);
+    }
+}
+
 namespace {
 
 // A new file with a name of its own beside the path, opened without Qt's write buffer so
@@ -118,9 +187,8 @@ public:
         for (int attempt = 0; attempt < 64; ++attempt) {
             // A short name: the path's own name plus a suffix could pass the 255 bytes a file
             // name may have.
-            file_.setFileName(QDir(folder).filePath(
-                QStringLiteral(".vlr16.%1")
-                    .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
+            file_.setFileName(
+                QDir(folder).filePath(temporaryFileName(QRandomGenerator::global()->generate())));
             // NewOnly never opens what is there, a link included.
             if (file_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
                 created_ = true;

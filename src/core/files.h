@@ -3,6 +3,7 @@
 #include <QFileDevice>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QIODevice;
@@ -15,6 +16,12 @@ namespace vlr16 {
 // maxBytes + 1 bytes are read whatever size the file reports, and a file with more than
 // maxBytes is refused.
 QByteArray readWholeFile(const QString& path, qint64 maxBytes = 64 * 1024 * 1024);
+
+// Reads a small regular file that is itself the entry at the path: nothing else there is
+// opened (not what a link reaches, not a pipe, a device or a folder), and nothing of a file
+// larger than maxBytes is read. Empty (std::nullopt) for all of these and for a file that
+// cannot be read.
+std::optional<QByteArray> readRegularEntry(const QString& path, qint64 maxBytes);
 
 // What a write does when a file is already at the path.
 enum class Existing {
@@ -45,6 +52,15 @@ void writeFilesAtomically(const std::vector<FileWrite>& writes);
 // The same for bytes at hand.
 void writeFileAtomically(const QString& path, const QByteArray& bytes,
                          Existing existing = Existing::Replace);
+
+// The temporary files of writeFileAtomically are named ".vlr16." and eight lowercase
+// hexadecimal digits.
+bool isTemporaryFileName(const QString& name);
+// Removes what writes cut short by a kill or a power cut left in the folder: the entries
+// named as temporary files that are regular files or links (the link itself, never what it
+// reaches). Folders and anything else stay, as does every other name. Only for a folder in
+// which no other process may be writing at the moment (the data folder under its lock).
+void removeLeftoverTemporaryFiles(const QString& folder);
 
 // The permissions a new file of this user gets: read and write for all, less the umask.
 QFileDevice::Permissions newFilePermissions();

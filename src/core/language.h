@@ -7,21 +7,23 @@
 
 namespace vlr16 {
 
-// Where the practical screen's legend puts its pieces: the left edges of the formula's
-// symbols and indices, of the "calculate" text and of the note on the data; whether the
-// formula opens the legend (then the words "resistance", " R" and the index after it, which
-// close the sentence when the text comes first, are hidden).
+// Where the practical screen's legend puts its pieces, as left edges in the screen's pixels:
+// the formula R = C … ln(Uост/Uдоп) is written as separate labels (each symbol and its
+// lowered index), followed or preceded by the "calculate" text, with the note on the data
+// below. A language whose words run longer moves the pieces to the right.
 struct LegendLayout {
-    int resistanceSymbol;
-    int resistanceIndex;
-    int capacitanceSymbol;
-    int capacitanceIndex;
-    int residualSymbol;
-    int residualIndex;
-    int permissibleSymbol;
-    int permissibleIndex;
-    int calculateText;
-    int dataNote;
+    int resistanceSymbol;  // "R", the symbol the formula computes
+    int resistanceIndex;   // its index "раз"
+    int capacitanceSymbol; // "C"
+    int capacitanceIndex;  // its index "ф"
+    int residualSymbol;    // "U" of the residual voltage
+    int residualIndex;     // its index "ост"
+    int permissibleSymbol; // "U" of the permissible voltage
+    int permissibleIndex;  // its index "доп"
+    int calculateText;     // the text that asks to calculate the resistance
+    int dataNote;          // the note on where the data come from
+    // The formula opens the legend; then the words "resistance", " R" and the index after
+    // it, which close the sentence when the text comes first, are hidden.
     bool formulaFirst;
 };
 

@@ -68,9 +68,9 @@ void LabReportJob::print(ReportComponent& report) {
     doc.setData({QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
                  student.group, student.surname, student.name, state_.resistance()});
     const QImage filterG = loadBitmap(dataFilePath(QStringLiteral("G1.bmp")));
-    doc.picture(QStringLiteral("IG1")).setImage(filterG);
+    doc.filterGChart().setImage(filterG);
     const QImage filterP = loadBitmap(dataFilePath(QStringLiteral("P1.bmp")));
-    doc.picture(QStringLiteral("IG2")).setImage(filterP);
+    doc.filterPChart().setImage(filterP);
 
     for (const report::Band* band : doc.bandOrder())
         report.addBand(*band);

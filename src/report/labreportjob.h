@@ -1,8 +1,8 @@
 #pragma once
 // One lab report, built from the lab state's values: the print handler that fills the
 // document and places its bands, and the report component that pages, previews and prints it.
+#include "labflow/labstate.h"
 #include "report/engine/labreport.h"
-#include "screens/labstate.h"
 
 #include <QCoreApplication>
 #include <QImage>

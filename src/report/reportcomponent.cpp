@@ -3,9 +3,11 @@
 #include "core/failure.h"
 #include "core/files.h"
 #include "report/engine/pagegeometry.h"
+#include "report/engine/pdftextmap.h"
 #include "report/previewwindow.h"
 #include "report/progresswindow.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPainter>
@@ -146,17 +148,29 @@ bool ReportComponent::rebuild() {
 
 void ReportComponent::writePdf(const QString& path, int resolution, const QPageLayout& layout,
                                const std::function<bool(QPdfWriter&, QPainter&)>& paint) const {
+    // The document is made whole in memory, its text maps name the characters the pages
+    // draw (report::correctTextMaps), and then it is written.
+    const report::TextMapCorrections corrections = report::textMapCorrections(pages_.pages());
     writeFileAtomically(path, [&](QIODevice& file) {
-        QPdfWriter writer(&file);
-        writer.setTitle(documentName);
-        writer.setCreator(QStringLiteral("vlr16"));
-        writer.setResolution(resolution);
-        writer.setPageLayout(layout);
-        QPainter painter;
-        if (!painter.begin(&writer))
-            return false;
-        const bool painted = paint(writer, painter);
-        return painter.end() && painted;
+        QByteArray pdf;
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setTitle(documentName);
+            writer.setCreator(QStringLiteral("vlr16"));
+            writer.setResolution(resolution);
+            writer.setPageLayout(layout);
+            QPainter painter;
+            if (!painter.begin(&writer))
+                return false;
+            const bool painted = paint(writer, painter);
+            if (!painter.end() || !painted)
+                return false;
+        }
+        buffer.close();
+        report::correctTextMaps(pdf, corrections);
+        return file.write(pdf) == pdf.size();
     });
 }
 

@@ -104,15 +104,12 @@ void DocumentSink::openParagraph() {
     firstBlock_ = false;
     open_ = true;
     paragraphStart_ = cursor_.position();
-    inBlock_ = 0;
-    runsInBlock_ = 0;
+    blocks_.startParagraph();
     continued_ = false;
 }
 
 void DocumentSink::continueParagraph() {
     cursor_.insertBlock(base_, QTextCharFormat());
-    inBlock_ = 0;
-    runsInBlock_ = 0;
     continued_ = true;
 }
 
@@ -125,28 +122,13 @@ void DocumentSink::text(std::u16string_view run, const rtf::RunFormat& format) {
         lastChar_ = charFormat(format);
         haveLast_ = true;
     }
-    if (runsInBlock_ == kMostRunsInBlock)
-        continueParagraph();
-    ++runsInBlock_;
-    while (static_cast<qsizetype>(run.size()) > kMostInBlock - inBlock_) {
-        // Break after the last space of the room's final quarter, or else at its end,
-        // never between the two halves of a character.
-        const auto room = static_cast<std::size_t>(kMostInBlock - inBlock_);
-        std::size_t cut = room;
-        const std::size_t space = room > 0 ? run.find_last_of(u' ', room - 1) : run.npos;
-        if (space != run.npos && space >= room * 3 / 4)
-            cut = space + 1;
-        else if (cut > 0 && QChar::isHighSurrogate(run[cut - 1]))
-            --cut;
-        if (cut > 0)
-            cursor_.insertText(QString::fromUtf16(run.data(), static_cast<qsizetype>(cut)),
-                               lastChar_);
-        run.remove_prefix(cut);
-        continueParagraph();
-    }
-    cursor_.insertText(QString::fromUtf16(run.data(), static_cast<qsizetype>(run.size())),
-                       lastChar_);
-    inBlock_ += static_cast<qsizetype>(run.size());
+    blocks_.add(
+        run,
+        [this](std::u16string_view piece) {
+            cursor_.insertText(
+                QString::fromUtf16(piece.data(), static_cast<qsizetype>(piece.size())), lastChar_);
+        },
+        [this] { continueParagraph(); });
 }
 
 void DocumentSink::formatParagraph(const rtf::ParagraphFormat& format) {

@@ -1,6 +1,7 @@
 #pragma once
 // Builds a QTextDocument from the rich-text reader: the sink that turns runs and
 // paragraph ends into text fragments and blocks with the matching Qt formats.
+#include "richtext/paragraphblocks.h"
 #include "richtext/rtfreader.h"
 
 #include <QByteArrayView>
@@ -14,12 +15,10 @@ namespace vlr16 {
 
 class DocumentSink : public rtf::Sink {
 public:
-    // The most characters, and runs of one format, that one block of the document holds.
-    // Qt lays out a block as a whole, in time that grows faster than its length and its
-    // number of runs, so a longer paragraph goes on in further blocks with the same format
-    // (broken after a space where one is near).
-    static constexpr qsizetype kMostInBlock = 2048;
-    static constexpr int kMostRunsInBlock = 256;
+    // The most characters, and runs of one format, that one block of the document holds: a
+    // longer paragraph goes on in further blocks with the same format (rtf::ParagraphBlocks).
+    static constexpr qsizetype kMostInBlock = rtf::ParagraphBlocks::kMostCharacters;
+    static constexpr int kMostRunsInBlock = rtf::ParagraphBlocks::kMostRuns;
 
     // Appends to the end of the document. A property the file does not set for a run or a
     // paragraph keeps the document's own: its default font, and the base block format.
@@ -43,8 +42,7 @@ private:
     bool firstBlock_ = true; // the document's first (existing) block is not used yet
     bool open_ = false;      // a paragraph has content or was started
     int paragraphStart_ = 0; // the position where the open paragraph's first block starts
-    qsizetype inBlock_ = 0;  // characters in the paragraph's latest block
-    int runsInBlock_ = 0;    // runs in the paragraph's latest block
+    rtf::ParagraphBlocks blocks_;
     bool continued_ = false; // the open paragraph runs over more than one block
     // The last run's format and its conversion: runs in a row often share one.
     rtf::RunFormat lastRun_;

@@ -18,28 +18,70 @@ double pixels(int twips) {
 
 LayoutEstimate::LayoutEstimate(const LayoutFrame& frame) : frame_(frame) {}
 
+Excess LayoutEstimate::excess() const {
+    if (largestHalfPoints_ > kLargestHalfPoints)
+        return Excess::FontTooLarge;
+    if (fonts() > kMostFonts)
+        return Excess::TooManyFonts;
+    if (height_ > kMostEstimatedHeight)
+        return Excess::TooHigh;
+    return Excess::None;
+}
+
+void LayoutEstimate::countFont(const RunFormat& format) {
+    std::u16string key;
+    key.reserve(format.fontName.size() + 2);
+    key.push_back(static_cast<char16_t>(format.halfPoints));
+    key.push_back(static_cast<char16_t>((format.bold ? 1 : 0) | (format.italic ? 2 : 0) |
+                                        static_cast<int>(format.position) << 2));
+    key.append(format.fontName);
+    if (key == lastFont_)
+        return;
+    if (fonts_.size() <= static_cast<std::size_t>(kMostFonts))
+        fonts_.insert(key);
+    lastFont_ = std::move(key);
+}
+
 void LayoutEstimate::text(std::u16string_view run, const RunFormat& format) {
     open_ = true;
     largestHalfPoints_ = std::max(largestHalfPoints_, format.halfPoints);
+    countFont(format);
     const double size =
         format.halfPoints > 0 ? format.halfPoints / 2.0 * 96 / 72 : frame_.defaultPixelSize;
-    std::size_t letters = 0;
-    const auto flush = [&] {
-        if (letters > 0)
-            pieces_.push_back({Kind::Letters, letters, size});
-        letters = 0;
-    };
-    for (const char16_t c : run) {
-        if (c >= 0xDC00 && c <= 0xDFFF)
-            continue; // the second half of a character counted with its first
-        if (c == u'\t' || c == u'\u2028') {
+    // Each piece of the run as the document's blocks take it, a further block ending a line.
+    blocks_.add(
+        run,
+        [&](std::u16string_view piece) {
+            std::size_t letters = 0;
+            const auto flush = [&] {
+                if (letters > 0)
+                    pieces_.push_back({Kind::Letters, letters, size});
+                letters = 0;
+            };
+            for (const char16_t c : piece) {
+                if (c >= 0xDC00 && c <= 0xDFFF)
+                    continue; // the second half of a character counted with its first
+                switch (roleOf(c)) {
+                case CharacterRole::Tab:
+                    flush();
+                    pieces_.push_back({Kind::Tab, 1, size});
+                    break;
+                case CharacterRole::LineBreak:
+                case CharacterRole::ParagraphEnd:
+                    flush();
+                    pieces_.push_back({Kind::LineBreak, 1, size});
+                    break;
+                case CharacterRole::Letter:
+                case CharacterRole::Dropped:
+                    ++letters;
+                    break;
+                }
+            }
             flush();
-            pieces_.push_back({c == u'\t' ? Kind::Tab : Kind::LineBreak, 1, size});
-        } else {
-            ++letters;
-        }
-    }
-    flush();
+        },
+        [&] {
+            pieces_.push_back({Kind::LineBreak, 1, size});
+        });
 }
 
 void LayoutEstimate::layOut(const ParagraphFormat& format) {
@@ -92,6 +134,7 @@ void LayoutEstimate::layOut(const ParagraphFormat& format) {
     endLine();
     height_ += height;
     pieces_.clear();
+    blocks_.startParagraph();
     open_ = false;
 }
 

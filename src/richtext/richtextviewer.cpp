@@ -3,6 +3,7 @@
 #include "richtext/documentsink.h"
 #include "richtext/layoutestimate.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <QScrollBar>
@@ -49,15 +50,50 @@ RichTextViewer::RichTextViewer(QWidget* parent) : QTextEdit(parent) {
     QTextCursor(document()).setBlockFormat(base_);
 }
 
+namespace {
+
+// Why the viewer does not show a text, in words that follow the file's name: every reason
+// the viewer gives is worded here. Without an estimate the bytes are not RTF; with one, the
+// text goes beyond the estimate's first bound.
+QString refusalText(const rtf::LayoutEstimate* estimate) {
+    const QLocale c = QLocale::c();
+    switch (estimate ? estimate->excess() : rtf::Excess::None) {
+    case rtf::Excess::None:
+        break;
+    case rtf::Excess::FontTooLarge:
+        return QCoreApplication::translate("RichTextViewer",
+                                           "просит шрифт в %1 пт, крупнее самого крупного для "
+                                           "теоретического текста, %2 пт")
+            .arg(c.toString(estimate->largestHalfPoints() / 2.0),
+                 c.toString(rtf::kLargestHalfPoints / 2));
+    case rtf::Excess::TooManyFonts:
+        return QCoreApplication::translate("RichTextViewer",
+                                           "использует больше разных шрифтов, чем %1 допустимых "
+                                           "для теоретического текста, считая каждое начертание "
+                                           "каждого размера и стиля за один")
+            .arg(c.toString(rtf::kMostFonts));
+    case rtf::Excess::TooHigh:
+        return QCoreApplication::translate("RichTextViewer",
+                                           "слишком длинный для показа: в вёрстке он занял бы "
+                                           "около %1 пикселей в высоту, больше допустимых для "
+                                           "теоретического текста %2")
+            .arg(c.toString(qint64(estimate->height())),
+                 c.toString(qint64(rtf::kMostEstimatedHeight)));
+    }
+    return QCoreApplication::translate("RichTextViewer", "не является файлом RTF");
+}
+
+} // namespace
+
 bool RichTextViewer::loadRtf(QByteArrayView bytes, QString* why) {
-    const auto refuse = [why](const QString& reason) {
+    const auto refuse = [why](const rtf::LayoutEstimate* estimate) {
         if (why)
-            *why = reason;
+            *why = refusalText(estimate);
         return false;
     };
     const std::string_view rtfBytes(bytes.data(), static_cast<std::size_t>(bytes.size()));
     if (!rtf::isRtf(rtfBytes))
-        return refuse(QStringLiteral("is not a rich-text (RTF) file"));
+        return refuse(nullptr);
     // The text's width with the scroll bar that is always there, whether or not the viewer
     // has been laid out yet.
     const int width = contentsRect().width() - verticalScrollBar()->sizeHint().width();
@@ -67,18 +103,10 @@ bool RichTextViewer::loadRtf(QByteArrayView bytes, QString* why) {
          font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96 / 72,
          base_.lineHeight() / 100.0});
     rtf::read(rtfBytes, estimate);
-    if (estimate.largestHalfPoints() > rtf::kLargestHalfPoints)
-        return refuse(QStringLiteral("asks for a font of %1 pt, larger than the largest a theory "
-                                     "text may use, %2 pt")
-                          .arg(QLocale::c().toString(estimate.largestHalfPoints() / 2.0),
-                               QLocale::c().toString(rtf::kLargestHalfPoints / 2)));
-    if (estimate.height() > rtf::kMostEstimatedHeight)
-        return refuse(QStringLiteral("is too long to show: laid out, it would be some %1 "
-                                     "pixels high, more than the %2 a theory text may take")
-                          .arg(QLocale::c().toString(qint64(estimate.height())),
-                               QLocale::c().toString(qint64(rtf::kMostEstimatedHeight))));
+    if (!estimate.withinBounds())
+        return refuse(&estimate);
     if (!readRtf(*document(), bytes, base_))
-        return refuse(QStringLiteral("is not a rich-text (RTF) file"));
+        return refuse(nullptr);
     QTextCursor start(document());
     setTextCursor(start);
     verticalScrollBar()->setValue(0);

@@ -23,8 +23,9 @@ public:
 
     // Replaces the text with an RTF document. False, with the text unchanged, when the
     // bytes are not RTF or ask more of the layout than it can give in good time (a font
-    // beyond rtf::kLargestHalfPoints, a text estimated higher than
-    // rtf::kMostEstimatedHeight); then `why` gets the reason, to follow a file's name.
+    // beyond rtf::kLargestHalfPoints, more than rtf::kMostFonts different fonts, a text
+    // estimated higher than rtf::kMostEstimatedHeight); then `why` gets the reason, to
+    // follow a file's name.
     bool loadRtf(QByteArrayView bytes, QString* why = nullptr);
 
     // The block format of the empty control, which the file's paragraphs start from.

@@ -485,10 +485,7 @@ private:
     void byte(unsigned char b) {
         switch (current_.destination) {
         case Destination::Text:
-            if (b == '\t')
-                append(u'\t');
-            else if (b >= 0x20)
-                append(decodeByte(b, codePage()));
+            append(decodeByte(b, codePage()));
             break;
         case Destination::FontTable:
             fontTableByte(b);
@@ -583,8 +580,7 @@ private:
             append(found->second.character);
             break;
         case Word::Unicode:
-            if (const auto unit = static_cast<char16_t>(p & 0xFFFF); unit != 0)
-                append(unit);
+            append(static_cast<char16_t>(p & 0xFFFF));
             skipCount_ = current_.unicodeSkip;
             break;
         case Word::UnicodeSkip:
@@ -781,6 +777,23 @@ private:
     void append(char16_t c) {
         if (current_.destination != Destination::Text || current_.chars.hidden)
             return;
+        const bool afterCarriageReturn = afterCarriageReturn_;
+        afterCarriageReturn_ = c == u'\r';
+        switch (roleOf(c)) {
+        case CharacterRole::Letter:
+        case CharacterRole::Tab:
+            break;
+        case CharacterRole::LineBreak:
+            if (c == u'\n' && afterCarriageReturn)
+                return;
+            c = u'\u2028';
+            break;
+        case CharacterRole::ParagraphEnd:
+            endParagraph();
+            return;
+        case CharacterRole::Dropped:
+            return;
+        }
         while (pendingCells_ > 0) {
             --pendingCells_;
             put(u'\t');
@@ -817,6 +830,7 @@ private:
     void endParagraph() {
         flush();
         pendingCells_ = 0;
+        afterCarriageReturn_ = false;
         sink_.paragraphEnd(current_.paragraph);
     }
 
@@ -840,6 +854,7 @@ private:
     std::u16string run_;
     CharState runFormat_;
     int pendingCells_ = 0;
+    bool afterCarriageReturn_ = false; // the last character was a CR, which an LF joins
 };
 
 std::size_t signatureStart(std::string_view bytes) {
@@ -863,6 +878,28 @@ char16_t decodeByte(unsigned char byte, int codePage) {
     if (byte < 0xA0)
         return cp1252Low[byte - 0x80u];
     return byte;
+}
+
+CharacterRole roleOf(char16_t c) {
+    switch (c) {
+    case u'\t':
+        return CharacterRole::Tab;
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case u'\u0085':
+    case u'\u2028':
+        return CharacterRole::LineBreak;
+    case u'\u2029':
+        return CharacterRole::ParagraphEnd;
+    case u'\uFDD0':
+    case u'\uFDD1':
+    case u'\uFFFC':
+        return CharacterRole::Dropped;
+    default:
+        return c < 0x20 ? CharacterRole::Dropped : CharacterRole::Letter;
+    }
 }
 
 bool isRtf(std::string_view bytes) {

@@ -46,10 +46,26 @@ struct ParagraphFormat {
     friend bool operator==(const ParagraphFormat&, const ParagraphFormat&) = default;
 };
 
+// What a character of the text becomes on its way to a sink. Qt's document takes some
+// characters for its own structure: LF, CR and U+2029 end a block, U+2028 ends a line within
+// one, U+FDD0 and U+FDD1 mark the start and end of a frame and U+FFFC stands for an object.
+// The reader hands none of them over as it is, so that every sink (the document, the layout
+// estimate) sees each break as the break it makes.
+enum class CharacterRole {
+    Letter,       // shown as it is
+    Tab,          // U+0009
+    LineBreak,    // handed over as U+2028: U+2028 itself and the breaks Unicode makes mandatory,
+                  // LF, VT, FF, CR and NEL (CR LF is one break)
+    ParagraphEnd, // U+2029: ends the paragraph, as \par does
+    Dropped,      // not shown: the other C0 controls and U+FDD0, U+FDD1, U+FFFC
+};
+CharacterRole roleOf(char16_t c);
+
 class Sink {
 public:
     virtual ~Sink() = default;
-    // A run of text (never empty) in one format; line breaks arrive as U+2028, tabs as U+0009.
+    // A run of text (never empty) in one format: only characters of the roles Letter and Tab,
+    // and U+2028 for a line break (roleOf).
     virtual void text(std::u16string_view run, const RunFormat& format) = 0;
     // Ends the current paragraph, which takes the given format.
     virtual void paragraphEnd(const ParagraphFormat& format) = 0;

@@ -1,6 +1,6 @@
 #include "screens/aboutscreen.h"
 
-#include "screens/navigator.h"
+#include "labflow/navigator.h"
 #include "ui_aboutscreen.h"
 
 namespace vlr16 {

@@ -4,8 +4,8 @@
 #include "core/datafolder.h"
 #include "core/failure.h"
 #include "entry/logic/measurement.h"
-#include "screens/labstate.h"
-#include "screens/navigator.h"
+#include "labflow/labstate.h"
+#include "labflow/navigator.h"
 #include "ui_graphscreen.h"
 #include "widgets/dialogs.h"
 

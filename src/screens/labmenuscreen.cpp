@@ -1,7 +1,7 @@
 #include "screens/labmenuscreen.h"
 
-#include "screens/labstate.h"
-#include "screens/navigator.h"
+#include "labflow/labstate.h"
+#include "labflow/navigator.h"
 #include "ui_labmenuscreen.h"
 
 namespace vlr16 {

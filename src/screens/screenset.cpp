@@ -10,41 +10,101 @@
 #include "screens/theoryscreen.h"
 
 #include <QApplication>
+#include <QEvent>
 
 namespace vlr16 {
 
 ScreenSet::ScreenSet() {
-    start = new StartScreen(navigator_);
-    about = new AboutScreen(navigator_);
-    student = new StudentScreen(state_, navigator_);
-    labMenu = new LabMenuScreen(state_, navigator_, [this] { makeReport(); });
-    theory = new TheoryScreen(state_, navigator_);
-    practical = new PracticalScreen(state_, navigator_);
-    graph = new GraphScreen(state_, navigator_);
-    using Step = Navigator::Step;
-    const std::pair<Step, Screen*> pages[] = {
-        {Step::Start, start},     {Step::About, about},   {Step::Student, student},
-        {Step::LabMenu, labMenu}, {Step::Theory, theory}, {Step::Practical, practical},
-        {Step::Graph, graph}};
-    for (const auto& [step, screen] : pages)
-        navigator_.setPage(
-            step, {[screen] { screen->showScreen(); }, [screen] { screen->hideScreen(); }, {}});
-    navigator_.setPage(Step::Student,
-                       {[this] { student->showScreen(); }, [this] { student->hideScreen(); },
-                        [this] { student->focusGroupField(); }});
+    for (int i = 0; i < Navigator::kStepCount; ++i) {
+        const auto step = static_cast<Step>(i);
+        Navigator::Page page{[this, step] { screen(step)->showScreen(); },
+                             [this, step] {
+                                 // A screen not yet built has never been shown.
+                                 if (const auto& built = screens_[static_cast<size_t>(step)])
+                                     built->hideScreen();
+                             },
+                             {}};
+        if (step == Step::Student)
+            page.focusFirstField = [this] { student()->focusGroupField(); };
+        navigator_.setPage(step, std::move(page));
+    }
     navigator_.onLanguageChosen = [this](const QString& code) { translations_.use(code); };
-    renewReport();
 }
 
 ScreenSet::~ScreenSet() {
+    // The report first, then the screens from the last step to the first.
     report_.reset();
-    delete graph;
-    delete practical;
-    delete theory;
-    delete labMenu;
-    delete student;
-    delete about;
-    delete start;
+    for (auto it = screens_.rbegin(); it != screens_.rend(); ++it)
+        it->reset();
+}
+
+Screen* ScreenSet::screen(Step step) {
+    std::unique_ptr<Screen>& slot = screens_[static_cast<size_t>(step)];
+    if (!slot) {
+        slot = build(step);
+        // The screens built before a translation was installed or removed have retranslated
+        // themselves on its LanguageChange (their captions fitted, their layout the
+        // language's); one built later does the same now.
+        if (translations_.changed()) {
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(slot.get(), &change);
+        }
+    }
+    return slot.get();
+}
+
+std::unique_ptr<Screen> ScreenSet::build(Step step) {
+    switch (step) {
+    case Step::Start:
+        return std::make_unique<StartScreen>(navigator_);
+    case Step::About:
+        return std::make_unique<AboutScreen>(navigator_);
+    case Step::Student:
+        return std::make_unique<StudentScreen>(state_, navigator_);
+    case Step::LabMenu:
+        return std::make_unique<LabMenuScreen>(state_, navigator_, [this] { makeReport(); });
+    case Step::Theory:
+        return std::make_unique<TheoryScreen>(state_, navigator_);
+    case Step::Practical:
+        return std::make_unique<PracticalScreen>(state_, navigator_);
+    case Step::Graph:
+        return std::make_unique<GraphScreen>(state_, navigator_);
+    }
+    return {};
+}
+
+StartScreen* ScreenSet::start() {
+    return static_cast<StartScreen*>(screen(Step::Start));
+}
+
+AboutScreen* ScreenSet::about() {
+    return static_cast<AboutScreen*>(screen(Step::About));
+}
+
+StudentScreen* ScreenSet::student() {
+    return static_cast<StudentScreen*>(screen(Step::Student));
+}
+
+LabMenuScreen* ScreenSet::labMenu() {
+    return static_cast<LabMenuScreen*>(screen(Step::LabMenu));
+}
+
+TheoryScreen* ScreenSet::theory() {
+    return static_cast<TheoryScreen*>(screen(Step::Theory));
+}
+
+PracticalScreen* ScreenSet::practical() {
+    return static_cast<PracticalScreen*>(screen(Step::Practical));
+}
+
+GraphScreen* ScreenSet::graph() {
+    return static_cast<GraphScreen*>(screen(Step::Graph));
+}
+
+LabReportJob& ScreenSet::report() {
+    if (!report_)
+        renewReport();
+    return *report_;
 }
 
 void ScreenSet::setLanguage(const QString& code) {
@@ -54,7 +114,7 @@ void ScreenSet::setLanguage(const QString& code) {
 
 void ScreenSet::makeReport() {
     try {
-        report_->previewModal(QApplication::activeWindow());
+        report().previewModal(QApplication::activeWindow());
     } catch (...) {
         // Also a failed report is released.
         renewReport();

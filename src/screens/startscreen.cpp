@@ -1,7 +1,7 @@
 #include "screens/startscreen.h"
 
 #include "core/language.h"
-#include "screens/navigator.h"
+#include "labflow/navigator.h"
 #include "ui_startscreen.h"
 #include "widgets/components.h"
 

@@ -2,6 +2,7 @@
 
 #include "bench/benchdescription.h"
 #include "core/datafolder.h"
+#include "core/files.h"
 #include "core/provisioning.h"
 #include "richtext/richtextviewer.h"
 #include "screens/screenset.h"
@@ -12,6 +13,8 @@
 #include "widgets/fontstandins.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QStringList>
 #include <QTranslator>
 
@@ -62,10 +65,16 @@ QString alreadyRunningMessage() {
 }
 
 bool startAsOnlyCopy(QLockFile& lock) {
-    if (lockDataFolder(lock))
-        return true;
-    dialogs().message(nullptr, alreadyRunningMessage());
-    return false;
+    if (!lockDataFolder(lock)) {
+        dialogs().message(nullptr, alreadyRunningMessage());
+        return false;
+    }
+    // Under the lock no other copy writes in the folder: a temporary file there is what a
+    // write cut short by a kill or a power cut left. Without the lock another copy may be
+    // writing one at this moment.
+    if (lock.isLocked())
+        removeLeftoverTemporaryFiles(QFileInfo(lock.fileName()).absolutePath());
+    return true;
 }
 
 void showStartScreen(ScreenSet& screens) {

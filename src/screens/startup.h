@@ -28,7 +28,8 @@ void prepareDataFolder();
 
 // The start-up check that only one copy runs per data folder: takes the folder's lock
 // and returns true, or tells the student that the program is already running and returns
-// false once the box is closed (the program then ends).
+// false once the box is closed (the program then ends). Once the lock is held, the
+// temporary files that interrupted writes left in the folder are removed.
 bool startAsOnlyCopy(QLockFile& lock);
 QString alreadyRunningMessage();
 

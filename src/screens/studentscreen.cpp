@@ -1,7 +1,7 @@
 #include "screens/studentscreen.h"
 
-#include "screens/labstate.h"
-#include "screens/navigator.h"
+#include "labflow/labstate.h"
+#include "labflow/navigator.h"
 #include "ui_studentscreen.h"
 #include "widgets/components.h"
 #include "widgets/dialogs.h"

@@ -3,8 +3,8 @@
 #include "core/datafolder.h"
 #include "core/failure.h"
 #include "core/files.h"
-#include "screens/labstate.h"
-#include "screens/navigator.h"
+#include "labflow/labstate.h"
+#include "labflow/navigator.h"
 #include "ui_theoryscreen.h"
 #include "widgets/dialogs.h"
 
@@ -37,7 +37,7 @@ void TheoryScreen::loadTheory() {
     QString why;
     if (!ui_->theoryText->loadRtf(bytes, &why))
         throw Failure(
-            QStringLiteral("The file \"%1\" %2").arg(QDir::toNativeSeparators(path), why));
+            tr("Файл «%1» %2").arg(QDir::toNativeSeparators(path), why));
 }
 
 void TheoryScreen::changeEvent(QEvent* event) {

@@ -3,9 +3,11 @@
 #include "core/failure.h"
 #include "core/language.h"
 #include "core/systemreason.h"
+#include "widgets/dialogs.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -40,8 +42,10 @@ Translations::~Translations() {
 
 void Translations::remove() {
     for (std::unique_ptr<QTranslator>* t : {&translator_, &qtTranslator_}) {
-        if (*t)
+        if (*t) {
             QCoreApplication::removeTranslator(t->get());
+            changed_ = true;
+        }
         t->reset();
     }
 }
@@ -59,8 +63,10 @@ std::unique_ptr<QTranslator> Translations::load(const QString& code) {
 void Translations::use(const QString& code) {
     remove();
     translator_ = load(code);
-    if (translator_)
+    if (translator_) {
         QCoreApplication::installTranslator(translator_.get());
+        changed_ = true;
+    }
     // Qt's own dialogs speak the language where Qt's translations are installed; without
     // them they stay in Qt's English. Only the dialogs: see DialogTranslator.
     const QString qtName = language(code).qtTranslation;
@@ -69,6 +75,7 @@ void Translations::use(const QString& code) {
         if (qt->load(qtName, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(qt.get());
             qtTranslator_ = std::move(qt);
+            changed_ = true;
         }
     }
     // Qt's dialogs name file types and dates in the language's words (the file dialog's
@@ -76,6 +83,11 @@ void Translations::use(const QString& code) {
     // reads from QLocale::system().
     QLocale::setDefault(QLocale(code));
     setSystemReasonsInEnglish(language(code).englishSystemReasons);
+    // The window system shows a window's title followed by the application's name unless the
+    // title already ends with it: the name is the title in the new language, set before the
+    // screens take their titles, so that each title is shown once and in one language.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setApplicationDisplayName(applicationTitle());
     // The windows hear of the change now, not on the event loop's next turn.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }

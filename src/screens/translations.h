@@ -17,8 +17,13 @@ public:
     Translations& operator=(const Translations&) = delete;
 
     // Installs the language's translation (none for the source language) and Qt's own one,
-    // and has every window retranslate itself before this returns.
+    // names the application in the language (the windows' titles), and has every window
+    // retranslate itself before this returns.
     void use(const QString& code);
+
+    // Whether a translation was ever installed or removed, so that every window built before
+    // has had a LanguageChange.
+    bool changed() const { return changed_; }
 
     // The program's translation of a language (none for the source language).
     static std::unique_ptr<QTranslator> load(const QString& code);
@@ -27,6 +32,7 @@ private:
     void remove();
     std::unique_ptr<QTranslator> translator_;
     std::unique_ptr<QTranslator> qtTranslator_;
+    bool changed_ = false;
 };
 
 } // namespace vlr16

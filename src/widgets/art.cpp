@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmapCache>
 #include <QtMath>
 
@@ -44,6 +45,15 @@ ArtInfo info(Art art) {
     }
     return {"emblem", {45, 45}, ""};
 }
+
+// A rendering, read by Qt's own PNG reader: a reader that guesses the format asks every
+// image plugin first, and loading them (GIF, ICO, JPEG, SVG with its library) cost start-up
+// more than the pictures themselves. A missing rendering reads as a null image.
+QImage readRendering(const QString& resource) {
+    QImageReader reader(resource, QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 } // namespace
 
 QString artResource(Art art, QSize size, qreal devicePixelRatio) {
@@ -83,9 +93,9 @@ QPixmap renderArt(Art art, QSize size, qreal devicePixelRatio) {
     if (QPixmapCache::find(key, &cached))
         return cached;
     const QSize pixels = size * devicePixelRatio;
-    QImage image(artResource(art, size, devicePixelRatio));
+    QImage image = readRendering(artResource(art, size, devicePixelRatio));
     if (image.size() != pixels) // a size the build did not render: the large one, scaled down
-        image = QImage(artResource(art))
+        image = readRendering(artResource(art))
                     .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(devicePixelRatio);
@@ -95,9 +105,10 @@ QPixmap renderArt(Art art, QSize size, qreal devicePixelRatio) {
 
 QIcon emblemIcon() {
     QIcon icon;
-    // Named, not loaded: a size is read from its PNG only when a window asks for it.
+    // Every size: a window on X11 hands them all to the window manager when it is created.
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(artResource(Art::Emblem, QSize(size, size), 1.0), QSize(size, size));
+        icon.addPixmap(
+            QPixmap::fromImage(readRendering(artResource(Art::Emblem, QSize(size, size), 1.0))));
     return icon;
 }
 

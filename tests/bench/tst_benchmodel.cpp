@@ -208,7 +208,7 @@ void TestBenchModel::stopwatchReadingIndependentOfFrameRate() {
             m.advance(1.0 / rates[k]);
         QVERIFY(!m.stopwatchRunning());
         readings[k] = m.stopwatchSeconds();
-        texts[k] = m.stopwatchText();
+        texts[k] = m.stopwatchText(u'.');
     }
     QVERIFY2(std::abs(readings[0] - readings[1]) < 1e-9 &&
                  std::abs(readings[0] - readings[2]) < 1e-9,
@@ -337,7 +337,8 @@ void TestBenchModel::controlSequences() {
         QVERIFY2(controls.contains(op), qPrintable(op));
         m.operate(controls.value(op));
     }
-    QCOMPARE(m.stopwatchText(), stopwatch);
+    QCOMPARE(m.stopwatchText(u'.'), stopwatch);
+    QCOMPARE(m.stopwatchText(u','), QString(stopwatch).replace(u'.', u','));
     QCOMPARE(m.stopwatchRunning(), running);
     QCOMPARE(voltmeterReading(m.voltmeterVolts()), voltmeter);
     QCOMPARE(int(m.suggestedControl()), suggested);

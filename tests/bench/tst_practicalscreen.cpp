@@ -95,7 +95,7 @@ private:
     void showIn(const QString& language);
     // A showing in each other language, then in this one.
     void showAfterTheOtherLanguage(const QString& language);
-    PracticalScreen* screen() const { return set_->practical; }
+    PracticalScreen* screen() const { return set_->practical(); }
     std::array<TextField*, 11> fields() const {
         std::array<TextField*, 11> out{};
         const char* names[] = {"residualVoltageEdit", "permissibleVoltageEdit", "requiredTimeEdit",
@@ -453,7 +453,7 @@ void TestPracticalScreen::failedBenchLoadSkipsTheRestOfTheShowing() {
     QVERIFY(!control(screen(), "legendResistanceWord")->isVisibleTo(screen()));
     QVERIFY(screen()->isVisible());
     QTest::mouseClick(control(screen(), "backButton"), Qt::LeftButton);
-    QVERIFY(set_->graph->isVisible());
+    QVERIFY(set_->graph()->isVisible());
     QVERIFY(!screen()->isVisible());
 }
 
@@ -505,9 +505,9 @@ void TestPracticalScreen::backOpensTheGraphScreen() {
     showIn(testing::codes::kazakh);
     field("filterGTime1Edit")->setText(QStringLiteral("0.85"));
     QTest::mouseClick(control(screen(), "backButton"), Qt::LeftButton);
-    QVERIFY(set_->graph->isVisible());
+    QVERIFY(set_->graph()->isVisible());
     QVERIFY(!screen()->isVisible());
-    QVERIFY(!set_->labMenu->isVisible());
+    QVERIFY(!set_->labMenu()->isVisible());
     QCOMPARE(field("filterGTime1Edit")->text(),
              QStringLiteral("0.85")); // kept for the graph screen
 }

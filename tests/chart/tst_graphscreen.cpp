@@ -76,13 +76,13 @@ class TestGraphScreen : public QObject {
     std::unique_ptr<ScreenSet> set_;
     Recorder recorder_;
 
-    GraphScreen& gr() { return *set_->graph; }
-    ChartWidget* chartG() { return control<ChartWidget>(set_->graph, "filterGChart"); }
-    ChartWidget* chartP() { return control<ChartWidget>(set_->graph, "filterPChart"); }
+    GraphScreen& gr() { return *set_->graph(); }
+    ChartWidget* chartG() { return control<ChartWidget>(set_->graph(), "filterGChart"); }
+    ChartWidget* chartP() { return control<ChartWidget>(set_->graph(), "filterPChart"); }
     LineSeries& seriesG() { return chartG()->series(); }
     LineSeries& seriesP() { return chartP()->series(); }
-    QWidget* backButton() { return control(set_->graph, "backButton"); }
-    QWidget* reportButton() { return control(set_->labMenu, "reportButton"); }
+    QWidget* backButton() { return control(set_->graph(), "backButton"); }
+    QWidget* reportButton() { return control(set_->labMenu(), "reportButton"); }
 
     // Types the six times on the practical screen and presses its back button.
     void visit(const QStringList& times, const QString& language = testing::codes::russian) {
@@ -90,21 +90,21 @@ class TestGraphScreen : public QObject {
             set_->setLanguage(language);
         set_->navigator().go(Navigator::Step::Practical);
         const std::array<TextField*, 6> fields{
-            control<TextField>(set_->practical, "filterGTime1Edit"),
-            control<TextField>(set_->practical, "filterGTime2Edit"),
-            control<TextField>(set_->practical, "filterGTime3Edit"),
-            control<TextField>(set_->practical, "filterPTime1Edit"),
-            control<TextField>(set_->practical, "filterPTime2Edit"),
-            control<TextField>(set_->practical, "filterPTime3Edit")};
+            control<TextField>(set_->practical(), "filterGTime1Edit"),
+            control<TextField>(set_->practical(), "filterGTime2Edit"),
+            control<TextField>(set_->practical(), "filterGTime3Edit"),
+            control<TextField>(set_->practical(), "filterPTime1Edit"),
+            control<TextField>(set_->practical(), "filterPTime2Edit"),
+            control<TextField>(set_->practical(), "filterPTime3Edit")};
         for (std::size_t i = 0; i < fields.size(); ++i) {
             fields[i]->clear();
             QTest::keyClicks(fields[i], times.value(static_cast<int>(i)));
             QCOMPARE(fields[i]->text(), times.value(static_cast<int>(i)));
         }
         recorder_.errors.clear();
-        QTest::mouseClick(control(set_->practical, "backButton"), Qt::LeftButton);
+        QTest::mouseClick(control(set_->practical(), "backButton"), Qt::LeftButton);
         QVERIFY(gr().isVisible());
-        QVERIFY(!set_->practical->isVisible());
+        QVERIFY(!set_->practical()->isVisible());
     }
 
     QStringList folderEntries() const {
@@ -182,7 +182,7 @@ private slots:
             QCOMPARE(recorder_.errors, QStringList{withFullStop(error)});
             QCOMPARE(seriesG().count(), 0);
             QCOMPARE(seriesP().count(), 0);
-            QCOMPARE(control<HeaderLabel>(set_->graph, "partLabel")->caption(),
+            QCOMPARE(control<HeaderLabel>(set_->graph(), "partLabel")->caption(),
                      QStringLiteral("Практическая часть лабораторной работы"));
         }
     }
@@ -242,7 +242,7 @@ private slots:
         QFETCH(QStringList, texts);
         visit({}, language);
         auto caption = [this](const char* name) {
-            return control<HeaderLabel>(set_->graph, name)->caption();
+            return control<HeaderLabel>(set_->graph(), name)->caption();
         };
         const QStringList shown{caption("bannerLabel"),    caption("courseLabel"),
                                 caption("topicLabel"),     caption("partLabel"),
@@ -299,7 +299,7 @@ private slots:
         QTest::mouseClick(backButton(), Qt::LeftButton);
         QVERIFY(recorder_.errors.isEmpty());
         QVERIFY(!gr().isVisible());
-        QVERIFY(set_->labMenu->isVisible());
+        QVERIFY(set_->labMenu()->isVisible());
         QVERIFY(reportButton()->isEnabled());
         QCOMPARE(folderEntries(), (QStringList{"G1.bmp", "P1.bmp"}));
         for (const auto& [name, chart] :
@@ -350,7 +350,7 @@ private slots:
         QTest::mouseClick(backButton(), Qt::LeftButton);
         QVERIFY(recorder_.errors.isEmpty());
         QVERIFY(!gr().isVisible());
-        QVERIFY(set_->labMenu->isVisible());
+        QVERIFY(set_->labMenu()->isVisible());
         QVERIFY(reportButton()->isEnabled());
         QCOMPARE(bytesOf(QStringLiteral("G1.bmp")), goodG);
         QCOMPARE(bytesOf(QStringLiteral("P1.bmp")), goodP);
@@ -359,7 +359,7 @@ private slots:
         set_ = std::make_unique<ScreenSet>();
         visit({badTime, "2", "3", "1", "2", "3"});
         QTest::mouseClick(backButton(), Qt::LeftButton);
-        QVERIFY(set_->labMenu->isVisible());
+        QVERIFY(set_->labMenu()->isVisible());
         QVERIFY(!reportButton()->isEnabled());
     }
 
@@ -398,7 +398,7 @@ private slots:
         QTest::mouseClick(backButton(), Qt::LeftButton);
         QCOMPARE(recorder_.errors.size(), 1);
         QVERIFY2(recorder_.errors.front().contains(pathP), qPrintable(recorder_.errors.front()));
-        QVERIFY(set_->labMenu->isVisible());
+        QVERIFY(set_->labMenu()->isVisible());
         QVERIFY(reportButton()->isEnabled());
         QCOMPARE(bytesOf(pathG), oldG);
         if (how == QLatin1String("read-only"))
@@ -517,7 +517,7 @@ private slots:
         if (!reason.isEmpty())
             QVERIFY2(text.endsWith(reason + u'.'), qPrintable(text));
         QVERIFY(!gr().isVisible());
-        QVERIFY(set_->labMenu->isVisible());
+        QVERIFY(set_->labMenu()->isVisible());
         QCOMPARE(set_->state().isUnlocked(LabPart::Report), reportUnlocked);
         QCOMPARE(reportButton()->isEnabled(), reportUnlocked);
         // No image written, not even the one that could have been, and no half-written file

@@ -350,10 +350,108 @@ private slots:
         const QString message = testing::messageOf([] { dataFolder(); });
         const QString lock = dataFolderLockPath();
         qputenv("HOME", home);
-        QVERIFY2(message.contains(QStringLiteral("no home folder")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("Нет домашней папки")), qPrintable(message));
         QVERIFY(lock.isEmpty());
     }
 #endif
+
+    // Only a regular file that is itself the entry is read, and only up to the bound: a link,
+    // a pipe (opening it would wait for a writer) or /dev/zero is never opened.
+    void readRegularEntryOpensNothingElse_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("a file within the bound") << "file" << true;
+        QTest::newRow("a file over the bound") << "large file" << false;
+        QTest::newRow("nothing") << "nothing" << false;
+        QTest::newRow("a folder") << "folder" << false;
+#ifdef Q_OS_UNIX
+        QTest::newRow("a link to a file") << "link" << false;
+        QTest::newRow("a pipe") << "pipe" << false;
+        QTest::newRow("a link to /dev/zero") << "zero link" << false;
+#endif
+    }
+    void readRegularEntryOpensNothingElse() {
+        QFETCH(QString, entry);
+        QFETCH(bool, read);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral(".vlr16.lock"));
+        const QString file = dir.filePath(QStringLiteral("file"));
+        writeFile(file, "1234\nvlr16\n");
+        if (entry == "file")
+            writeFile(path, "1234\nvlr16\n");
+        else if (entry == "large file")
+            writeFile(path, QByteArray(17, 'x'));
+        else if (entry == "folder")
+            QVERIFY(QDir().mkdir(path));
+        else if (entry == "link")
+            QVERIFY(QFile::link(file, path));
+#ifdef Q_OS_UNIX
+        else if (entry == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+        else if (entry == "zero link")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        const std::optional<QByteArray> bytes = readRegularEntry(path, 16);
+        QCOMPARE(bytes.has_value(), read);
+        if (read)
+            QCOMPARE(*bytes, QByteArray("1234\nvlr16\n"));
+    }
+
+    // A write cut short by a kill or a power cut leaves its temporary file behind; the files
+    // named as the writes name them (".vlr16." and eight lowercase hexadecimal digits) are
+    // removed, as entries: a link goes, never what it reaches. Nothing else is touched.
+    void leftoverTemporaryFilesAndNothingElseAreRemoved() {
+        QTemporaryDir outside;
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        const auto names = [&folder] {
+            QStringList entries = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                   QDir::NoDotAndDotDot);
+            entries.sort();
+            return entries;
+        };
+        // The name a write gives its temporary file is one that is cleaned.
+        QStringList during;
+        writeFileAtomically(folder.filePath(QStringLiteral("G1.bmp")), [&](QIODevice& d) {
+            during = names();
+            return d.write("BM") == 2;
+        });
+        QCOMPARE(during.size(), 1);
+        QVERIFY2(isTemporaryFileName(during[0]), qPrintable(during[0]));
+
+        const QString target = outside.filePath(QStringLiteral("precious"));
+        writeFile(target, "precious");
+        const QStringList kept{
+            QStringLiteral(".vlr16.lock"),         QStringLiteral(".vlr16-provisioned.json"),
+            QStringLiteral(".vlr16.4567ABCD"),     QStringLiteral(".vlr16.0123abc"),
+            QStringLiteral(".vlr16.0123abcde"),    QStringLiteral(".vlr16.0123abcg"),
+            QStringLiteral(".vlr16.0123abcd.bmp"), QStringLiteral("x.vlr16.0123abcd"),
+            QStringLiteral("vlr16.0123abcd")};
+        for (const QString& name : kept)
+            writeFile(folder.filePath(name), "kept");
+        writeFile(folder.filePath(QStringLiteral(".vlr16.0123abcd")), QByteArray(628 * 1024, 'x'));
+        QVERIFY(folder.mkpath(QStringLiteral(".vlr16.fedcba98/inside")));
+        QStringList left =
+            kept + QStringList{QStringLiteral("G1.bmp"), QStringLiteral(".vlr16.fedcba98")};
+#ifdef Q_OS_UNIX
+        QVERIFY(QFile::link(target, folder.filePath(QStringLiteral(".vlr16.89abcdef"))));
+        QVERIFY(QFile::link(outside.path(), folder.filePath(QStringLiteral(".vlr16.77770000"))));
+        QVERIFY(QFile::link(outside.filePath(QStringLiteral("gone")),
+                            folder.filePath(QStringLiteral(".vlr16.deadbeef"))));
+        const QByteArray pipe =
+            QFile::encodeName(folder.filePath(QStringLiteral(".vlr16.00000000")));
+        QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+        left << QStringLiteral(".vlr16.00000000");
+#endif
+        left.sort();
+
+        removeLeftoverTemporaryFiles(folder.path());
+        QCOMPARE(names(), left);
+        QVERIFY(QFileInfo(folder.filePath(QStringLiteral(".vlr16.fedcba98/inside"))).isDir());
+        QCOMPARE(readWholeFile(target), QByteArray("precious"));
+        QCOMPARE(QDir(outside.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("precious")});
+    }
 
     // A name as long as file systems take (255 bytes of UTF-8), as a proposed PDF name may be.
     void writeUnderTheLongestName() {

@@ -3,13 +3,17 @@
 #include "core/failure.h"
 #include "entry/logic/measurement.h"
 #include "support/failuremessage.h"
+#include "support/libraryprinter.h"
 
 #include <QTest>
 
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
+#include <random>
 #include <string>
 
 using namespace vlr16;
@@ -36,6 +40,7 @@ class TestMeasurement : public QObject {
 private slots:
     void printing_data();
     void printing();
+    void printingAsTheLibraryRounds();
     void reading_data();
     void reading();
     void printedTextReadsBack_data();
@@ -95,6 +100,55 @@ void TestMeasurement::printing() {
     QFETCH(QChar, separator);
     QFETCH(QString, expected);
     QCOMPARE(printNumber(value.value, separator), expected);
+}
+
+// The printer's own digits against the C library's on random values: every binary exponent of
+// the type, the decimal orders the program meets, exact halves at the 18th digit that decide
+// the 15th (to even), and values just beside a carry.
+void TestMeasurement::printingAsTheLibraryRounds() {
+    std::mt19937_64 random(16);
+    constexpr int digits = std::numeric_limits<long double>::digits;
+    std::uniform_int_distribution<int> anyExponent(LDBL_MIN_EXP - digits, LDBL_MAX_EXP - 64);
+    std::uniform_int_distribution<int> usualOrder(-40, 50);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    const std::uint64_t top = std::uint64_t{1} << 63;
+    QString mismatch;
+    auto check = [&mismatch](long double value, const char* kind) {
+        for (const QChar separator : {kComma, kPoint}) {
+            const QString printed = printNumber(value, separator);
+            const QString expected = testing::libraryRulePrintNumber(value, separator);
+            if (printed != expected && mismatch.isEmpty())
+                mismatch = QStringLiteral("%1: %2, the library rule %3")
+                               .arg(QString::fromLatin1(kind), printed, expected);
+        }
+    };
+    for (int i = 0; i < 20000 && mismatch.isEmpty(); ++i) {
+        const int sign = i % 2 == 0 ? 1 : -1;
+        check(sign * std::ldexp(static_cast<long double>(random() | top), anyExponent(random)),
+              "any exponent");
+        const long double usual =
+            sign * static_cast<long double>(mantissa(random)) * std::pow(10.0L, usualOrder(random));
+        check(usual, "usual order");
+        check(std::nextafter(usual, 0.0L), "usual order, one step less");
+        // 19 digits ending in 4995, and 18 digits ending in 499 and a half: the 18-digit
+        // rounding is an exact tie, to even, that carries into the 15th digit.
+        const std::uint64_t integerTie = ((random() >> 1) | (top >> 3)) / 10000 * 10000 + 4995;
+        check(sign * static_cast<long double>(integerTie), "integer tie");
+        const std::uint64_t eighteen =
+            100'000'000'000'000'000ULL + random() % 900'000'000'000'000'000ULL;
+        check(sign * (static_cast<long double>(eighteen / 1000 * 1000 + 499) + 0.5L), "half tie");
+        // 9.99...95 and its neighbours round up to the next power of ten, as does the value
+        // just below a power of ten already at 18 digits.
+        const long double power = std::pow(10.0L, usualOrder(random));
+        const long double nines = power * (1 - 5e-16L);
+        check(nines, "carry");
+        check(std::nextafter(nines, 0.0L), "below a carry");
+        check(std::nextafter(nines, HUGE_VALL), "above a carry");
+        check(std::nextafter(power, 0.0L), "just below a power of ten");
+    }
+    check(LDBL_TRUE_MIN, "smallest");
+    check(LDBL_MAX, "largest");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void TestMeasurement::reading_data() {

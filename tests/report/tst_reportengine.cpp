@@ -7,6 +7,7 @@
 #include "report/engine/labreport.h"
 #include "report/engine/pagegeometry.h"
 #include "report/engine/pages.h"
+#include "report/engine/pdftextmap.h"
 #include "screens/translations.h"
 #include "support/languagecodes.h"
 
@@ -16,6 +17,9 @@
 #include <QPainter>
 #include <QTest>
 
+#include <functional>
+#include <set>
+
 using namespace vlr16::report;
 using vlr16::Language;
 using vlr16::languages;
@@ -23,6 +27,9 @@ using vlr16::Translations;
 namespace testing = vlr16::testing;
 
 Q_DECLARE_METATYPE(Orientation)
+// A label of the report by what it holds.
+using LabelOf = Label& (LabReport::*)();
+Q_DECLARE_METATYPE(LabelOf)
 
 namespace {
 
@@ -58,14 +65,13 @@ std::vector<TextCommand> texts(const PageDrawing& page) {
 
 Label::Design design(QPoint pos, QSize size, unsigned frames, const QString& text,
                      bool wrap = false, bool autosize = false) {
-    return {QStringLiteral("L"),
-            pos,
-            size,
-            autosize,
-            wrap,
-            frames,
-            pixelFont(QStringLiteral("Times New Roman"), 19, true),
-            text};
+    return {.pos = pos,
+            .size = size,
+            .autosize = autosize,
+            .wordWrap = wrap,
+            .frames = frames,
+            .font = pixelFont(QStringLiteral("Times New Roman"), 19, true),
+            .text = text};
 }
 
 } // namespace
@@ -117,6 +123,9 @@ private slots:
     void bitmapsThatAreWhole();
     void bitmapsThatAreCutOrInconsistent_data();
     void bitmapsThatAreCutOrInconsistent();
+    void textMapCorrectionsFromTheFonts_data();
+    void textMapCorrectionsFromTheFonts();
+    void textMapsRewrittenInPlace();
 };
 
 void TestReportEngine::a4Size_data() {
@@ -154,7 +163,7 @@ void TestReportEngine::paging_data() {
     const auto lines = [](int page, int firstTop, int count, int step) {
         PlacementList list;
         for (int i = 0; i < count; ++i)
-            list.append({QStringLiteral("BandL"), QPoint(page, firstTop + i * step)});
+            list.append({QStringLiteral("ruledLineBand"), QPoint(page, firstTop + i * step)});
         return list;
     };
     const auto p = [](const char* band, int page, int top) {
@@ -163,22 +172,22 @@ void TestReportEngine::paging_data() {
 
     QTest::newRow("portrait at 96: two pages")
         << 96 << Orientation::Portrait
-        << (PlacementList{p("BandData", 0, 0), p("BandLR", 0, 33), p("BandStud", 0, 90),
-                          p("BandG1", 0, 547), p("BandZG2", 1, 0), p("BandG2", 1, 65),
-                          p("BandOt", 1, 602)}
+        << (PlacementList{p("dateBand", 0, 0), p("titleBand", 0, 33), p("studentBand", 0, 90),
+                          p("filterGChartBand", 0, 547), p("filterPCaptionBand", 1, 0),
+                          p("filterPChartBand", 1, 65), p("reportHeadingBand", 1, 602)}
             << lines(1, 643, 10, 41));
     QTest::newRow("landscape at 96: four pages")
         << 96 << Orientation::Landscape
-        << (PlacementList{p("BandData", 0, 0), p("BandLR", 0, 33), p("BandStud", 0, 90),
-                          p("BandG1", 1, 0), p("BandZG2", 1, 537), p("BandG2", 2, 0),
-                          p("BandOt", 2, 537)}
+        << (PlacementList{p("dateBand", 0, 0), p("titleBand", 0, 33), p("studentBand", 0, 90),
+                          p("filterGChartBand", 1, 0), p("filterPCaptionBand", 1, 537),
+                          p("filterPChartBand", 2, 0), p("reportHeadingBand", 2, 537)}
             << lines(2, 578, 5, 41) << lines(3, 0, 5, 41));
     // At 120 the design is scaled by 120/96: 41, 71, 571, 671, 81, 671, 51, 51 on 992 x 1403.
     QTest::newRow("portrait at 120: still two pages")
         << 120 << Orientation::Portrait
-        << (PlacementList{p("BandData", 0, 0), p("BandLR", 0, 41), p("BandStud", 0, 112),
-                          p("BandG1", 0, 683), p("BandZG2", 1, 0), p("BandG2", 1, 81),
-                          p("BandOt", 1, 752)}
+        << (PlacementList{p("dateBand", 0, 0), p("titleBand", 0, 41), p("studentBand", 0, 112),
+                          p("filterGChartBand", 0, 683), p("filterPCaptionBand", 1, 0),
+                          p("filterPChartBand", 1, 81), p("reportHeadingBand", 1, 752)}
             << lines(1, 803, 10, 51));
 }
 
@@ -258,7 +267,7 @@ void TestReportEngine::tableLines() {
     QFETCH(bool, dark);
     LabReport report;
     setTexts(report, testing::codes::russian);
-    const QImage image = render(drawBand(report.band(QStringLiteral("BandStud"))));
+    const QImage image = render(drawBand(report.studentBand()));
     QCOMPARE(isDark(image, point.x(), point.y()), dark);
 }
 
@@ -358,9 +367,9 @@ void TestReportEngine::wrappedLinesBelowTheBoxAreCut() {
     // The Russian purpose of the work needs more lines than its 65-pixel box holds.
     LabReport report;
     setTexts(report, testing::codes::russian);
-    const Label& purpose = report.label(QStringLiteral("NormalLabel7"));
+    const Label& purpose = report.purposeLabel();
     const QStringList all = wrapText(purpose.text(), purpose.font(), purpose.box().width());
-    const auto drawn = texts(drawBand(report.band(QStringLiteral("BandStud"))));
+    const auto drawn = texts(drawBand(report.studentBand()));
     std::vector<TextCommand> inBox;
     for (const TextCommand& t : drawn)
         if (t.clip == purpose.box())
@@ -376,7 +385,7 @@ void TestReportEngine::wrappedLinesBelowTheBoxAreCut() {
 
 void TestReportEngine::autosizeKeepsLeftAndTop() {
     LabReport report;
-    Label& surname = report.label(QStringLiteral("NLFIOStud"));
+    Label& surname = report.studentField();
     const QRect design = surname.box();
     surname.setText(QStringLiteral("Иванов    Пётр"));
     const QRect shortBox = surname.box();
@@ -390,9 +399,9 @@ void TestReportEngine::autosizeKeepsLeftAndTop() {
     QCOMPARE(shortBox.height(), qCeil(QFontMetricsF(surname.font()).height()));
     // Kazakh title: shorter than the Russian one, still from x 112.
     setTexts(report, testing::codes::kazakh);
-    const QRect kazakh = report.label(QStringLiteral("NormalLabel1")).box();
+    const QRect kazakh = report.titleLabel().box();
     setTexts(report, testing::codes::russian);
-    const QRect russian = report.label(QStringLiteral("NormalLabel1")).box();
+    const QRect russian = report.titleLabel().box();
     QCOMPARE(kazakh.left(), 112);
     QCOMPARE(russian.left(), 112);
     QVERIFY(kazakh.width() < russian.width());
@@ -421,7 +430,7 @@ void TestReportEngine::pictureIsStretchedOverItsBox() {
     chart.setPixel(0, 0, qRgb(0, 0, 255));
     LabReport report;
     report.setCharts(chart, chart);
-    const QImage image = render(drawBand(report.band(QStringLiteral("BandG1"))));
+    const QImage image = render(drawBand(report.filterGChartBand()));
     QCOMPARE(image.size(), QSize(601, 537));
     QCOMPARE(image.pixel(16, 16), qRgb(0, 0, 255));   // top-left pixel of the image
     QCOMPARE(image.pixel(584, 520), qRgb(255, 0, 0)); // bottom-right corner of the box
@@ -436,23 +445,21 @@ void TestReportEngine::pictureIsStretchedOverItsBox() {
 void TestReportEngine::fieldsAndCellsAreNamedByRole() {
     LabReport report;
     using Filter = LabReport::Filter;
-    const int columns[] = {report.label(QStringLiteral("NormalLabel16")).box().left(),  // Г
-                           report.label(QStringLiteral("NormalLabel15")).box().left()}; // П
-    const char* rows[] = {"NormalLabel18", "NormalLabel20", "NormalLabel21"}; // "1", "2", "3"
-    QStringList cells;
+    const int columns[] = {report.filterGHeader().box().left(),  // "Г - фильтр"
+                           report.filterPHeader().box().left()}; // "П - фильтр"
+    std::set<const Label*> cells;
     for (Filter filter : {Filter::G, Filter::P})
         for (int position = 1; position <= 3; ++position) {
             const Label& cell = report.dischargeTimeCell(filter, position);
-            cells << cell.name();
+            cells.insert(&cell);
             QCOMPARE(cell.box().left(), columns[filter == Filter::G ? 0 : 1]);
-            QCOMPARE(cell.box().top(),
-                     report.label(QString::fromLatin1(rows[position - 1])).box().top());
+            QCOMPARE(cell.box().top(), report.rowNumberCell(position).box().top());
         }
-    QCOMPARE(cells.removeDuplicates(), 0);
+    QCOMPARE(cells.size(), size_t(6));
     QCOMPARE(report.residualVoltageCell().box().left(),
-             report.label(QStringLiteral("NormalLabel13")).box().left()); // "U ост KB"
+             report.residualVoltageHeader().box().left()); // "U ост KB"
     QCOMPARE(report.permissibleVoltageCell().box().left(),
-             report.label(QStringLiteral("NormalLabel17")).box().left()); // "U доп B"
+             report.permissibleVoltageHeader().box().left()); // "U доп B"
     report.setData({"01.02.2026", "ЭЭ-21", "Сейітов", "Ерлан", "100"});
     QCOMPARE(report.dateField().text(), QStringLiteral("01.02.2026"));
     QCOMPARE(report.groupField().text(), QStringLiteral("ЭЭ-21"));
@@ -461,125 +468,134 @@ void TestReportEngine::fieldsAndCellsAreNamedByRole() {
     QStringList order;
     for (const Band* band : report.bandOrder())
         order << band->name();
-    QCOMPARE(order.mid(0, 7), (QStringList{"BandData", "BandLR", "BandStud", "BandG1", "BandZG2",
-                                           "BandG2", "BandOt"}));
-    QCOMPARE(order.mid(7), QStringList(10, QStringLiteral("BandL")));
+    QCOMPARE(order.mid(0, 7),
+             (QStringList{"dateBand", "titleBand", "studentBand", "filterGChartBand",
+                          "filterPCaptionBand", "filterPChartBand", "reportHeadingBand"}));
+    QCOMPARE(order.mid(7), QStringList(10, QStringLiteral("ruledLineBand")));
 }
 
 void TestReportEngine::textsOfBothLanguages_data() {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("label");
+    QTest::addColumn<LabelOf>("label");
     QTest::addColumn<QString>("text");
-    QTest::newRow("ru title") << testing::codes::russian << "NormalLabel1"
+    QTest::newRow("ru title") << testing::codes::russian << &LabReport::titleLabel
                               << QStringLiteral("Лабораторная работа № 16.");
-    QTest::newRow("kz title") << testing::codes::kazakh << "NormalLabel1"
+    QTest::newRow("kz title") << testing::codes::kazakh << &LabReport::titleLabel
                               << QStringLiteral("Зертханалық жұмыс №16");
     QTest::newRow("ru surname caption, three blanks")
-        << testing::codes::russian << "NormalLabel5" << QStringLiteral("Фамилия   Имя");
+        << testing::codes::russian << &LabReport::studentCaption << QStringLiteral("Фамилия   Имя");
     QTest::newRow("kz second chart caption")
-        << testing::codes::kazakh << "NormalLabel28"
+        << testing::codes::kazakh << &LabReport::filterPCaption
         << QStringLiteral(
                "Разряд t-сының S2 ауыстырып қосқышы күйіне байланысты тәуелділігінің кестесі");
     QTest::newRow("ru second chart caption")
-        << testing::codes::russian << "NormalLabel28"
+        << testing::codes::russian << &LabReport::filterPCaption
         << QStringLiteral("График зависимости t разряда от положения переключателя S2      (П - "
                           "образный фильтр)");
     QTest::newRow("ru task, blanks kept")
-        << testing::codes::russian << "NormalLabel8"
+        << testing::codes::russian << &LabReport::taskLabel
         << QStringLiteral("           Рассчитать по формуле оптимальное сопротивление    "
                           "разрядного резистора:                   ");
     QTest::newRow("formula, Latin letters")
-        << testing::codes::kazakh << "NormalLabel9"
+        << testing::codes::kazakh << &LabReport::formulaLabel
         << QString::fromUtf8(
                "R\u0440\u0430\u0437=t/2.3*C\u0444*lg(U\u043e\u0441\u0442/U\u0434\u043e\u043f)");
     QTest::newRow("kz permissible voltage, Latin B")
-        << testing::codes::kazakh << "NormalLabel17" << QStringLiteral("U қос B");
+        << testing::codes::kazakh << &LabReport::permissibleVoltageHeader
+        << QStringLiteral("U қос B");
     QTest::newRow("line of underscores, both")
-        << testing::codes::kazakh << "NormalLabel30" << QString(51, QLatin1Char('_'));
-    QTest::newRow("row number from the design")
-        << testing::codes::kazakh << "NormalLabel21" << QStringLiteral("3");
-    QTest::newRow("en title") << testing::codes::english << "NormalLabel1"
+        << testing::codes::kazakh << &LabReport::ruledLine << QString(51, QLatin1Char('_'));
+    QTest::newRow("en title") << testing::codes::english << &LabReport::titleLabel
                               << QStringLiteral("Laboratory work No. 16.");
-    QTest::newRow("en formula, its own indices") << testing::codes::english << "NormalLabel9"
-                                                 << QStringLiteral("Rdis=t/2.3*Cf*lg(Ures/Uper)");
+    QTest::newRow("en formula, its own indices")
+        << testing::codes::english << &LabReport::formulaLabel
+        << QStringLiteral("Rdis=t/2.3*Cf*lg(Ures/Uper)");
     QTest::newRow("en residual voltage")
-        << testing::codes::english << "NormalLabel13" << QStringLiteral("U res kV");
+        << testing::codes::english << &LabReport::residualVoltageHeader
+        << QStringLiteral("U res kV");
 }
 
 void TestReportEngine::textsOfBothLanguages() {
     QFETCH(QString, language);
-    QFETCH(QString, label);
+    QFETCH(LabelOf, label);
     QFETCH(QString, text);
     LabReport report;
     setTextsAfterTheOthers(report, language);
-    QCOMPARE(report.label(label).text(), text);
+    QCOMPARE(std::invoke(label, report).text(), text);
     QCOMPARE(labelTexts().size(), size_t(20));
+    for (int position = 1; position <= 3; ++position) // the row numbers, from the design
+        QCOMPARE(report.rowNumberCell(position).text(), QString::number(position));
 }
 
 void TestReportEngine::textsFollowTheInstalledTranslation_data() {
-    QTest::addColumn<QString>("label");
+    QTest::addColumn<LabelOf>("label");
     QTest::addColumn<QString>("russian");
     QTest::addColumn<QString>("kazakh");
-    QTest::newRow("NormalLabel1") << "NormalLabel1" << QStringLiteral("Лабораторная работа № 16.")
-                                  << QStringLiteral("Зертханалық жұмыс №16");
-    QTest::newRow("NormalLabel2") << "NormalLabel2"
-                                  << QStringLiteral("Снятие статистических зарядов с конденсатора.")
-                                  << QStringLiteral("Статикалық зарядтарды конденсатордан алу");
-    QTest::newRow("NormalLabel3") << "NormalLabel3"
-                                  << QStringLiteral("Лабораторную работу выполнил студент.")
-                                  << QStringLiteral("Зертханалық жұмысты орындаған студент");
-    QTest::newRow("NormalLabel4") << "NormalLabel4" << QStringLiteral("Группа")
+    QTest::newRow("titleLabel") << &LabReport::titleLabel
+                                << QStringLiteral("Лабораторная работа № 16.")
+                                << QStringLiteral("Зертханалық жұмыс №16");
+    QTest::newRow("topicLabel") << &LabReport::topicLabel
+                                << QStringLiteral("Снятие статистических зарядов с конденсатора.")
+                                << QStringLiteral("Статикалық зарядтарды конденсатордан алу");
+    QTest::newRow("performedByLabel")
+        << &LabReport::performedByLabel << QStringLiteral("Лабораторную работу выполнил студент.")
+        << QStringLiteral("Зертханалық жұмысты орындаған студент");
+    QTest::newRow("groupCaption") << &LabReport::groupCaption << QStringLiteral("Группа")
                                   << QStringLiteral("Топ");
-    QTest::newRow("NormalLabel5") << "NormalLabel5" << QStringLiteral("Фамилия   Имя")
-                                  << QStringLiteral("Студенттің тегі, аты");
-    QTest::newRow("NormalLabel6") << "NormalLabel6" << QStringLiteral("ЦЕЛЬ РАБОТЫ.")
-                                  << QStringLiteral("Жұмыстың мақсаты");
-    QTest::newRow("NormalLabel7")
-        << "NormalLabel7"
+    QTest::newRow("studentCaption") << &LabReport::studentCaption << QStringLiteral("Фамилия   Имя")
+                                    << QStringLiteral("Студенттің тегі, аты");
+    QTest::newRow("purposeHeading") << &LabReport::purposeHeading << QStringLiteral("ЦЕЛЬ РАБОТЫ.")
+                                    << QStringLiteral("Жұмыстың мақсаты");
+    QTest::newRow("purposeLabel")
+        << &LabReport::purposeLabel
         << QStringLiteral("           Изучение причин, влияющих на сохранение остаточного зарядат "
                           "эффективность действия различных цепей, устраняющих остаточные заряды "
                           "на конденсаторах большой ёмкости.")
         << QStringLiteral("Қалдық зарядтың сақталуына, үлкен сыйымдылықтағы конденсаторларда "
                           "қалдық зарядтарды аластататын әртүрлі тізбектердің іс-әрекеті "
                           "тиімділігіне әсер ететін себептерді зерделеу.");
-    QTest::newRow("NormalLabel8")
-        << "NormalLabel8"
+    QTest::newRow("taskLabel")
+        << &LabReport::taskLabel
         << QStringLiteral("           Рассчитать по формуле оптимальное сопротивление    "
                           "разрядного резистора:                   ")
         << QStringLiteral("Формула бойынша разрядты резистордың ыңғайлы кедергісін есептеу:");
-    QTest::newRow("NormalLabel9") << "NormalLabel9" << QStringLiteral("Rраз=t/2.3*Cф*lg(Uост/Uдоп)")
+    QTest::newRow("formulaLabel") << &LabReport::formulaLabel
+                                  << QStringLiteral("Rраз=t/2.3*Cф*lg(Uост/Uдоп)")
                                   << QStringLiteral("Rраз=t/2.3*Cф*lg(Uост/Uдоп)");
-    QTest::newRow("NormalLabel10")
-        << "NormalLabel10" << QStringLiteral("Rраз=") << QStringLiteral("Rраз=");
-    QTest::newRow("NormalLabel11")
-        << "NormalLabel11" << QStringLiteral("Таблица значений t разряда.")
-        << QStringLiteral("Разряд t-сы мәндерінің кестесі");
-    QTest::newRow("NormalLabel12")
-        << "NormalLabel12" << QStringLiteral("Цепь разряда.") << QStringLiteral("Разряд тізбегі");
-    QTest::newRow("NormalLabel13")
-        << "NormalLabel13" << QStringLiteral("U ост KB") << QStringLiteral("U қал KB");
-    QTest::newRow("NormalLabel14")
-        << "NormalLabel14" << QStringLiteral("t разряда") << QStringLiteral("Разряд t-сы");
-    QTest::newRow("NormalLabel15")
-        << "NormalLabel15" << QStringLiteral("П - фильтр") << QStringLiteral("П - сүзгіші");
-    QTest::newRow("NormalLabel16")
-        << "NormalLabel16" << QStringLiteral("Г - фильтр") << QStringLiteral("Г - сүзгіші");
-    QTest::newRow("NormalLabel17")
-        << "NormalLabel17" << QStringLiteral("U доп B") << QStringLiteral("U қос B");
-    QTest::newRow("NormalLabel27")
-        << "NormalLabel27"
+    QTest::newRow("resistanceCaption")
+        << &LabReport::resistanceCaption << QStringLiteral("Rраз=") << QStringLiteral("Rраз=");
+    QTest::newRow("tableHeading") << &LabReport::tableHeading
+                                  << QStringLiteral("Таблица значений t разряда.")
+                                  << QStringLiteral("Разряд t-сы мәндерінің кестесі");
+    QTest::newRow("circuitHeader") << &LabReport::circuitHeader << QStringLiteral("Цепь разряда.")
+                                   << QStringLiteral("Разряд тізбегі");
+    QTest::newRow("residualVoltageHeader")
+        << &LabReport::residualVoltageHeader << QStringLiteral("U ост KB")
+        << QStringLiteral("U қал KB");
+    QTest::newRow("dischargeTimeHeader")
+        << &LabReport::dischargeTimeHeader << QStringLiteral("t разряда")
+        << QStringLiteral("Разряд t-сы");
+    QTest::newRow("filterPHeader") << &LabReport::filterPHeader << QStringLiteral("П - фильтр")
+                                   << QStringLiteral("П - сүзгіші");
+    QTest::newRow("filterGHeader") << &LabReport::filterGHeader << QStringLiteral("Г - фильтр")
+                                   << QStringLiteral("Г - сүзгіші");
+    QTest::newRow("permissibleVoltageHeader")
+        << &LabReport::permissibleVoltageHeader << QStringLiteral("U доп B")
+        << QStringLiteral("U қос B");
+    QTest::newRow("filterGCaption")
+        << &LabReport::filterGCaption
         << QStringLiteral("График зависимости t разряда от положения переключателя S2      (Г - "
                           "образный фильтр)")
         << QStringLiteral(
                "Разряд t-сының S2 ауыстырып қосқышы күйіне байланысты тәуелділігінің кестесі");
-    QTest::newRow("NormalLabel28")
-        << "NormalLabel28"
+    QTest::newRow("filterPCaption")
+        << &LabReport::filterPCaption
         << QStringLiteral("График зависимости t разряда от положения переключателя S2      (П - "
                           "образный фильтр)")
         << QStringLiteral(
                "Разряд t-сының S2 ауыстырып қосқышы күйіне байланысты тәуелділігінің кестесі");
-    QTest::newRow("NormalLabel29")
-        << "NormalLabel29" << QStringLiteral("Отчет по лабораторной работе.")
+    QTest::newRow("reportHeading")
+        << &LabReport::reportHeading << QStringLiteral("Отчет по лабораторной работе.")
         << QStringLiteral("Зертханалық жұмыс бойынша есеп-беру");
 }
 
@@ -587,60 +603,62 @@ void TestReportEngine::textsFollowTheInstalledTranslation_data() {
 // with the Cyrillic look-alikes that once stood in for them; without it, each label in Russian
 // and no label of the report holds a Kazakh text. The formulas read the same in both.
 void TestReportEngine::textsFollowTheInstalledTranslation() {
-    QFETCH(QString, label);
+    QFETCH(LabelOf, label);
     QFETCH(QString, russian);
     QFETCH(QString, kazakh);
     LabReport report;
     setTexts(report, testing::codes::kazakh);
-    QCOMPARE(report.label(label).text(), kazakh);
+    QCOMPARE(std::invoke(label, report).text(), kazakh);
     const QString lookAlikes = QStringLiteral("ќЌўЎѕЅјЈґҐїЇєЄ");
     for (const QChar c : kazakh)
         QVERIFY2(!lookAlikes.contains(c), qPrintable(kazakh));
     setTexts(report, testing::codes::russian);
-    QCOMPARE(report.label(label).text(), russian);
+    QCOMPARE(std::invoke(label, report).text(), russian);
     if (kazakh != russian)
         for (const LabelText& t : labelTexts())
-            QVERIFY2(report.label(QString::fromLatin1(t.label)).text() != kazakh, t.label);
+            QVERIFY2(std::invoke(t.label, report).text() != kazakh, t.russian);
 }
 
 void TestReportEngine::captionsLeaveTheirFieldsClear_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("ppi");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("field");
+    QTest::addColumn<LabelOf>("caption");
+    QTest::addColumn<LabelOf>("field");
     QTest::addColumn<int>("designLeft"); // at 96 ppi
     QTest::addColumn<int>("designGap");  // at 96 ppi
     QTest::addColumn<bool>("moved");
     // "Студенттің тегі, аты" is longer than its 135-pixel box; the Russian captions fit theirs.
-    QTest::newRow("kz surname") << testing::codes::kazakh << 96 << "NormalLabel5"
-                                << "NLFIOStud" << 168 << 25 << true;
-    QTest::newRow("kz surname, printer") << testing::codes::kazakh << 600 << "NormalLabel5"
-                                         << "NLFIOStud" << 168 << 25 << true;
-    QTest::newRow("ru surname") << testing::codes::russian << 96 << "NormalLabel5"
-                                << "NLFIOStud" << 168 << 25 << false;
-    QTest::newRow("ru surname, printer") << testing::codes::russian << 600 << "NormalLabel5"
-                                         << "NLFIOStud" << 168 << 25 << false;
-    QTest::newRow("kz group") << testing::codes::kazakh << 96 << "NormalLabel4"
-                              << "NLGr" << 96 << 25 << false;
-    QTest::newRow("ru group") << testing::codes::russian << 96 << "NormalLabel4"
-                              << "NLGr" << 96 << 25 << false;
-    QTest::newRow("kz resistance") << testing::codes::kazakh << 96 << "NormalLabel10"
-                                   << "NLRaz" << 408 << 3 << false;
+    QTest::newRow("kz surname") << testing::codes::kazakh << 96 << &LabReport::studentCaption
+                                << &LabReport::studentField << 168 << 25 << true;
+    QTest::newRow("kz surname, printer")
+        << testing::codes::kazakh << 600 << &LabReport::studentCaption << &LabReport::studentField
+        << 168 << 25 << true;
+    QTest::newRow("ru surname") << testing::codes::russian << 96 << &LabReport::studentCaption
+                                << &LabReport::studentField << 168 << 25 << false;
+    QTest::newRow("ru surname, printer")
+        << testing::codes::russian << 600 << &LabReport::studentCaption << &LabReport::studentField
+        << 168 << 25 << false;
+    QTest::newRow("kz group") << testing::codes::kazakh << 96 << &LabReport::groupCaption
+                              << &LabReport::groupField << 96 << 25 << false;
+    QTest::newRow("ru group") << testing::codes::russian << 96 << &LabReport::groupCaption
+                              << &LabReport::groupField << 96 << 25 << false;
+    QTest::newRow("kz resistance") << testing::codes::kazakh << 96 << &LabReport::resistanceCaption
+                                   << &LabReport::resistanceField << 408 << 3 << false;
 }
 
 void TestReportEngine::captionsLeaveTheirFieldsClear() {
     QFETCH(QString, language);
     QFETCH(int, ppi);
-    QFETCH(QString, caption);
-    QFETCH(QString, field);
+    QFETCH(LabelOf, caption);
+    QFETCH(LabelOf, field);
     QFETCH(int, designLeft);
     QFETCH(int, designGap);
     QFETCH(bool, moved);
     LabReport report(ppi);
     setTextsAfterTheOthers(report, language);
     report.setData({"01.02.2026", "ЭЭ-21", "Жұмабекұлы", "Айгүл", "100"});
-    const QRect captionBox = report.label(caption).box();
-    const QRect fieldBox = report.label(field).box();
+    const QRect captionBox = std::invoke(caption, report).box();
+    const QRect fieldBox = std::invoke(field, report).box();
     QCOMPARE(fieldBox.top(), captionBox.top());
     const int left = scaleToPpi(designLeft, ppi);
     // The field keeps its designed place unless the caption reaches into the designed gap;
@@ -655,10 +673,8 @@ void TestReportEngine::captionsLeaveTheirFieldsClear() {
     const int gap = fieldBox.left() - captionBox.right() - 1;
     QVERIFY2(gap >= scaleToPpi(designGap, ppi) - 1 &&
                  (!moved || gap <= scaleToPpi(designGap, ppi) + 1),
-             qPrintable(QStringLiteral("%1 ends at %2, %3 starts at %4")
-                            .arg(caption)
+             qPrintable(QStringLiteral("the caption ends at %1, the field starts at %2")
                             .arg(captionBox.right())
-                            .arg(field)
                             .arg(fieldBox.left())));
 }
 
@@ -777,6 +793,73 @@ void TestReportEngine::bitmapsThatAreCutOrInconsistent_data() {
 void TestReportEngine::bitmapsThatAreCutOrInconsistent() {
     QFETCH(QByteArray, bytes);
     QVERIFY(vlr16::report::decodeBitmap(bytes).isNull());
+}
+
+// The fonts that draw the report (Tinos and Arimo for the letters the Liberation fonts lack)
+// draw "Ә"/"ә" with the glyph of the Latin "Ə"/"ə": the text maps would name the Latin letters.
+void TestReportEngine::textMapCorrectionsFromTheFonts_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("corrections"); // pairs: the code named, the character drawn
+    const QString kazakh = QStringLiteral("Әбілқасымова ӘҒҚҢӨҰҮҺІ әғқңөұүһі");
+    QTest::newRow("serif") << "Times New Roman" << kazakh << QStringLiteral("ƏӘəә");
+    QTest::newRow("sans") << "Arial" << kazakh << QStringLiteral("ƏӘəә");
+    QTest::newRow("Latin schwa drawn too: it keeps its code")
+        << "Times New Roman" << QStringLiteral("Әә ə") << QStringLiteral("ƏӘ");
+    QTest::newRow("Russian only") << "Times New Roman"
+                                  << QStringLiteral("Лабораторная работа № 16. Ёё") << QString();
+}
+void TestReportEngine::textMapCorrectionsFromTheFonts() {
+    QFETCH(QString, family);
+    QFETCH(QString, text);
+    QFETCH(QString, corrections);
+    QFont font(family);
+    font.setPixelSize(19);
+    font.setBold(true);
+    PageDrawing page(QSize(794, 1123));
+    page.text(QPointF(10, 30), text.left(text.size() / 2), font, Qt::black, QRect(0, 0, 794, 60));
+    page.text(QPointF(10, 60), text.mid(text.size() / 2), font, Qt::black, QRect(0, 0, 794, 90));
+    TextMapCorrections expected;
+    for (qsizetype i = 0; i + 1 < corrections.size(); i += 2)
+        expected.insert(corrections[i].unicode(), corrections[i + 1].unicode());
+    TextMapCorrections found = textMapCorrections({page});
+    // Below U+0020 no letter: Qt's fonts draw a tab with the space's glyph, which the writer
+    // names by the tab (U+0009), so the drawn space comes back as a correction of its own.
+    if (found.contains(u'\t'))
+        QCOMPARE(found.take(u'\t'), u' ');
+    QCOMPARE(found, expected);
+}
+
+// Single glyphs and lists of codes are rewritten, runs of consecutive codes and everything
+// outside the text maps stay; the file keeps its length.
+void TestReportEngine::textMapsRewrittenInPlace() {
+    const QByteArray before = "%PDF-1.4\n"
+                              "3 0 obj\n<< /Length 9 >>\nstream\n<0259> beginbfrange\nendstream\n"
+                              "5 0 obj\n<< /Length 300 >>\nstream\n"
+                              "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                              "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n"
+                              "5 beginbfrange\n<0000> <0000> <0000>\n<0001> <0001> <0259>\n"
+                              "<0002> <0004> [<0041> <018F> <0430> ]\n"
+                              "<0005> <000F> <0259>\n<0010> <0010> <0259>\nendbfrange\n"
+                              "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n"
+                              "endstream\n<0259>\n%%EOF\n";
+    QByteArray after = before;
+    const TextMapCorrections corrections{{u'\u0259', u'\u04D9'}, {u'\u018F', u'\u04D8'}};
+    QCOMPARE(correctTextMaps(after, corrections), 3);
+    QCOMPARE(after.size(), before.size());
+    QByteArray expected = before;
+    expected.replace("<0001> <0001> <0259>", "<0001> <0001> <04D9>")
+        .replace("<0041> <018F> <0430>", "<0041> <04D8> <0430>")
+        .replace("<0010> <0010> <0259>", "<0010> <0010> <04D9>");
+    QCOMPARE(after, expected);
+    // Without corrections, and on bytes that hold no text map, nothing changes.
+    QByteArray same = before;
+    QCOMPARE(correctTextMaps(same, {}), 0);
+    QCOMPARE(same, before);
+    QByteArray cut = before.left(before.indexOf("<0010>") + 3);
+    const QByteArray cutBefore = cut;
+    QCOMPARE(correctTextMaps(cut, corrections), 0); // no end of the text map: left alone
+    QCOMPARE(cut, cutBefore);
 }
 
 QTEST_MAIN(TestReportEngine)

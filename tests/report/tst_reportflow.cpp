@@ -77,10 +77,10 @@ void TestReportFlow::cleanup() {
 
 void TestReportFlow::openLabMenu(const QString& language) {
     set_->setLanguage(language);
-    control<QLineEdit>(set_->student, "groupEdit")->setText(QStringLiteral("ЭБ-21"));
-    control<QLineEdit>(set_->student, "surnameEdit")->setText(QStringLiteral("Иванов"));
-    control<QLineEdit>(set_->student, "nameEdit")->setText(QStringLiteral("Пётр"));
-    control<QLineEdit>(set_->practical, "resistanceEdit")->setText(QStringLiteral("12.5"));
+    control<QLineEdit>(set_->student(), "groupEdit")->setText(QStringLiteral("ЭБ-21"));
+    control<QLineEdit>(set_->student(), "surnameEdit")->setText(QStringLiteral("Иванов"));
+    control<QLineEdit>(set_->student(), "nameEdit")->setText(QStringLiteral("Пётр"));
+    control<QLineEdit>(set_->practical(), "resistanceEdit")->setText(QStringLiteral("12.5"));
     set_->state().unlock(LabPart::Report);
     set_->navigator().go(Navigator::Step::LabMenu);
 }
@@ -106,7 +106,7 @@ void TestReportFlow::clickReport(const std::function<void(PreviewWindow&)>& onPr
             },
             Qt::QueuedConnection);
     });
-    QTest::mouseClick(control(set_->labMenu, "reportButton"), Qt::LeftButton);
+    QTest::mouseClick(control(set_->labMenu(), "reportButton"), Qt::LeftButton);
 }
 
 void TestReportFlow::reportRequest_data() {
@@ -148,7 +148,7 @@ void TestReportFlow::reportRequest() {
         [&](PreviewWindow& preview) {
             previewShown = true;
             QCOMPARE(preview.pageLabel->text(), QStringLiteral("Page 1 from 2   "));
-            QVERIFY(set_->labMenu->isVisible()); // the lab menu stays behind the preview
+            QVERIFY(set_->labMenu()->isVisible()); // the lab menu stays behind the preview
             if (how == QLatin1String("exit"))
                 QTest::mouseClick(preview.btnExit, Qt::LeftButton);
             else
@@ -161,9 +161,9 @@ void TestReportFlow::reportRequest() {
         });
     QCOMPARE(previewShown, how == QLatin1String("exit") || how == QLatin1String("close"));
     QVERIFY(menuBlocked || !error.isEmpty()); // a failed build shows no progress window
-    QCOMPARE(set_->start->isVisible(), startShown);
-    QCOMPARE(set_->labMenu->isVisible(), !startShown);
-    QVERIFY(control(set_->labMenu, "reportButton")->isEnabled());
+    QCOMPARE(set_->start()->isVisible(), startShown);
+    QCOMPARE(set_->labMenu()->isVisible(), !startShown);
+    QVERIFY(control(set_->labMenu(), "reportButton")->isEnabled());
     QVERIFY(&set_->report() != before); // released and made anew
     QCOMPARE(set_->report().component().pageCount(), 0);
     if (error.isEmpty()) {
@@ -187,16 +187,16 @@ void TestReportFlow::reportRequest() {
 void TestReportFlow::secondRequestBuildsAFreshReport() {
     openLabMenu();
     clickReport([](PreviewWindow&) {});
-    QVERIFY(set_->start->isVisible());
+    QVERIFY(set_->start()->isVisible());
     openLabMenu();
-    control<QLineEdit>(set_->student, "surnameEdit")->setText(QStringLiteral("Петров"));
+    control<QLineEdit>(set_->student(), "surnameEdit")->setText(QStringLiteral("Петров"));
     QString surname;
     clickReport([&](PreviewWindow& preview) {
         QCOMPARE(preview.pageLabel->text(), QStringLiteral("Page 1 from 2   "));
-        surname = set_->report().document().label(QStringLiteral("NLFIOStud")).text();
+        surname = set_->report().document().studentField().text();
     });
     QCOMPARE(surname, QStringLiteral("Петров    Пётр"));
-    QVERIFY(set_->start->isVisible());
+    QVERIFY(set_->start()->isVisible());
 }
 
 // The progress and preview windows carry the emblem as the screens do; when the preview
@@ -215,8 +215,8 @@ void TestReportFlow::reportWindowsCarryTheEmblemAndTheStartShowsFirst() {
         }
     } watch;
     watch.order = &order;
-    set_->start->installEventFilter(&watch);
-    set_->labMenu->installEventFilter(&watch);
+    set_->start()->installEventFilter(&watch);
+    set_->labMenu()->installEventFilter(&watch);
     QImage previewIcon, progressIcon;
     clickReport(
         [&](PreviewWindow& preview) { previewIcon = preview.windowIcon().pixmap(48).toImage(); },
@@ -253,8 +253,7 @@ void TestReportFlow::reportSpeaksTheChosenLanguage() {
     QStringList texts;
     clickReport([&](PreviewWindow&) {
         report::LabReport& document = set_->report().document();
-        for (const char* name : {"NormalLabel1", "NormalLabel29"})
-            texts << document.label(QString::fromLatin1(name)).text();
+        texts << document.titleLabel().text() << document.reportHeading().text();
     });
     QCOMPARE(texts, QStringList({title, heading}));
 }

@@ -171,6 +171,8 @@ private slots:
     void printPageFromTheContextMenu();
     void wholeReportToPdf_data();
     void wholeReportToPdf();
+    void pdfTextIsTheDrawnText_data();
+    void pdfTextIsTheDrawnText();
     void cancelledPrintToFileLeavesNoFile();
     void printerKeepsItsPaperCopiesAndPageArea();
     void pdfButtonWritesEveryPage();
@@ -395,7 +397,7 @@ void TestReportWindows::kazakhCaptionOverTheSecondChart() {
     ReportComponent& report = job_->component();
     runPreview(report, [](PreviewWindow&) {});
     QCOMPARE(report.pageCount(), 2);
-    QCOMPARE(report.pages().placements().at(4).band, QStringLiteral("BandZG2"));
+    QCOMPARE(report.pages().placements().at(4).band, QStringLiteral("filterPCaptionBand"));
     QCOMPARE(report.pages().placements().at(4).page, 1);
     // The first text drawn on page 2 is the caption, wrapped inside its box at 32, 16.
     QString caption;
@@ -406,7 +408,7 @@ void TestReportWindows::kazakhCaptionOverTheSecondChart() {
     const QString kazakh = QStringLiteral("Разряд t-сының S2 ауыстырып қосқышы күйіне "
                                           "байланысты тәуелділігінің кестесі");
     QCOMPARE(caption, kazakh);
-    QCOMPARE(job_->document().label(QStringLiteral("NormalLabel27")).text(), kazakh);
+    QCOMPARE(job_->document().filterGCaption().text(), kazakh);
 }
 
 void TestReportWindows::brokenChartStopsTheBuild_data() {
@@ -542,10 +544,10 @@ void TestReportWindows::printerSetupRebuildsInLandscape() {
             for (const auto& p : report.pages().placements())
                 bands << QStringLiteral("%1@%2").arg(p.band).arg(p.page);
             QCOMPARE(bands.mid(0, 7).join(u' '),
-                     QStringLiteral("BandData@0 BandLR@0 BandStud@0 BandG1@1 BandZG2@1 BandG2@2 "
-                                    "BandOt@2"));
-            QCOMPARE(bands.count(QStringLiteral("BandL@2")), 5);
-            QCOMPARE(bands.count(QStringLiteral("BandL@3")), 5);
+                     QStringLiteral("dateBand@0 titleBand@0 studentBand@0 filterGChartBand@1 "
+                                    "filterPCaptionBand@1 filterPChartBand@2 reportHeadingBand@2"));
+            QCOMPARE(bands.count(QStringLiteral("ruledLineBand@2")), 5);
+            QCOMPARE(bands.count(QStringLiteral("ruledLineBand@3")), 5);
         } else {
             QCOMPARE(preview.pageLabel->text(), QStringLiteral("Page 2 from 2   "));
         }
@@ -642,7 +644,7 @@ void TestReportWindows::wholeReportToPdf() {
 
     const QImage page = pdfPageAt96(pdf, 1, folder_->filePath(QStringLiteral("page1")));
     QCOMPARE(page.size(), QSize(794, 1123));
-    // The table inside BandStud (top 90): horizontal lines ...
+    // The table inside the student band (top 90): horizontal lines ...
     for (int y : {378, 426, 448, 470, 491})
         QVERIFY2(darkNear(page, 60, y), qPrintable(QStringLiteral("line at y %1").arg(y)));
     QVERIFY(darkNear(page, 470, 400));
@@ -656,6 +658,49 @@ void TestReportWindows::wholeReportToPdf() {
     // The first chart fills 569 x 505 from 16, 547 + 16.
     QVERIFY(qGray(page.pixel(300, 800)) < 100);
     QVERIFY(qGray(page.pixel(10, 800)) > 240);
+}
+
+// The saved PDF's text layer, searched and copied by its reader, gives back exactly the texts
+// the report draws, in each language: the captions and headings, the group and a Kazakh name
+// that holds every Kazakh letter in both cases (which the fonts draw with glyphs they share
+// with other letters).
+void TestReportWindows::pdfTextIsTheDrawnText_data() {
+    QTest::addColumn<QString>("language");
+    for (const Language& l : languages())
+        QTest::newRow(qPrintable(l.code)) << l.code;
+}
+
+void TestReportWindows::pdfTextIsTheDrawnText() {
+    REQUIRE_POPPLER();
+    QFETCH(QString, language);
+    translations_.use(language);
+    state_.student = {QStringLiteral("ҚҰ-21"), QStringLiteral("Әбілқасымова"),
+                      QStringLiteral("ӘҒҚҢӨҰҮҺІ әғқңөұүһі")};
+    const QString student = state_.student.group + state_.student.surname + state_.student.name;
+    for (QChar c : QStringLiteral("ӘҒҚҢӨҰҮҺІәғқңөұүһі"))
+        QVERIFY(student.contains(c));
+    makeJob();
+    const QString pdf = folder_->filePath(QStringLiteral("report.pdf"));
+    dialogs_->onSaveFileName = [&](const QString&) { return pdf; };
+    ReportComponent& report = job_->component();
+    runPreview(report,
+               [&](PreviewWindow& preview) { QTest::mouseClick(preview.btnPdf, Qt::LeftButton); });
+    QCOMPARE(dialogs_->errors, QStringList());
+    QCOMPARE(pdfPageCount(pdf), report.pageCount());
+    QStringList drawnTexts;
+    for (int page = 0; page < report.pageCount(); ++page) {
+        const QString read = pdfText(pdf, page + 1).simplified();
+        for (const report::DrawCommand& command : report.pages().page(page).commands())
+            if (const auto* text = std::get_if<report::TextCommand>(&command)) {
+                const QString drawn = text->text.simplified();
+                drawnTexts << drawn;
+                QVERIFY2(read.contains(drawn),
+                         qPrintable(QStringLiteral("\"%1\" in \"%2\"").arg(drawn, read)));
+            }
+    }
+    for (const QString& expected :
+         {state_.student.group, state_.student.surname + u' ' + state_.student.name})
+        QVERIFY2(drawnTexts.contains(expected), qPrintable(expected));
 }
 
 // The paper and the margins chosen in the page setup and the copies chosen in the print
@@ -1009,8 +1054,7 @@ void TestReportWindows::secondReportIsBuiltAfresh() {
     makeJob(); // a fresh report screen for the next request
     runPreview(job_->component(), [](PreviewWindow&) {});
     QCOMPARE(reads_, 2);
-    QCOMPARE(job_->document().label(QStringLiteral("NLFIOStud")).text(),
-             QStringLiteral("Петров    Пётр"));
+    QCOMPARE(job_->document().studentField().text(), QStringLiteral("Петров    Пётр"));
 }
 
 QTEST_MAIN(TestReportWindows)

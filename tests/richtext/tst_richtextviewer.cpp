@@ -60,8 +60,8 @@ private slots:
 };
 
 void TestRichTextViewer::emptyViewerLook() {
-    RichTextViewer v(nullptr, QStringLiteral("CHRE1"), {8, 104, 473, 753});
-    QCOMPARE(v.objectName(), QStringLiteral("CHRE1"));
+    RichTextViewer v(nullptr, QStringLiteral("theoryText"), {8, 104, 473, 753});
+    QCOMPARE(v.objectName(), QStringLiteral("theoryText"));
     QCOMPARE(v.geometry(), QRect(8, 104, 473, 753));
     QVERIFY(v.isReadOnly());
     QCOMPARE(v.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -78,7 +78,7 @@ void TestRichTextViewer::emptyViewerLook() {
 }
 
 void TestRichTextViewer::fileFormatsReachTheDocument() {
-    RichTextViewer v(nullptr, QStringLiteral("CHRE1"), {0, 0, 473, 400});
+    RichTextViewer v(nullptr, QStringLiteral("theoryText"), {0, 0, 473, 400});
     QVERIFY(v.loadRtf(sample()));
     QTextDocument* d = v.document();
     QCOMPARE(d->blockCount(), 3);
@@ -128,6 +128,11 @@ void TestRichTextViewer::paragraphs_data() {
     QTest::newRow("line break stays in the paragraph")
         << QByteArray(R"({\rtf1 a\line b\par c})")
         << QStringList{QString::fromUtf16(u"a\u2028b"), "c"};
+    // Qt's document would start a block at LF, CR and U+2029 and at its frame marks U+FDD0
+    // and U+FDD1, and keep U+FFFC for an object: the blocks are the file's paragraphs.
+    QTest::newRow("characters the document takes for its structure")
+        << QByteArray(R"({\rtf1\uc0 a\u10 b\u13 c\u8233 d\u64976 e\u64977 f\u65532 g\par h})")
+        << QStringList{QString::fromUtf16(u"a\u2028b\u2028c"), "defg", "h"};
 }
 
 void TestRichTextViewer::paragraphs() {
@@ -199,7 +204,7 @@ void TestRichTextViewer::longParagraphGoesOnInFurtherBlocks() {
 }
 
 void TestRichTextViewer::notRtfKeepsTheText() {
-    RichTextViewer v(nullptr, QStringLiteral("CHRE1"), {0, 0, 473, 400});
+    RichTextViewer v(nullptr, QStringLiteral("theoryText"), {0, 0, 473, 400});
     QVERIFY(v.loadRtf(QByteArray(R"({\rtf1 kept})")));
     QVERIFY(!v.loadRtf(QByteArray("plain text, not rich text")));
     QVERIFY(!v.loadRtf(QByteArray()));
@@ -217,9 +222,9 @@ void TestRichTextViewer::layoutBounds_data() {
     };
     const QByteArray words = QByteArray("W ").repeated(1000) + "\\par ";
     QTest::newRow("largest font, shown") << file("\\fs144", words, 3) << QString();
-    QTest::newRow("a half-point larger") << file("\\fs145", "W ", 1) << "font of 72.5 pt";
-    QTest::newRow("1,638 pt") << file("\\fs3276", "W ", 2000) << "font of 1638 pt";
-    QTest::newRow("largest font, too long") << file("\\fs144", words, 20) << "too long to show";
+    QTest::newRow("a half-point larger") << file("\\fs145", "W ", 1) << "шрифт в 72.5 пт";
+    QTest::newRow("1,638 pt") << file("\\fs3276", "W ", 2000) << "шрифт в 1638 пт";
+    QTest::newRow("largest font, too long") << file("\\fs144", words, 20) << "слишком длинный для показа";
     QTest::newRow("wide Cyrillic letters")
         << file("\\ansicpg1251\\fs72", "\\'d8\\'d9\\'c6", 3000) << QString();
     QTest::newRow("letters without a break") << file("\\fs100", "x", 20000) << QString();
@@ -229,16 +234,59 @@ void TestRichTextViewer::layoutBounds_data() {
     QTest::newRow("double spacing set") << file("\\sl480\\slmult1\\fs48", words, 2) << QString();
     QTest::newRow("highest fixed lines") << file("\\sl-31680", "x\\line ", 900) << QString();
     QTest::newRow("too many fixed lines")
-        << file("\\sl-31680", "x\\line ", 1000) << "too long to show";
+        << file("\\sl-31680", "x\\line ", 1000) << "слишком длинный для показа";
     QTest::newRow("greatest space after") << file("\\sa31680", "\\par ", 900) << QString();
-    QTest::newRow("empty paragraphs, too many") << file("", "\\par ", 70000) << "too long to show";
+    QTest::newRow("empty paragraphs, too many") << file("", "\\par ", 70000) << "слишком длинный для показа";
     QTest::newRow("indented to nothing") << file("\\li31680\\ri31680", "x", 10000) << QString();
+    // Lines long enough that the paragraph goes on in further blocks, each a line of its own.
+    QTest::newRow("highest fixed long lines")
+        << file("\\sl-31680", QByteArray(30, 'x') + "\\line ", 900) << QString();
+
+    // Each character that Qt's document takes for a break, at the highest fixed lines: shown
+    // below the bounds, refused beyond them as the breaks they make; the frame and object
+    // marks, and other control characters, make none.
+    const char* highest = "\\uc0\\pard\\sl-31680\\slmult0";
+    const struct {
+        const char* name;
+        const char* character;
+    } breaks[] = {{"LF", "\\u10 "},   {"VT", "\\u11 "},         {"FF", "\\u12 "},
+                  {"CR", "\\u13 "},   {"CR LF", "\\u13\\u10 "}, {"NEL", "\\u133 "},
+                  {"LS", "\\u8232 "}, {"PS", "\\u8233 "},       {"LF as a byte", "\\'0a"}};
+    for (const auto& b : breaks) {
+        QTest::addRow("%s at the highest fixed lines", b.name)
+            << file(highest, b.character, 900) << QString();
+        QTest::addRow("%s at the highest fixed lines, 4,500 of them", b.name)
+            << file(highest, b.character, 4500) << "слишком длинный для показа";
+    }
+    for (const char* mark : {"\\u64976 ", "\\u64977 ", "\\u65532 ", "\\u0 ", "\\u27 "})
+        QTest::addRow("%s at the highest fixed lines, 4,500 of them", mark)
+            << file(highest, mark, 4500) << QString();
+
+    // Different fonts: each face in each size and style is one.
+    const auto fonts = [](int count, const QByteArray& more) {
+        QByteArray text = "{\\rtf1\\ansi{\\fonttbl";
+        for (int i = 0; i < rtf::maxTableEntries; ++i)
+            text +=
+                "{\\f" + QByteArray::number(i) + " Unknown Face " + QByteArray::number(i) + ";}";
+        text += "}";
+        for (int round = 0; round < 3; ++round)
+            for (int i = 0; i < count; ++i)
+                text += "\\f" + QByteArray::number(i * 7 % rtf::maxTableEntries) + "\\fs" +
+                        QByteArray::number(3 + i % 142) + " x ";
+        return text + more + "}";
+    };
+    QTest::newRow("most fonts") << fonts(rtf::kMostFonts, "") << QString();
+    QTest::newRow("one font more") << fonts(rtf::kMostFonts + 1, "") << "разных шрифтов";
+    QTest::newRow("most fonts, one of them bold as well")
+        << fonts(rtf::kMostFonts, "\\f0\\fs3\\b x") << "разных шрифтов";
+    // 200 to 1,024 names at 142 sizes in turn: Qt matched fonts for many seconds.
+    QTest::newRow("font storm") << fonts(4000, "") << "разных шрифтов";
 }
 
 void TestRichTextViewer::layoutBounds() {
     QFETCH(QByteArray, rtf);
     QFETCH(QString, refusal);
-    RichTextViewer v(nullptr, QStringLiteral("CHRE1"), {8, 104, 473, 753});
+    RichTextViewer v(nullptr, QStringLiteral("theoryText"), {8, 104, 473, 753});
     QVERIFY(v.loadRtf(QByteArray(R"({\rtf1 kept})")));
     QString why;
     const bool shown = v.loadRtf(rtf, &why);
@@ -258,7 +306,7 @@ void TestRichTextViewer::layoutBounds() {
 }
 
 void TestRichTextViewer::selectAndCopyButNoEditing() {
-    RichTextViewer v(nullptr, QStringLiteral("CHRE1"), {0, 0, 473, 400});
+    RichTextViewer v(nullptr, QStringLiteral("theoryText"), {0, 0, 473, 400});
     v.show();
     QVERIFY(QTest::qWaitForWindowExposed(&v));
     QVERIFY(v.loadRtf(sample()));
@@ -286,7 +334,7 @@ void TestRichTextViewer::selectAndCopyButNoEditing() {
 }
 
 void TestRichTextViewer::drawsBlueTextAndBlueSelection() {
-    RichTextViewer v(nullptr, QStringLiteral("CHRE1"), {0, 0, 300, 120});
+    RichTextViewer v(nullptr, QStringLiteral("theoryText"), {0, 0, 300, 120});
     QVERIFY(v.loadRtf(QByteArray(R"({\rtf1 MMMMMMMMMMMMMMMMMMMM})")));
     QImage before(v.size(), QImage::Format_RGB32);
     v.render(&before);

@@ -174,6 +174,23 @@ void TestRtfReader::text_data() {
         << QByteArray(
                R"({\rtf1 a\par b\line c\tab d\~e\emdash\endash\bullet\lquote\rquote\ldblquote\rdblquote\_\par})")
         << QString::fromUtf16(u"a¶b\u2028c\td\u00A0e—–•‘’“”\u2011¶");
+    // Characters that Qt's document takes for its own structure reach no sink as they are:
+    // each break is handed over as the break it makes, the frame and object marks and other
+    // control characters not at all, whether written as \u or as a code page's byte.
+    QTest::newRow("breaks that Unicode makes mandatory are line breaks")
+        << QByteArray(R"({\rtf1\uc0 a\u10 b\u11 c\u12 d\u13 e\u133 f\u8232 g})")
+        << QString::fromUtf16(u"a\u2028b\u2028c\u2028d\u2028e\u2028f\u2028g");
+    QTest::newRow("CR LF is one line break, written either way")
+        << QByteArray(R"({\rtf1\uc0 a\u13\u10 b\'0d\'0ac\u10\u13 d})")
+        << QString::fromUtf16(u"a\u2028b\u2028c\u2028\u2028d");
+    QTest::newRow("paragraph separator ends the paragraph")
+        << QByteArray(R"({\rtf1\uc0 a\u8233 b\u8233\u8233 c})") << "a¶b¶¶c";
+    QTest::newRow("frame and object marks are dropped")
+        << QByteArray(R"({\rtf1\uc0 a\u64976 b\u-559 c\u65532 d\u-4 e})") << "abcde";
+    QTest::newRow("control characters are dropped, as their bytes are")
+        << QByteArray(R"({\rtf1\uc0 a\u1 b\u31 c\u27 d\'01e\'1ff})") << "abcdef";
+    QTest::newRow("a break in hidden text is hidden")
+        << QByteArray(R"({\rtf1\uc0 a{\v\u8233\u10 }b})") << "ab";
     QTest::newRow("escaped braces and backslash") << QByteArray(R"({\rtf1 \{x\}\\})") << "{x}\\";
     QTest::newRow("line ends are not text, an escaped one is a paragraph")
         << QByteArray("{\\rtf1 a\r\nb\\\nc}") << "ab¶c";
@@ -245,6 +262,9 @@ void TestRtfReader::formats_data() {
         << QByteArray(
                R"({\rtf1\qc\li720\sb120 a\par b\pard c\par\qj\fi-360\ri1440\sa240 d\par\ql e})")
         << "[]a|P(c,li=720,sb=120)[]bc|P()[]d|P(j,ri=1440,fi=-360,sa=240)[]e";
+    QTest::newRow("paragraph separator ends a paragraph in its format")
+        << QByteArray(R"({\rtf1\uc0\qc\sl-600 a{\b b\u8233 c}\par})")
+        << "[]a[b]b|P(c,sl=-600)[b]c|P(c,sl=-600)";
     QTest::newRow("paragraph formats scoped to groups")
         << QByteArray(R"({\rtf1{\qr a\par}b\par})") << "[]a|P(r)[]b|P()";
     QTest::newRow("line spacing") << QByteArray(

@@ -48,6 +48,19 @@ QString shippedFile(const QString& name) {
     return QStringLiteral(VLR16_DATA_DIR "/") + name;
 }
 
+// A table of unknown font names, and runs that cycle through them and through 142 sizes up to
+// the file's size.
+QByteArray fontStorm(int fonts, qsizetype size) {
+    QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl";
+    for (int i = 0; i < fonts; ++i)
+        rtf += "{\\f" + QByteArray::number(i) + " Unknown Face " + QByteArray::number(i) + ";}";
+    rtf += "}";
+    for (int i = 0; rtf.size() < size; ++i)
+        rtf += "\\f" + QByteArray::number(i % fonts) + "\\fs" + QByteArray::number(3 + i % 142) +
+               " x ";
+    return rtf + "}";
+}
+
 QString firstLine(const QString& text) {
     return text.section(QChar(u'\n'), 0, 0);
 }
@@ -73,7 +86,7 @@ private:
     void openTheory(const QString& language) {
         set_->setLanguage(language);
         set_->navigator().go(Navigator::Step::LabMenu);
-        click(set_->labMenu, "theoryButton");
+        click(set_->labMenu(), "theoryButton");
     }
     void replaceFile(const QString& name, const QByteArray& bytes) {
         const QString path = QDir(folder_->path()).filePath(name);
@@ -127,13 +140,13 @@ void TestTheoryScreen::showsTheFileOfTheLanguage() {
     QFETCH(QString, title);
     if (language.isEmpty()) {
         set_->navigator().go(Navigator::Step::LabMenu);
-        click(set_->labMenu, "theoryButton");
+        click(set_->labMenu(), "theoryButton");
     } else {
         openTheory(language);
     }
-    TheoryScreen* t = set_->theory;
+    TheoryScreen* t = set_->theory();
     QVERIFY(t->isVisible());
-    QVERIFY(!set_->labMenu->isVisible());
+    QVERIFY(!set_->labMenu()->isVisible());
     QCOMPARE(t->pos(), QPoint(364, 75));
     QCOMPARE(firstLine(text(t)->toPlainText()), start);
     QCOMPARE(control<HeaderLabel>(t, "partLabel")->caption(), title);
@@ -145,8 +158,8 @@ void TestTheoryScreen::showsTheFileOfTheLanguage() {
 
     click(t, "backButton");
     QVERIFY(!t->isVisible());
-    QVERIFY(set_->labMenu->isVisible());
-    QVERIFY(control(set_->labMenu, "practicalButton")->isEnabled());
+    QVERIFY(set_->labMenu()->isVisible());
+    QVERIFY(control(set_->labMenu(), "practicalButton")->isEnabled());
 }
 
 void TestTheoryScreen::reloadsOnEveryShowing_data() {
@@ -162,11 +175,11 @@ void TestTheoryScreen::reloadsOnEveryShowing() {
     QFETCH(QString, secondLanguage);
     QFETCH(QString, secondStart);
     openTheory(testing::codes::russian);
-    QCOMPARE(firstLine(text(set_->theory)->toPlainText()), russianStart);
-    click(set_->theory, "backButton");
+    QCOMPARE(firstLine(text(set_->theory())->toPlainText()), russianStart);
+    click(set_->theory(), "backButton");
     replaceFile(QStringLiteral("LR6TRus.RTF"), R"({\rtf1 Changed\par})");
     openTheory(secondLanguage);
-    QCOMPARE(firstLine(text(set_->theory)->toPlainText()), secondStart);
+    QCOMPARE(firstLine(text(set_->theory())->toPlainText()), secondStart);
     QVERIFY(dialogs_->errors.isEmpty());
 }
 
@@ -178,13 +191,18 @@ void TestTheoryScreen::fileThatCannotBeShown_data() {
         const char* suffix = before ? ", text shown before" : ", first showing";
         QTest::addRow("missing%s", suffix) << "missing" << before << "Cannot open file";
         QTest::addRow("a folder%s", suffix) << "folder" << before << "Cannot open file";
-        QTest::addRow("plain text%s", suffix) << "text" << before << "is not a rich-text";
-        QTest::addRow("empty%s", suffix) << "empty" << before << "is not a rich-text";
+        QTest::addRow("plain text%s", suffix) << "text" << before << "не является файлом RTF";
+        QTest::addRow("empty%s", suffix) << "empty" << before << "не является файлом RTF";
         // One paragraph of tabs past the size limit: refused, not laid out for minutes.
         QTest::addRow("too large%s", suffix) << "too large" << before << "Файл больше 256 КБ";
         // Within the size limit, but laid out millions of pixels high: refused at once.
-        QTest::addRow("a font too large%s", suffix) << "font" << before << "font of 200 pt";
-        QTest::addRow("laid out too high%s", suffix) << "high" << before << "too long to show";
+        QTest::addRow("a font too large%s", suffix) << "font" << before << "шрифт в 200 пт";
+        QTest::addRow("laid out too high%s", suffix) << "high" << before << "слишком длинный для показа";
+        // Line feeds that Qt's document would take each for a block of the highest fixed line.
+        QTest::addRow("line feeds laid out too high%s", suffix)
+            << "line feeds" << before << "слишком длинный для показа";
+        // Runs that cycle through a table of unknown font names at 142 sizes.
+        QTest::addRow("a font storm%s", suffix) << "font storm" << before << "разных шрифтов";
         QTest::addRow("a pipe%s", suffix) << "pipe" << before << "Это не обычный файл";
         QTest::addRow("a link to /dev/zero%s", suffix) << "zero" << before << "Это не обычный файл";
     }
@@ -194,7 +212,7 @@ void TestTheoryScreen::fileThatCannotBeShown() {
     QFETCH(QString, damage);
     QFETCH(bool, shownBefore);
     QFETCH(QString, error);
-    TheoryScreen* t = set_->theory;
+    TheoryScreen* t = set_->theory();
     if (shownBefore) {
         openTheory(testing::codes::kazakh);
         click(t, "backButton");
@@ -224,6 +242,11 @@ void TestTheoryScreen::fileThatCannotBeShown() {
     else if (damage == "high")
         replaceFile(QStringLiteral("LR6TKaz.RTF"),
                     "{\\rtf1\\ansi\\sa31680 " + QByteArray("\\par ").repeated(1000) + "}");
+    else if (damage == "line feeds")
+        replaceFile(QStringLiteral("LR6TKaz.RTF"), "{\\rtf1\\ansi\\uc0\\pard\\sl-31680\\slmult0 " +
+                                                       QByteArray("\\u10 ").repeated(4500) + "}");
+    else if (damage == "font storm")
+        replaceFile(QStringLiteral("LR6TKaz.RTF"), fontStorm(200, 200 * 1024));
 #ifdef Q_OS_UNIX
     else if (damage == "pipe")
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
@@ -244,8 +267,8 @@ void TestTheoryScreen::fileThatCannotBeShown() {
 
     click(t, "backButton"); // going back still unlocks the practical part
     QVERIFY(!t->isVisible());
-    QVERIFY(set_->labMenu->isVisible());
-    QVERIFY(control(set_->labMenu, "practicalButton")->isEnabled());
+    QVERIFY(set_->labMenu()->isVisible());
+    QVERIFY(control(set_->labMenu(), "practicalButton")->isEnabled());
 }
 
 // The shipped texts as a teacher formats them: a centred bold title, headings, the

@@ -9,6 +9,7 @@
 #include "core/systemreason.h"
 #include "entry/logic/measurement.h"
 #include "report/labreportjob.h"
+#include "richtext/richtextviewer.h"
 #include "screens/translations.h"
 #include "support/failuremessage.h"
 #include "support/languagecodes.h"
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMimeDatabase>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -77,6 +79,14 @@ const std::vector<MessageCase>& cases() {
                         "файлы"),
          QStringLiteral("Cannot read the folder \"%DIR/etc\". %REASON. The installed files "
                         "are used instead")},
+        {"a theory text that is no RTF",
+         [](const QString&) {
+             RichTextViewer viewer;
+             QString why;
+             viewer.loadRtf(QByteArray("plain text"), &why);
+             return why;
+         },
+         QStringLiteral("не является файлом RTF"), QStringLiteral("is not a rich-text (RTF) file")},
         {"a typed file name too long", [](const QString&) { return fileNameTooLongMessage(); },
          QStringLiteral("Имя файла слишком длинное"), QStringLiteral("The file name is too long")},
         {"a number that does not convert",
@@ -135,6 +145,21 @@ private slots:
         QFETCH(QString, name);
         translations_.use(code);
         QCOMPARE(LabReportJob::pdfFileName(QStringLiteral("Smith"), QStringLiteral("EE-21")), name);
+    }
+
+    // Qt's file dialog names a file's type in the chosen language ("PDF document" in
+    // English), whatever the system's language.
+    void fileTypesAreNamedInTheLanguage() {
+        const QMimeType pdf = QMimeDatabase().mimeTypeForName(QStringLiteral("application/pdf"));
+        if (!pdf.isValid())
+            QSKIP("no MIME database here");
+        translations_.use(testing::codes::english);
+        const QString english = pdf.comment();
+        QCOMPARE(english, QStringLiteral("PDF document"));
+        translations_.use(testing::codes::russian);
+        if (pdf.comment() == english)
+            QSKIP("the MIME database here names file types in English only");
+        QCOMPARE(pdf.comment(), QStringLiteral("Документ PDF"));
     }
 
 #ifdef Q_OS_LINUX

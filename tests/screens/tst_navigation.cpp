@@ -34,6 +34,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+
 using namespace vlr16;
 using testing::control;
 
@@ -50,9 +52,9 @@ void click(QWidget* screen, const char* name) {
 // Records, in order, each screen shown ("show StudentScreen") or hidden.
 class HandoverLog : public QObject {
 public:
-    explicit HandoverLog(const ScreenSet& s) {
-        for (QWidget* w : QList<QWidget*>{s.start, s.about, s.student, s.labMenu, s.theory,
-                                          s.practical, s.graph})
+    explicit HandoverLog(ScreenSet& s) {
+        for (QWidget* w : QList<QWidget*>{s.start(), s.about(), s.student(), s.labMenu(),
+                                          s.theory(), s.practical(), s.graph()})
             w->installEventFilter(this);
     }
     QStringList entries;
@@ -67,8 +69,9 @@ protected:
     }
 };
 
-QList<QWidget*> visibleScreens(const ScreenSet& s) {
-    QList<QWidget*> all{s.start, s.about, s.student, s.labMenu, s.theory, s.practical, s.graph};
+QList<QWidget*> visibleScreens(ScreenSet& s) {
+    QList<QWidget*> all{s.start(),  s.about(),     s.student(), s.labMenu(),
+                        s.theory(), s.practical(), s.graph()};
     QList<QWidget*> shown;
     for (QWidget* w : all)
         if (w->isVisible())
@@ -95,17 +98,17 @@ private slots:
     }
 
     void startsOnTheStartScreenCentred() {
-        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->start});
-        QCOMPARE(set_->start->size(), QSize(507, 235)); // 505 x 233 and the 1-pixel frame
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->start()});
+        QCOMPARE(set_->start()->size(), QSize(507, 235)); // 505 x 233 and the 1-pixel frame
         const QRect desk = QGuiApplication::primaryScreen()->virtualGeometry();
-        QCOMPARE(set_->start->pos(), QPoint(desk.left() + std::max(0, (desk.width() - 507) / 2),
-                                            desk.top() + std::max(0, (desk.height() - 235) / 2)));
+        QCOMPARE(set_->start()->pos(), QPoint(desk.left() + std::max(0, (desk.width() - 507) / 2),
+                                              desk.top() + std::max(0, (desk.height() - 235) / 2)));
         QCOMPARE(set_->state().language(), testing::codes::russian); // until a flag is chosen
-        QVERIFY(set_->start->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(set_->start()->windowFlags() & Qt::FramelessWindowHint);
 
         // A 1-pixel frame in the window colour around the gradient, lime at its top row.
-        const QImage img = set_->start->grab().toImage();
-        const QColor frame = set_->start->palette().color(QPalette::Button);
+        const QImage img = set_->start()->grab().toImage();
+        const QColor frame = set_->start()->palette().color(QPalette::Button);
         QCOMPARE(img.pixelColor(0, 0), frame);
         QCOMPARE(img.pixelColor(506, 234), frame);
         QCOMPARE(img.pixelColor(300, 1), QColor(0, 255, 0));
@@ -124,15 +127,15 @@ private slots:
     void flagsChooseTheLanguage() {
         QFETCH(QString, language);
         QFETCH(QString, group);
-        click(set_->start, qPrintable(vlr16::language(language).startControl));
+        click(set_->start(), qPrintable(vlr16::language(language).startControl));
         QCOMPARE(set_->state().language(), language);
-        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->student});
-        const QString caption = control<HeaderLabel>(set_->student, "groupLabel")->caption();
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->student()});
+        const QString caption = control<HeaderLabel>(set_->student(), "groupLabel")->caption();
         if (!group.isEmpty()) // a language this test knows
             QCOMPARE(caption, group);
-        QCOMPARE(control(set_->student, "groupEdit")->accessibleName(), caption);
-        QVERIFY(QTest::qWaitForWindowActive(set_->student));
-        QCOMPARE(QApplication::focusWidget(), control(set_->student, "groupEdit"));
+        QCOMPARE(control(set_->student(), "groupEdit")->accessibleName(), caption);
+        QVERIFY(QTest::qWaitForWindowActive(set_->student()));
+        QCOMPARE(QApplication::focusWidget(), control(set_->student(), "groupEdit"));
     }
 
     // The English flag: the third choice of the same look, inside the unchanged start screen,
@@ -145,23 +148,24 @@ private slots:
     }
     void englishIsChosenByMouseKeyboardAndAccessibleAction() {
         QFETCH(QString, way);
-        auto* flag = control<Picture>(set_->start, "englishFlag");
+        auto* flag = control<Picture>(set_->start(), "englishFlag");
         QCOMPARE(flag->art(), Art::FlagUnitedKingdom);
         QCOMPARE(flag->accessibleName(), QStringLiteral("English"));
-        QCOMPARE(control<HeaderLabel>(set_->start, "englishLabel")->caption(),
+        QCOMPARE(control<HeaderLabel>(set_->start(), "englishLabel")->caption(),
                  QStringLiteral("English"));
-        const QRect client = set_->start->client()->rect();
+        const QRect client = set_->start()->client()->rect();
         QVERIFY(client.contains(flag->geometry()));
         for (const char* other :
              {"kazakhFlag", "russianFlag", "emblem", "imprintLabel", "kazakhLabel", "russianLabel"})
-            QVERIFY2(!control(set_->start, other)->geometry().intersects(flag->geometry()), other);
-        QVERIFY(QTest::qWaitForWindowActive(set_->start));
+            QVERIFY2(!control(set_->start(), other)->geometry().intersects(flag->geometry()),
+                     other);
+        QVERIFY(QTest::qWaitForWindowActive(set_->start()));
         if (way == QLatin1String("mouse")) {
             click(flag);
         } else if (way == QLatin1String("keyboard")) {
             for (int i = 0; i < 3 && QApplication::focusWidget() != flag; ++i)
                 QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
-                                                            : static_cast<QWidget*>(set_->start),
+                                                            : static_cast<QWidget*>(set_->start()),
                                 Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), flag);
             QCOMPARE(set_->state().language(), testing::codes::russian); // only Space chooses
@@ -174,21 +178,21 @@ private slots:
         }
         // The accessible press clicks as a button does, animated: the choice follows at once.
         QTRY_COMPARE(set_->state().language(), testing::codes::english);
-        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->student});
-        QCOMPARE(control<HeaderLabel>(set_->student, "groupLabel")->caption(),
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->student()});
+        QCOMPARE(control<HeaderLabel>(set_->student(), "groupLabel")->caption(),
                  QStringLiteral("Group"));
     }
 
     // A start screen that comes up active has no choice in the focus: a Space or an Enter
     // typed at once chooses no language.
     void freshStartScreenChoosesNothingByKey() {
-        QVERIFY(QTest::qWaitForWindowActive(set_->start));
-        QVERIFY(QApplication::focusWidget() != control(set_->start, "englishFlag"));
+        QVERIFY(QTest::qWaitForWindowActive(set_->start()));
+        QVERIFY(QApplication::focusWidget() != control(set_->start(), "englishFlag"));
         for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
-                                                        : static_cast<QWidget*>(set_->start),
+                                                        : static_cast<QWidget*>(set_->start()),
                             key);
-        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->start});
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->start()});
         QCOMPARE(set_->state().language(), testing::codes::russian);
     }
 
@@ -208,8 +212,8 @@ private slots:
     void languageChoiceFocus() {
         QFETCH(QString, flag);
         QFETCH(QString, focus);
-        click(set_->start, "russianFlag");
-        StudentScreen* s = set_->student;
+        click(set_->start(), "russianFlag");
+        StudentScreen* s = set_->student();
         QVERIFY(QTest::qWaitForWindowActive(s));
         for (const char* field : {"groupEdit", "surnameEdit", "nameEdit"}) {
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
@@ -217,12 +221,12 @@ private slots:
         }
         QCOMPARE(QApplication::focusWidget(), control(s, "focusPanel"));
         click(s, "nextButton");
-        click(set_->labMenu, "backButton");
+        click(set_->labMenu(), "backButton");
         QVERIFY(QTest::qWaitForWindowActive(s));
         QCOMPARE(QApplication::focusWidget(), control(s, "focusPanel"));
         click(s, "backButton");
-        QVERIFY(QTest::qWaitForWindowActive(set_->start));
-        click(set_->start, qPrintable(flag));
+        QVERIFY(QTest::qWaitForWindowActive(set_->start()));
+        click(set_->start(), qPrintable(flag));
         QVERIFY(QTest::qWaitForWindowActive(s));
         QCOMPARE(QApplication::focusWidget(), control(s, qPrintable(focus)));
         QVERIFY(control<TextField>(s, "groupEdit")->text().isEmpty());
@@ -264,8 +268,9 @@ private slots:
         QFETCH(QStringList, log);
         set_->state().unlock(LabPart::Practical);
         set_->navigator().go(Navigator::Step(from));
-        const QList<Screen*> screens{set_->start,  set_->about,     set_->student, set_->labMenu,
-                                     set_->theory, set_->practical, set_->graph};
+        const QList<Screen*> screens{set_->start(),   set_->about(),  set_->student(),
+                                     set_->labMenu(), set_->theory(), set_->practical(),
+                                     set_->graph()};
         Screen* screen = screens[from];
         QVERIFY(screen->isVisible());
         HandoverLog handover(*set_);
@@ -282,23 +287,59 @@ private slots:
         QVERIFY(!emblem.isNull());
         QCOMPARE(emblem.size(), QSize(48, 48));
         QVERIFY(emblem.pixelColor(24, 24).alpha() > 0);
-        for (QWidget* w : QList<QWidget*>{set_->start, set_->about, set_->student, set_->labMenu,
-                                          set_->theory, set_->practical, set_->graph})
+        for (QWidget* w :
+             QList<QWidget*>{set_->start(), set_->about(), set_->student(), set_->labMenu(),
+                             set_->theory(), set_->practical(), set_->graph()})
             QVERIFY2(w->windowIcon().pixmap(48).toImage() == emblem, qPrintable(w->objectName()));
     }
 
+    // The window system shows a window's title followed by the application's name, unless the
+    // title already ends with it. Both follow the chosen language, whichever came before, so
+    // each screen's title reads once and in one language.
+    void windowTitlesFollowTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title"); // empty: a language this test does not know
+        const QHash<QString, QString> titles{
+            {testing::codes::russian, QStringLiteral("Виртуальная лабораторная работа № 16")},
+            {testing::codes::english, QStringLiteral("Virtual laboratory work No. 16")}};
+        for (const Language& l : languages())
+            QTest::newRow(qPrintable(l.code)) << l.code << titles.value(l.code);
+    }
+    void windowTitlesFollowTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        configureApplication(*qApp); // names the application as the program does at start-up
+        for (const Language& l : languages())
+            if (l.code != language) {
+                click(set_->start(), qPrintable(l.startControl));
+                click(set_->student(), "backButton");
+            }
+        click(set_->start(), qPrintable(vlr16::language(language).startControl));
+        if (!title.isEmpty())
+            QCOMPARE(applicationTitle(), title);
+        QCOMPARE(QGuiApplication::applicationDisplayName(), applicationTitle());
+        for (QWidget* w :
+             QList<QWidget*>{set_->start(), set_->about(), set_->student(), set_->labMenu(),
+                             set_->theory(), set_->practical(), set_->graph()})
+            QCOMPARE(w->windowTitle(), applicationTitle());
+        if (language == testing::codes::english)
+            for (QChar c : QGuiApplication::applicationDisplayName())
+                QVERIFY(c.script() != QChar::Script_Cyrillic);
+    }
+
     void aboutAndBack() {
-        click(set_->start, "aboutButton");
-        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->about});
-        click(set_->about, "closeButton");
-        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->start});
-        QCOMPARE(control(set_->start, "aboutButton")->toolTip(), QStringLiteral("О программе"));
-        QCOMPARE(control(set_->start, "exitButton")->accessibleName(), QStringLiteral("Выход"));
-        QCOMPARE(control(set_->about, "closeButton")->accessibleName(), QStringLiteral("Закрыть"));
+        click(set_->start(), "aboutButton");
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->about()});
+        click(set_->about(), "closeButton");
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->start()});
+        QCOMPARE(control(set_->start(), "aboutButton")->toolTip(), QStringLiteral("О программе"));
+        QCOMPARE(control(set_->start(), "exitButton")->accessibleName(), QStringLiteral("Выход"));
+        QCOMPARE(control(set_->about(), "closeButton")->accessibleName(),
+                 QStringLiteral("Закрыть"));
     }
 
     void exitEndsTheEventLoop() {
-        QTimer::singleShot(0, this, [this] { click(set_->start, "exitButton"); });
+        QTimer::singleShot(0, this, [this] { click(set_->start(), "exitButton"); });
         QTimer guard;
         guard.setSingleShot(true);
         connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
@@ -318,12 +359,13 @@ private slots:
     }
     void closeFromOutsideEndsTheProgram() {
         QFETCH(int, screen);
-        const QList<Screen*> all{set_->start,  set_->about,     set_->student, set_->labMenu,
-                                 set_->theory, set_->practical, set_->graph};
+        const QList<Screen*> all{set_->start(),   set_->about(),  set_->student(),
+                                 set_->labMenu(), set_->theory(), set_->practical(),
+                                 set_->graph()};
         Screen* s = all[screen];
         s->showScreen();
-        if (s != set_->start)
-            set_->start->hideScreen();
+        if (s != set_->start())
+            set_->start()->hideScreen();
         QVERIFY(QTest::qWaitForWindowExposed(s));
         QTimer::singleShot(0, s, [s] {
             QCloseEvent close;
@@ -339,18 +381,18 @@ private slots:
     // Navigation hides screens; it never ends the program.
     void navigationKeepsTheProgramRunning() {
         QTimer::singleShot(0, this, [this] {
-            click(set_->start, "aboutButton");
-            click(set_->about, "closeButton");
-            click(set_->start, "russianFlag");
+            click(set_->start(), "aboutButton");
+            click(set_->about(), "closeButton");
+            click(set_->start(), "russianFlag");
             QCoreApplication::exit(5);
         });
         QCOMPARE(QApplication::exec(), 5);
-        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->student});
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->student()});
     }
 
     void studentEnterChain() {
-        click(set_->start, "russianFlag");
-        StudentScreen* s = set_->student;
+        click(set_->start(), "russianFlag");
+        StudentScreen* s = set_->student();
         QVERIFY(QTest::qWaitForWindowActive(s));
         auto* group = control<TextField>(s, "groupEdit");
         auto* surname = control<TextField>(s, "surnameEdit");
@@ -390,8 +432,8 @@ private slots:
     }
 
     void tabRunsNoCheckAndSkipsThePanel() {
-        click(set_->start, "russianFlag");
-        StudentScreen* s = set_->student;
+        click(set_->start(), "russianFlag");
+        StudentScreen* s = set_->student();
         QVERIFY(QTest::qWaitForWindowActive(s));
         QWidget* group = control(s, "groupEdit");
         QWidget* surname = control(s, "surnameEdit");
@@ -410,26 +452,26 @@ private slots:
     }
 
     void studentScreenEmptiesOnEveryShowing() {
-        click(set_->start, "kazakhFlag");
-        StudentScreen* s = set_->student;
+        click(set_->start(), "kazakhFlag");
+        StudentScreen* s = set_->student();
         auto* group = control<TextField>(s, "groupEdit");
         group->setText(QStringLiteral("Г-1"));
         click(s, "nextButton"); // "Далее" checks nothing
-        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->labMenu});
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->labMenu()});
         QCOMPARE(group->text(), QStringLiteral("Г-1")); // kept for the report
         QCOMPARE(set_->state().student.group, QStringLiteral("Г-1"));
-        click(set_->labMenu, "backButton");
+        click(set_->labMenu(), "backButton");
         QCOMPARE(visibleScreens(*set_), QList<QWidget*>{s});
         QVERIFY(group->text().isEmpty());
         QVERIFY(set_->state().student.group.isEmpty());
         click(s, "backButton");
-        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->start});
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->start()});
     }
 
     void labMenuUnlocksInOrderAndKeepsThem() {
-        click(set_->start, "kazakhFlag");
-        click(set_->student, "nextButton");
-        LabMenuScreen* menu = set_->labMenu;
+        click(set_->start(), "kazakhFlag");
+        click(set_->student(), "nextButton");
+        LabMenuScreen* menu = set_->labMenu();
         auto* theoryButton = control<FlatButton>(menu, "theoryButton");
         auto* practicalButton = control<FlatButton>(menu, "practicalButton");
         auto* reportButton = control<FlatButton>(menu, "reportButton");
@@ -440,53 +482,53 @@ private slots:
         QCOMPARE(visibleScreens(*set_), QList<QWidget*>{menu});
 
         click(theoryButton);
-        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->theory});
-        QCOMPARE(control<HeaderLabel>(set_->theory, "partLabel")->caption(),
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->theory()});
+        QCOMPARE(control<HeaderLabel>(set_->theory(), "partLabel")->caption(),
                  QStringLiteral("Зертханалық жұмыстың теориялық бөлімі"));
-        QCOMPARE(set_->theory->pos(), QPoint(364, 75));
-        QCOMPARE(set_->theory->size(), QSize(489, 865)); // no frame
-        click(set_->theory, "backButton");
+        QCOMPARE(set_->theory()->pos(), QPoint(364, 75));
+        QCOMPARE(set_->theory()->size(), QSize(489, 865)); // no frame
+        click(set_->theory(), "backButton");
         QCOMPARE(visibleScreens(*set_), QList<QWidget*>{menu});
         QVERIFY(practicalButton->isEnabled());
         QVERIFY(!reportButton->isEnabled());
 
         click(practicalButton);
-        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->practical});
-        click(set_->practical, "backButton"); // leads forward, to the graphs
-        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->graph});
-        click(set_->graph, "backButton");
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->practical()});
+        click(set_->practical(), "backButton"); // leads forward, to the graphs
+        QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->graph()});
+        click(set_->graph(), "backButton");
         QCOMPARE(visibleScreens(*set_), QList<QWidget*>{menu});
         QVERIFY(reportButton->isEnabled());
 
         // Back to the start, the other language: the unlocks stay, the captions follow.
         click(menu, "backButton");
-        click(set_->student, "backButton");
-        click(set_->start, "russianFlag");
-        click(set_->student, "nextButton");
+        click(set_->student(), "backButton");
+        click(set_->start(), "russianFlag");
+        click(set_->student(), "nextButton");
         QCOMPARE(theoryButton->text(), QStringLiteral("Теоретическая часть лабораторной работы"));
         QVERIFY(practicalButton->isEnabled());
         QVERIFY(reportButton->isEnabled());
         click(theoryButton);
-        click(set_->theory, "backButton");
+        click(set_->theory(), "backButton");
         QVERIFY(practicalButton->isEnabled());
     }
 
     void languageSwitchesBothWays() {
-        auto* course = control<HeaderLabel>(set_->labMenu, "courseLabel");
+        auto* course = control<HeaderLabel>(set_->labMenu(), "courseLabel");
         QCOMPARE(course->caption(), QStringLiteral("ЭЛЕКТРОБЕЗОПАСНОСТЬ"));
         set_->setLanguage(testing::codes::kazakh);
         QCOMPARE(course->caption(), QStringLiteral("ЭЛЕКТРҚАУІПСІЗДІГІ"));
-        QCOMPARE(control<FlatButton>(set_->labMenu, "theoryButton")->accessibleName(),
+        QCOMPARE(control<FlatButton>(set_->labMenu(), "theoryButton")->accessibleName(),
                  QStringLiteral("Зертханалық жұмыстың теориялық бөлімі"));
         set_->setLanguage(testing::codes::russian);
         QCOMPARE(course->caption(), QStringLiteral("ЭЛЕКТРОБЕЗОПАСНОСТЬ"));
-        QCOMPARE(control<FlatButton>(set_->labMenu, "theoryButton")->accessibleName(),
+        QCOMPARE(control<FlatButton>(set_->labMenu(), "theoryButton")->accessibleName(),
                  QStringLiteral("Теоретическая часть лабораторной работы"));
         // Texts that are the same in both languages stay.
         set_->setLanguage(testing::codes::kazakh);
-        QCOMPARE(control<HeaderLabel>(set_->labMenu, "imprintLabel")->caption(),
+        QCOMPARE(control<HeaderLabel>(set_->labMenu(), "imprintLabel")->caption(),
                  QStringLiteral("Алматы  2026"));
-        QCOMPARE(control(set_->labMenu, "backButton")->toolTip(), QStringLiteral("Назад"));
+        QCOMPARE(control(set_->labMenu(), "backButton")->toolTip(), QStringLiteral("Назад"));
     }
 
     // The student's captions end before their fields in every language: a Kazakh caption
@@ -503,13 +545,13 @@ private slots:
         for (const Language& l : languages())
             if (l.code != language)
                 set_->setLanguage(l.code);
-        click(set_->start, qPrintable(vlr16::language(language).startControl));
+        click(set_->start(), qPrintable(vlr16::language(language).startControl));
         int smallest = 19;
         for (const auto& [caption, field] :
              {std::pair{"groupLabel", "groupEdit"}, std::pair{"surnameLabel", "surnameEdit"},
               std::pair{"nameLabel", "nameEdit"}}) {
-            auto* label = control<HeaderLabel>(set_->student, caption);
-            QVERIFY2(label->geometry().right() + 4 < control(set_->student, field)->x(), caption);
+            auto* label = control<HeaderLabel>(set_->student(), caption);
+            QVERIFY2(label->geometry().right() + 4 < control(set_->student(), field)->x(), caption);
             smallest = std::min(smallest, label->pixelHeight());
         }
         QCOMPARE(smallest < 19, smaller);
@@ -552,18 +594,18 @@ private slots:
         QList<std::pair<QString, QString>> shared;
         std::swap(table, shared);
         for (QWidget* screen :
-             {static_cast<QWidget*>(set_->start), static_cast<QWidget*>(set_->about)})
+             {static_cast<QWidget*>(set_->start()), static_cast<QWidget*>(set_->about())})
             collect(screen);
         std::swap(table, shared);
 
-        click(set_->start, qPrintable(vlr16::language(language).startControl));
+        click(set_->start(), qPrintable(vlr16::language(language).startControl));
         QCOMPARE(set_->state().language(), language);
         using Step = Navigator::Step;
-        const std::pair<Step, QWidget*> steps[] = {{Step::Student, set_->student},
-                                                   {Step::LabMenu, set_->labMenu},
-                                                   {Step::Theory, set_->theory},
-                                                   {Step::Practical, set_->practical},
-                                                   {Step::Graph, set_->graph}};
+        const std::pair<Step, QWidget*> steps[] = {{Step::Student, set_->student()},
+                                                   {Step::LabMenu, set_->labMenu()},
+                                                   {Step::Theory, set_->theory()},
+                                                   {Step::Practical, set_->practical()},
+                                                   {Step::Graph, set_->graph()}};
         for (const auto& [step, screen] : steps) {
             set_->navigator().go(step);
             QVERIFY(screen->isVisible());
@@ -571,9 +613,9 @@ private slots:
         }
         report::LabReport report;
         report.setTexts(); // in the translation the flag installed
-        for (const report::LabelText& t : report::labelTexts())
-            table.append(
-                {QString::fromLatin1(t.label), report.label(QString::fromLatin1(t.label)).text()});
+        for (const report::LabelText& t : report::labelTexts()) // named by their Russian
+            table.append({QStringLiteral("report/") + QString::fromUtf8(t.russian),
+                          std::invoke(t.label, report).text()});
         ReportComponent component;
         PreviewWindow preview(component);
         collect(&preview);
@@ -582,9 +624,9 @@ private slots:
         // The messages the program writes itself.
         dialogs_->messages.clear();
         set_->navigator().go(Step::Student);
-        QTest::keyClick(control(set_->student, "groupEdit"), Qt::Key_Return);
+        QTest::keyClick(control(set_->student(), "groupEdit"), Qt::Key_Return);
         set_->navigator().go(Step::Practical);
-        QTest::keyClick(control(set_->practical, "residualVoltageEdit"), Qt::Key_Return);
+        QTest::keyClick(control(set_->practical(), "residualVoltageEdit"), Qt::Key_Return);
         QCOMPARE(dialogs_->messages.size(), 2);
         for (const QString& m : dialogs_->messages)
             table.append({QStringLiteral("message"), m});
@@ -630,28 +672,28 @@ private slots:
         QVERIFY(table.contains(
             {QStringLiteral("StartScreen/kazakhFlag#0"), QStringLiteral("Қазақша")}));
         QVERIFY(table.contains(
-            {QStringLiteral("NormalLabel5"), QStringLiteral("Студенттің тегі, аты")}));
+            {QStringLiteral("report/Фамилия   Имя"), QStringLiteral("Студенттің тегі, аты")}));
         // Kazakh keeps the Russian messages.
         QVERIFY(table.contains({QStringLiteral("message"), QStringLiteral("НЕ введена группа")}));
     }
 
     void controlsAreAccessible() {
-        click(set_->start, "russianFlag");
+        click(set_->start(), "russianFlag");
         struct Expect {
             QWidget* widget;
             QAccessible::Role role;
             QString name;
         };
         const QList<Expect> expected{
-            {control(set_->start, "kazakhFlag"), QAccessible::Button, QStringLiteral("Қазақша")},
-            {control(set_->start, "aboutButton"), QAccessible::Button,
+            {control(set_->start(), "kazakhFlag"), QAccessible::Button, QStringLiteral("Қазақша")},
+            {control(set_->start(), "aboutButton"), QAccessible::Button,
              QStringLiteral("О программе")},
-            {control(set_->student, "nextButton"), QAccessible::Button, QStringLiteral("Далее")},
-            {control(set_->student, "surnameEdit"), QAccessible::EditableText,
+            {control(set_->student(), "nextButton"), QAccessible::Button, QStringLiteral("Далее")},
+            {control(set_->student(), "surnameEdit"), QAccessible::EditableText,
              QStringLiteral("Фамилия")},
-            {control(set_->student, "titleLabel"), QAccessible::StaticText,
+            {control(set_->student(), "titleLabel"), QAccessible::StaticText,
              QStringLiteral("ВВЕДИТЕ ДАННЫЕ СТУДЕНТА")},
-            {control(set_->labMenu, "practicalButton"), QAccessible::Button,
+            {control(set_->labMenu(), "practicalButton"), QAccessible::Button,
              QStringLiteral("Практическая часть лабораторной работы")},
         };
         for (const Expect& e : expected) {
@@ -660,7 +702,7 @@ private slots:
             QCOMPARE(a->role(), e.role);
             QCOMPARE(a->text(QAccessible::Name), e.name);
         }
-        QVERIFY(QAccessible::queryAccessibleInterface(control(set_->labMenu, "practicalButton"))
+        QVERIFY(QAccessible::queryAccessibleInterface(control(set_->labMenu(), "practicalButton"))
                     ->state()
                     .disabled);
     }
@@ -668,8 +710,9 @@ private slots:
     // Every picture and glyph the screens show was rendered by the build at its size at 100,
     // 125, 150 and 200 %, so none of them is scaled from another size at these scales.
     void picturesAreRenderedAtTheirSizes() {
-        const QList<QWidget*> screens{set_->start,  set_->about,     set_->student, set_->labMenu,
-                                      set_->theory, set_->practical, set_->graph};
+        const QList<QWidget*> screens{set_->start(),   set_->about(),  set_->student(),
+                                      set_->labMenu(), set_->theory(), set_->practical(),
+                                      set_->graph()};
         QList<std::tuple<QString, Art, QSize>> pictures;
         for (QWidget* screen : screens) {
             for (const Picture* p : screen->findChildren<Picture*>())
@@ -686,11 +729,90 @@ private slots:
     }
 
     void aScreenKeepsItsPlace() {
-        click(set_->start, "russianFlag");
-        set_->student->move(10, 10); // as if the desktop had changed since
-        click(set_->student, "backButton");
-        click(set_->start, "russianFlag");
-        QCOMPARE(set_->student->pos(), QPoint(10, 10));
+        click(set_->start(), "russianFlag");
+        set_->student()->move(10, 10); // as if the desktop had changed since
+        click(set_->student(), "backButton");
+        click(set_->start(), "russianFlag");
+        QCOMPARE(set_->student()->pos(), QPoint(10, 10));
+    }
+
+    // Start-up builds the start screen only; every other screen is built on its first showing.
+    void screensAreBuiltOnFirstUse() {
+        const auto windows = [](bool shownOnly) {
+            QStringList names;
+            for (const QWidget* w : QApplication::topLevelWidgets())
+                if (!shownOnly || w->isVisible())
+                    names << w->objectName();
+            names.sort();
+            return names;
+        };
+        QStringList built{QStringLiteral("StartScreen")};
+        QCOMPARE(windows(false), built);
+        using Step = Navigator::Step;
+        for (const auto& [step, name] :
+             {std::pair{Step::About, "AboutScreen"}, std::pair{Step::Start, "StartScreen"},
+              std::pair{Step::Student, "StudentScreen"}, std::pair{Step::LabMenu, "LabMenuScreen"},
+              std::pair{Step::Theory, "TheoryScreen"}, std::pair{Step::LabMenu, "LabMenuScreen"},
+              std::pair{Step::Practical, "PracticalScreen"},
+              std::pair{Step::Graph, "GraphScreen"}}) {
+            set_->navigator().go(step);
+            if (!built.contains(QLatin1String(name)))
+                built << QLatin1String(name);
+            built.sort();
+            QCOMPARE(windows(false), built);
+            QCOMPARE(windows(true), QStringList{QLatin1String(name)});
+        }
+    }
+
+    // A screen first built after one language or more were chosen is the screen built at start
+    // that followed each choice: every control in the same place, size, font and words.
+    void aScreenBuiltLaterMatchesOneBuiltAtStart_data() {
+        QTest::addColumn<QStringList>("choices");
+        using namespace testing::codes;
+        QTest::newRow("ru") << QStringList{russian};
+        QTest::newRow("kk") << QStringList{kazakh};
+        QTest::newRow("kk, then en") << QStringList{kazakh, english};
+        QTest::newRow("en, then kk") << QStringList{english, kazakh};
+        QTest::newRow("kk, then ru") << QStringList{kazakh, russian};
+    }
+    void aScreenBuiltLaterMatchesOneBuiltAtStart() {
+        QFETCH(QStringList, choices);
+        LabState& state = set_->state();
+        Navigator& navigator = set_->navigator();
+        std::vector<std::unique_ptr<Screen>> atStart;
+        atStart.push_back(std::make_unique<AboutScreen>(navigator));
+        atStart.push_back(std::make_unique<StudentScreen>(state, navigator));
+        atStart.push_back(std::make_unique<LabMenuScreen>(state, navigator, [] {}));
+        atStart.push_back(std::make_unique<TheoryScreen>(state, navigator));
+        atStart.push_back(std::make_unique<PracticalScreen>(state, navigator));
+        atStart.push_back(std::make_unique<GraphScreen>(state, navigator));
+        for (const QString& code : choices)
+            set_->setLanguage(code);
+        const QList<Screen*> later{set_->about(),  set_->student(),   set_->labMenu(),
+                                   set_->theory(), set_->practical(), set_->graph()};
+        const auto describe = [](Screen* screen) {
+            QStringList lines{screen->windowTitle() + u' ' + QVariant(screen->size()).toString()};
+            for (const QWidget* w : screen->findChildren<QWidget*>()) {
+                QString line;
+                QDebug(&line) << w->metaObject()->className() << w->objectName() << w->geometry()
+                              << w->isVisibleTo(screen) << w->font().toString()
+                              << w->accessibleName() << w->toolTip();
+                if (const auto* label = qobject_cast<const QLabel*>(w))
+                    QDebug(&line) << label->text();
+                if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+                    QDebug(&line) << button->text();
+                lines << line;
+            }
+            return lines;
+        };
+        for (qsizetype i = 0; i < later.size(); ++i) {
+            // Shown, as the practical screen follows the language at its showing.
+            atStart[size_t(i)]->showScreen();
+            later[i]->showScreen();
+            QCOMPARE(describe(later[i]), describe(atStart[size_t(i)].get()));
+            atStart[size_t(i)]->hideScreen();
+            later[i]->hideScreen();
+        }
     }
 
 private:

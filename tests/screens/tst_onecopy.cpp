@@ -1,8 +1,10 @@
-// One running copy per data folder, with two real processes: this test program started a
-// second time as the first copy, which takes the data folder's lock and holds it until it
-// is killed (as a crash would end it).
+// One running copy per data folder, with real processes: this test program started again as
+// the first copy, which takes the data folder's lock and holds it until it is killed (as a
+// crash would end it), or as the program itself, which starts as its main does and ends.
 #include "core/datafolder.h"
 #include "core/language.h"
+#include "screens/screenset.h"
+#include "screens/startscreen.h"
 #include "screens/startup.h"
 #include "support/dialogrecorder.h"
 
@@ -17,11 +19,24 @@
 #include <QThread>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace vlr16;
 
 namespace {
 
 const char* const holderVariable = "VLR16_TEST_HOLD_DATA_FOLDER";
+const char* const starterVariable = "VLR16_TEST_START_IN_DATA_FOLDER";
+
+// A temporary file as an interrupted write leaves it.
+const QString leftover = QStringLiteral(".vlr16.0ddba115");
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 // The first copy: takes the lock through the start-up check, says so, and runs on.
 int holdTheLock(const QString& folder) {
@@ -37,6 +52,29 @@ int holdTheLock(const QString& folder) {
     out.flush();
     for (;;)
         QThread::sleep(1);
+}
+
+// The program's start, as main makes it: the lock, the screens, the start screen. Says on
+// its output whether the start screen was shown and the lock is held, and every box shown.
+int startAsTheProgram(const QString& folder) {
+    setDataFolder(folder);
+    testing::DialogRecorder dialogs;
+    QStringList report;
+    {
+        QLockFile lock(dataFolderLockPath());
+        if (startAsOnlyCopy(lock)) {
+            ScreenSet screens;
+            showStartScreen(screens);
+            report << (screens.start()->isVisible() ? "start screen shown" : "start screen hidden");
+        }
+        report << (lock.isLocked() ? "lock held" : "no lock");
+    }
+    report << dialogs.messages << dialogs.errors;
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly))
+        return 1;
+    out.write(report.join(u'\n').toUtf8() + '\n');
+    return 0;
 }
 
 } // namespace
@@ -56,6 +94,25 @@ class TestOneCopy : public QObject {
         QCOMPARE(first.readAll().trimmed(), QByteArray("locked")); // "\r\n" on Windows
     }
 
+    // What the program, started in the data folder, reports (startAsTheProgram), a line
+    // each; a start that has not ended in half a minute is stopped.
+    QString startTheProgram() {
+        QProcess copy;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(starterVariable), folder_.path());
+        copy.setProcessEnvironment(env);
+        copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        copy.start(QCoreApplication::applicationFilePath(), {});
+        if (!copy.waitForFinished(30000)) {
+            copy.kill();
+            copy.waitForFinished();
+            return QStringLiteral("the start hangs");
+        }
+        if (copy.exitStatus() != QProcess::NormalExit || copy.exitCode() != 0)
+            return QStringLiteral("the start failed");
+        return QString::fromUtf8(copy.readAllStandardOutput()).remove(u'\r').trimmed();
+    }
+
 private slots:
     void init() {
         QVERIFY(folder_.isValid());
@@ -64,7 +121,9 @@ private slots:
     }
     void cleanup() {
         QFile::remove(dataFolderLockPath());
+        QFile::remove(dataFolderLockPath() + QStringLiteral(".rmlock"));
         QDir(dataFolderLockPath()).removeRecursively();
+        QFile::remove(folder_.filePath(leftover));
         setDataFolder({});
     }
 
@@ -79,6 +138,8 @@ private slots:
                                      QFileDevice::FileModificationTime));
         lockFile.close();
 #endif
+        // The first copy may be writing a file at this moment.
+        QVERIFY(writeFile(folder_.filePath(leftover), "half a chart"));
 
         QLockFile second(dataFolderLockPath());
         QVERIFY(!startAsOnlyCopy(second));
@@ -93,6 +154,7 @@ private slots:
         QVERIFY(!second.isLocked());
         QCOMPARE(first.state(), QProcess::Running);
         QVERIFY(QFileInfo::exists(dataFolderLockPath()));
+        QVERIFY(QFileInfo::exists(folder_.filePath(leftover)));
 
         // The first copy crashes: its lock is taken over at the next start.
         first.kill();
@@ -102,20 +164,31 @@ private slots:
         QVERIFY(startAsOnlyCopy(next));
         QVERIFY(next.isLocked());
         QVERIFY(dialogs_.messages.isEmpty());
+        // What the crash cut short is removed by the copy that holds the lock now.
+        QVERIFY(!QFileInfo::exists(folder_.filePath(leftover)));
     }
 
     // Whatever is left at the lock's path that names no running copy of this program on
-    // this machine never keeps the student out: it is taken over, or, where nothing can be
-    // done with it, the program starts without a lock.
+    // this machine never keeps the student out nor holds the start: it is taken over, or,
+    // where nothing can be done with it, the program starts without a lock. Either way the
+    // start screen is shown, and the temporary files of interrupted writes are removed only
+    // under the lock.
     void lockNamingNoRunningCopy_data() {
         QTest::addColumn<QString>("left");
         QTest::addColumn<bool>("takenOver");
         QTest::newRow("empty, as a power cut leaves it") << "empty" << true;
         QTest::newRow("garbage") << "garbage" << true;
-#ifdef Q_OS_UNIX // permissions, links and `sleep` as POSIX has them
+        QTest::newRow("larger than any lock, naming a running copy") << "large" << true;
+#ifdef Q_OS_UNIX // permissions, links, pipes and `sleep` as POSIX has them
         QTest::newRow("unreadable") << "unreadable" << true;
         QTest::newRow("a dangling link") << "dangling link" << true;
         QTest::newRow("a live process of another program") << "other program" << true;
+        // Opening a pipe waits for a writer; /dev/zero has no end of line to read up to.
+        QTest::newRow("a pipe") << "pipe" << true;
+        QTest::newRow("a link to a pipe") << "pipe link" << true;
+        QTest::newRow("a link to /dev/zero") << "zero link" << true;
+        QTest::newRow("a crashed copy's lock, and a pipe where Qt removes it")
+            << "pipe beside" << true;
 #endif
 #ifndef Q_OS_WIN // the data folder is the machine's own there
         QTest::newRow("this program on another machine") << "other machine" << true;
@@ -126,16 +199,19 @@ private slots:
         QFETCH(QString, left);
         QFETCH(bool, takenOver);
         const QString path = dataFolderLockPath();
-        const auto write = [&](const QByteArray& bytes) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(bytes);
-        };
+        const QByteArray host = QSysInfo::machineHostName().toUtf8();
+        const QByteArray thisProgram = QByteArray::number(QCoreApplication::applicationPid()) +
+                                       "\ntst_onecopy\n" + host + "\n";
+        QTemporaryDir outside;
+        const QString pipe = outside.filePath(QStringLiteral("pipe"));
+        const auto write = [&](const QByteArray& bytes) { QVERIFY(writeFile(path, bytes)); };
         QProcess other;
         if (left == "empty")
             write({});
         else if (left == "garbage")
             write(QByteArray("\xff\xfe\0garbage\n\n\n", 13));
+        else if (left == "large")
+            write(thisProgram + QByteArray(1024 * 1024, ' '));
         else if (left == "unreadable") {
             write("1\nvlr16\nhost\n");
             QVERIFY(QFile::setPermissions(path, {}));
@@ -144,27 +220,59 @@ private slots:
         else if (left == "other program") {
             other.start(QStringLiteral("sleep"), {QStringLiteral("60")});
             QVERIFY(other.waitForStarted());
-            write(QByteArray::number(other.processId()) + "\nsleep\n" +
-                  QSysInfo::machineHostName().toUtf8() + "\n");
+            write(QByteArray::number(other.processId()) + "\nsleep\n" + host + "\n");
         } else if (left == "other machine")
             write(QByteArray::number(QCoreApplication::applicationPid()) +
                   "\ntst_onecopy\nanother-machine.example\n");
         else if (left == "folder")
             QVERIFY(QDir().mkdir(path));
+#ifdef Q_OS_UNIX
+        else if (left == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (left == "pipe link") {
+            QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+            QVERIFY(QFile::link(pipe, path));
+        } else if (left == "zero link")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        else if (left == "pipe beside") {
+            // A copy that has ended, so that Qt takes its lock for stale and goes on to
+            // "<lock>.rmlock".
+            QProcess gone;
+            gone.start(QStringLiteral("true"), {});
+            QVERIFY(gone.waitForStarted());
+            const qint64 pid = gone.processId();
+            QVERIFY(gone.waitForFinished());
+            write(QByteArray::number(pid) + "\ntst_onecopy\n" + host + "\n");
+            const QByteArray beside = QFile::encodeName(path + QStringLiteral(".rmlock"));
+            QCOMPARE(::mkfifo(beside.constData(), 0600), 0);
+        }
+#endif
         // An hour old: age decides nothing.
-        if (left != "folder" && left != "dangling link") {
+        if (QStringList{"empty", "garbage", "large", "unreadable", "other program", "other machine",
+                        "pipe beside"}
+                .contains(left)) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::Append));
             QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
                                      QFileDevice::FileModificationTime));
         }
+        QVERIFY(writeFile(folder_.filePath(leftover), "half a chart"));
 
-        QLockFile lock(path);
-        QVERIFY(startAsOnlyCopy(lock));
-        QVERIFY(dialogs_.messages.isEmpty());
-        QCOMPARE(lock.isLocked(), takenOver);
+        QCOMPARE(startTheProgram(),
+                 QStringLiteral("start screen shown\n") + (takenOver ? "lock held" : "no lock"));
+        QCOMPARE(QFileInfo::exists(folder_.filePath(leftover)), !takenOver);
         if (!takenOver)
             QVERIFY(QFileInfo(path).isDir()); // someone's folder is never removed
+#ifdef Q_OS_UNIX
+        // A link goes, what it reaches stays.
+        struct stat status {};
+        if (left == "pipe link") {
+            QCOMPARE(::lstat(QFile::encodeName(pipe).constData(), &status), 0);
+            QVERIFY(S_ISFIFO(status.st_mode));
+        }
+        QCOMPARE(::lstat("/dev/zero", &status), 0);
+        QVERIFY(S_ISCHR(status.st_mode));
+#endif
         if (other.state() == QProcess::Running) {
             QCOMPARE(other.state(), QProcess::Running); // the other program runs on
             other.kill();
@@ -195,6 +303,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet(holderVariable)) {
         QCoreApplication app(argc, argv);
         return holdTheLock(qEnvironmentVariable(holderVariable));
+    }
+    if (qEnvironmentVariableIsSet(starterVariable)) {
+        QApplication app(argc, argv);
+        return startAsTheProgram(qEnvironmentVariable(starterVariable));
     }
     QApplication app(argc, argv);
     TestOneCopy test;

@@ -58,6 +58,16 @@ const Files installed{
     {QStringLiteral("LR6TRus.RTF"), QByteArray("{\\rtf1 \\'e0\\par}\x00\xff", 18)},
 };
 
+// A site folder, the installed data (filled with `installed`) and the data folder, side by
+// side in a temporary folder.
+struct Layout {
+    QTemporaryDir dir;
+    QString site = dir.filePath(QStringLiteral("etc"));
+    QString source = dir.filePath(QStringLiteral("share"));
+    QString folder = dir.filePath(QStringLiteral("ZELVO"));
+    Layout() { writeFiles(source, installed); }
+};
+
 } // namespace
 
 class TestProvisioning : public QObject {
@@ -252,11 +262,9 @@ private slots:
     }
     void anUnreadableSiteFileIsSkippedAlone() {
         QFETCH(QString, how);
-        QTemporaryDir dir;
-        const QString site = dir.filePath(QStringLiteral("etc"));
-        const QString source = dir.filePath(QStringLiteral("share"));
-        const QString folder = dir.filePath(QStringLiteral("ZELVO"));
-        writeFiles(source, installed);
+        const Layout layout;
+        const QString &site = layout.site, &source = layout.source, &folder = layout.folder;
+        const QTemporaryDir& dir = layout.dir;
         const QString bad = QStringLiteral("LR6TRus.RTF");
         const QString badPath = QDir(site).filePath(bad);
         writeFiles(site, {{QStringLiteral("LR16ElRab.json"), "{\"site\": 1}"}});
@@ -306,11 +314,9 @@ private slots:
     }
     void anUnreadableSiteFolderIsSaidOnce() {
         QFETCH(QString, how);
-        QTemporaryDir dir;
-        const QString site = dir.filePath(QStringLiteral("etc"));
-        const QString source = dir.filePath(QStringLiteral("share"));
-        const QString folder = dir.filePath(QStringLiteral("ZELVO"));
-        writeFiles(source, installed);
+        const Layout layout;
+        const QString &site = layout.site, &source = layout.source, &folder = layout.folder;
+        const QTemporaryDir& dir = layout.dir;
         if (how == QLatin1String("file")) {
             writeFiles(dir.path(), {{QStringLiteral("etc"), "not a folder"}});
         } else if (how == QLatin1String("loop")) {
@@ -460,7 +466,7 @@ private slots:
         QCOMPARE(dialogs.errors[0],
                  QStringLiteral("Не удается создать папку «%1». Not a directory.")
                      .arg(QDir::toNativeSeparators(blocker)));
-        QVERIFY(screens.start->isVisible());
+        QVERIFY(screens.start()->isVisible());
         QCOMPARE(readFiles(dir.path()), (Files{{QStringLiteral("ZELVO"), "not a folder"}}));
     }
 
@@ -492,7 +498,7 @@ private slots:
         const bool started = startAsOnlyCopy(lock);
         qputenv("HOME", home);
         QCOMPARE(dialogs.errors.size(), 1);
-        QVERIFY2(dialogs.errors[0].contains(QStringLiteral("no home folder")),
+        QVERIFY2(dialogs.errors[0].contains(QStringLiteral("Нет домашней папки")),
                  qPrintable(dialogs.errors[0]));
         QVERIFY(started);
         QCOMPARE(QFileInfo::exists(QStringLiteral("/ZELVO")), rootHadIt);

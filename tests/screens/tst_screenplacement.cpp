@@ -56,7 +56,7 @@ private slots:
         setDataFolder(QStringLiteral(VLR16_DATA_DIR));
         {
             ScreenSet set;
-            TheoryScreen* t = set.theory;
+            TheoryScreen* t = set.theory();
             auto* text = testing::control<RichTextViewer>(t, "theoryText");
             t->showScreen();
             QVERIFY(QTest::qWaitForWindowExposed(t));
@@ -77,9 +77,9 @@ private slots:
             QCOMPARE(text->geometry(), QRect(8, 104, 473, 656));
 
             // A screen that fits keeps its centred place and full size.
-            set.practical->showScreen();
-            QCOMPARE(set.practical->size(), QSize(1043, 675));
-            QCOMPARE(set.practical->pos(), QPoint((1366 - 1043) / 2, (768 - 675) / 2));
+            set.practical()->showScreen();
+            QCOMPARE(set.practical()->size(), QSize(1043, 675));
+            QCOMPARE(set.practical()->pos(), QPoint((1366 - 1043) / 2, (768 - 675) / 2));
         }
         setDataFolder({});
     }

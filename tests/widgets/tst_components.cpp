@@ -110,7 +110,7 @@ private slots:
         QFETCH(QColor, middle);
         QFETCH(QColor, innerLine);
         QWidget parent;
-        FlatButton b(&parent, QStringLiteral("BtnP"), FlatButton::Kind::Arrow, {0, 0});
+        FlatButton b(&parent, QStringLiteral("backButton"), FlatButton::Kind::Arrow, {0, 0});
         const auto l = FlatButton::Look(look);
         const QImage img = renderAtRatio(b, l, ratio);
         // Every device pixel of the button's pixel at x, y.
@@ -164,7 +164,7 @@ private slots:
     void glyphStaysInsideTheButtonAtDeviceRatios() {
         QFETCH(double, ratio);
         QWidget parent;
-        FlatButton b(&parent, QStringLiteral("BtnClose"), FlatButton::Kind::Corner, {0, 0});
+        FlatButton b(&parent, QStringLiteral("closeButton"), FlatButton::Kind::Corner, {0, 0});
         b.setGlyph(Art::Exit);
         const int margin = 5;
         const QImage img = renderAtRatio(b, FlatButton::Look::Normal, ratio, margin);
@@ -249,7 +249,7 @@ private slots:
 
     void glyphIsCutAtTheButtonEdges() {
         QWidget parent;
-        FlatButton b(&parent, QStringLiteral("BtnP"), FlatButton::Kind::Arrow, {0, 0});
+        FlatButton b(&parent, QStringLiteral("backButton"), FlatButton::Kind::Arrow, {0, 0});
         b.setGlyph(Art::BackArrow);
         // Drawing into a larger image shows nothing outside the button's own area.
         QImage img(60, 50, QImage::Format_ARGB32);
@@ -277,7 +277,7 @@ private slots:
 
     void releaseInsideRunsTheActionOnce() {
         QWidget parent;
-        FlatButton b(&parent, QStringLiteral("BtnN"), FlatButton::Kind::Arrow, {0, 0});
+        FlatButton b(&parent, QStringLiteral("nextButton"), FlatButton::Kind::Arrow, {0, 0});
         int runs = 0;
         FlatButton::Look during = FlatButton::Look::Normal;
         b.setAction([&] {
@@ -294,7 +294,7 @@ private slots:
 
     void pressMoveOffReleaseRunsNothing() {
         QWidget parent;
-        FlatButton b(&parent, QStringLiteral("BtnN"), FlatButton::Kind::Arrow, {0, 0});
+        FlatButton b(&parent, QStringLiteral("nextButton"), FlatButton::Kind::Arrow, {0, 0});
         int runs = 0;
         b.setAction([&] { ++runs; });
         sendMouse(&b, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
@@ -307,7 +307,7 @@ private slots:
 
     void disabledButtonIsGreyAndDeaf() {
         QWidget parent;
-        FlatButton b(&parent, QStringLiteral("BtnPr"), FlatButton::Kind::Menu, {0, 0});
+        FlatButton b(&parent, QStringLiteral("practicalButton"), FlatButton::Kind::Menu, {0, 0});
         b.setCaption(QStringLiteral("Практическая часть лабораторной работы"));
         int runs = 0;
         b.setAction([&] { ++runs; });
@@ -334,7 +334,7 @@ private slots:
     void failingActionReachesTheErrorBox() {
         testing::DialogRecorder dialogs;
         QWidget parent;
-        FlatButton b(&parent, QStringLiteral("BtnP"), FlatButton::Kind::Arrow, {0, 0});
+        FlatButton b(&parent, QStringLiteral("backButton"), FlatButton::Kind::Arrow, {0, 0});
         bool after = false;
         b.setAction([&] {
             throw Failure(QStringLiteral("Cannot create file \"/x/G1.bmp\". Permission denied"));
@@ -348,8 +348,8 @@ private slots:
 
     void textFieldKeys() {
         QWidget window;
-        TextField a(&window, QStringLiteral("CHEdit1"), {0, 0, 100, 21});
-        TextField b(&window, QStringLiteral("CHEdit2"), {0, 30, 100, 21});
+        TextField a(&window, QStringLiteral("firstField"), {0, 0, 100, 21});
+        TextField b(&window, QStringLiteral("secondField"), {0, 30, 100, 21});
         QList<int> seen;
         a.setKeyPressHandler([&](QChar& c) {
             seen << c.unicode();
@@ -402,7 +402,7 @@ private slots:
         QFETCH(int, reason);
         QFETCH(bool, selectsAll);
         QWidget window;
-        TextField a(&window, QStringLiteral("CHEdit1"), {0, 0, 100, 21});
+        TextField a(&window, QStringLiteral("firstField"), {0, 0, 100, 21});
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         a.setFocus();
@@ -423,8 +423,8 @@ private slots:
     // still give the banner the focus.
     void bannerClickKeepsTheFocus() {
         QWidget window;
-        TextField field(&window, QStringLiteral("CHEdit1"), {0, 40, 100, 21});
-        Panel banner(&window, QStringLiteral("P1"), {0, 0, 200, 25});
+        TextField field(&window, QStringLiteral("firstField"), {0, 40, 100, 21});
+        Panel banner(&window, QStringLiteral("bannerPanel"), {0, 0, 200, 25});
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         field.setFocus();
@@ -440,7 +440,7 @@ private slots:
 
     void headerLabelKeepsItsLeftTopEdge() {
         QWidget parent;
-        HeaderLabel l(&parent, QStringLiteral("CHL1"), {16, 8}, 19, colours::blue,
+        HeaderLabel l(&parent, QStringLiteral("titleLabel"), {16, 8}, 19, colours::blue,
                       QStringLiteral("ВИРТУАЛЬНЫЕ ЛАБОРАТОРНЫЕ РАБОТЫ"));
         const int wide = l.width();
         QCOMPARE(l.height(), 22);
@@ -450,7 +450,7 @@ private slots:
         QCOMPARE(
             l.width(),
             int(std::ceil(QFontMetricsF(headerFont(19)).horizontalAdvance(QStringLiteral("Топ")))));
-        HeaderLabel big(&parent, QStringLiteral("CHL2"), {0, 0}, 21, colours::red,
+        HeaderLabel big(&parent, QStringLiteral("letterLabel"), {0, 0}, 21, colours::red,
                         QStringLiteral("Я"));
         QCOMPARE(big.height(), 24);
     }

@@ -1,7 +1,9 @@
 #pragma once
 // The measurement entry of the practical screen without any window: the eleven field
 // texts, the Enter chain, the discharge-resistor formula and the rules by which the
-// program reads the numbers the student types and prints the numbers it shows.
+// program reads the numbers the student types and prints the numbers it shows. Each job has
+// its source file: numberreading.cpp, numberprinting.cpp, dischargeformula.cpp and
+// enterchain.cpp.
 //
 // All arithmetic is done in long double: the 80-bit extended type (64-bit mantissa) on
 // x86; a platform without it (long double == double, as with MSVC) gets double, with the

@@ -144,34 +144,8 @@ Label& Band::addLabel(Label::Design design) {
     return std::get<Label>(elements_.emplace_back(Label(std::move(design))));
 }
 
-Picture& Band::addPicture(const QString& name, QPoint pos, QSize size) {
-    return std::get<Picture>(elements_.emplace_back(Picture(name, pos, size)));
-}
-
-Label* Band::label(const QString& name) {
-    for (auto& element : elements_)
-        if (auto* l = std::get_if<Label>(&element); l && l->name() == name)
-            return l;
-    return nullptr;
-}
-
-const Label* Band::label(const QString& name) const {
-    return const_cast<Band*>(this)->label(name);
-}
-
-Picture* Band::picture(const QString& name) {
-    for (auto& element : elements_)
-        if (auto* p = std::get_if<Picture>(&element); p && p->name() == name)
-            return p;
-    return nullptr;
-}
-
-std::vector<const Label*> Band::labels() const {
-    std::vector<const Label*> result;
-    for (const auto& element : elements_)
-        if (const auto* l = std::get_if<Label>(&element))
-            result.push_back(l);
-    return result;
+Picture& Band::addPicture(QPoint pos, QSize size) {
+    return std::get<Picture>(elements_.emplace_back(Picture(pos, size)));
 }
 
 void Band::draw(PageDrawing& page, QPoint topLeft, int width) const {

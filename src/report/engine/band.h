@@ -35,7 +35,6 @@ QStringList wrapText(const QString& text, const QFont& font, qreal width);
 class Label {
 public:
     struct Design {
-        QString name;
         QPoint pos;
         QSize size;
         bool autosize = false;
@@ -46,7 +45,6 @@ public:
     };
     explicit Label(Design design);
 
-    const QString& name() const { return d_.name; }
     QRect box() const { return {d_.pos, d_.size}; }
     const QString& text() const { return d_.text; }
     const QFont& font() const { return d_.font; }
@@ -78,8 +76,7 @@ private:
 
 class Picture {
 public:
-    Picture(QString name, QPoint pos, QSize size) : name_(std::move(name)), box_(pos, size) {}
-    const QString& name() const { return name_; }
+    Picture(QPoint pos, QSize size) : box_(pos, size) {}
     QRect box() const { return box_; }
     const QImage& image() const { return image_; }
     void setImage(QImage image) { image_ = std::move(image); }
@@ -87,13 +84,13 @@ public:
     void draw(PageDrawing& page, QPoint origin, const QRect& clip) const;
 
 private:
-    QString name_;
     QRect box_;
     QImage image_;
 };
 
 class Band {
 public:
+    // The name stands for the band in the pages' placements.
     Band(QString name, QSize size) : name_(std::move(name)), size_(size) {}
 
     const QString& name() const { return name_; }
@@ -102,12 +99,7 @@ public:
 
     // Elements draw in the order they were added; later ones cover earlier ones.
     Label& addLabel(Label::Design design);
-    Picture& addPicture(const QString& name, QPoint pos, QSize size);
-
-    Label* label(const QString& name);
-    const Label* label(const QString& name) const;
-    Picture* picture(const QString& name);
-    std::vector<const Label*> labels() const;
+    Picture& addPicture(QPoint pos, QSize size);
 
     // White background, then the elements, nothing outside the band's rectangle.
     void draw(PageDrawing& page, QPoint topLeft, int width) const;

@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <stdexcept>
+#include <span>
 #include <utility>
 
 namespace vlr16::report {
@@ -15,184 +15,199 @@ const std::vector<LabelText>& labelTexts() {
     // Russian is the source; the other languages are the translation's context "LabReport".
     // The formula's symbols and indices are translated as well (Kazakh keeps the Russian ones).
     static const std::vector<LabelText> texts{
-        {"NormalLabel1", QT_TRANSLATE_NOOP("LabReport", "Лабораторная работа № 16.")},
-        {"NormalLabel2",
+        {&LabReport::titleLabel, QT_TRANSLATE_NOOP("LabReport", "Лабораторная работа № 16.")},
+        {&LabReport::topicLabel,
          QT_TRANSLATE_NOOP("LabReport", "Снятие статистических зарядов с конденсатора.")},
-        {"NormalLabel3", QT_TRANSLATE_NOOP("LabReport", "Лабораторную работу выполнил студент.")},
-        {"NormalLabel4", QT_TRANSLATE_NOOP("LabReport", "Группа")},
-        {"NormalLabel5", QT_TRANSLATE_NOOP("LabReport", "Фамилия   Имя")},
-        {"NormalLabel6", QT_TRANSLATE_NOOP("LabReport", "ЦЕЛЬ РАБОТЫ.")},
-        {"NormalLabel7",
+        {&LabReport::performedByLabel,
+         QT_TRANSLATE_NOOP("LabReport", "Лабораторную работу выполнил студент.")},
+        {&LabReport::groupCaption, QT_TRANSLATE_NOOP("LabReport", "Группа")},
+        {&LabReport::studentCaption, QT_TRANSLATE_NOOP("LabReport", "Фамилия   Имя")},
+        {&LabReport::purposeHeading, QT_TRANSLATE_NOOP("LabReport", "ЦЕЛЬ РАБОТЫ.")},
+        {&LabReport::purposeLabel,
          QT_TRANSLATE_NOOP("LabReport",
                            "           Изучение причин, влияющих на сохранение остаточного зарядат "
                            "эффективность действия различных цепей, устраняющих остаточные заряды "
                            "на конденсаторах большой ёмкости.")},
-        {"NormalLabel8",
+        {&LabReport::taskLabel,
          QT_TRANSLATE_NOOP("LabReport",
                            "           Рассчитать по формуле оптимальное сопротивление    "
                            "разрядного резистора:                   ")},
-        {"NormalLabel9", QT_TRANSLATE_NOOP("LabReport", "Rраз=t/2.3*Cф*lg(Uост/Uдоп)")},
-        {"NormalLabel10", QT_TRANSLATE_NOOP("LabReport", "Rраз=")},
-        {"NormalLabel11", QT_TRANSLATE_NOOP("LabReport", "Таблица значений t разряда.")},
-        {"NormalLabel12", QT_TRANSLATE_NOOP("LabReport", "Цепь разряда.")},
-        {"NormalLabel13", QT_TRANSLATE_NOOP("LabReport", "U ост KB")},
-        {"NormalLabel14", QT_TRANSLATE_NOOP("LabReport", "t разряда")},
-        {"NormalLabel15", QT_TRANSLATE_NOOP("LabReport", "П - фильтр")},
-        {"NormalLabel16", QT_TRANSLATE_NOOP("LabReport", "Г - фильтр")},
-        {"NormalLabel17", QT_TRANSLATE_NOOP("LabReport", "U доп B")},
-        {"NormalLabel27",
+        {&LabReport::formulaLabel, QT_TRANSLATE_NOOP("LabReport", "Rраз=t/2.3*Cф*lg(Uост/Uдоп)")},
+        {&LabReport::resistanceCaption, QT_TRANSLATE_NOOP("LabReport", "Rраз=")},
+        {&LabReport::tableHeading, QT_TRANSLATE_NOOP("LabReport", "Таблица значений t разряда.")},
+        {&LabReport::circuitHeader, QT_TRANSLATE_NOOP("LabReport", "Цепь разряда.")},
+        {&LabReport::residualVoltageHeader, QT_TRANSLATE_NOOP("LabReport", "U ост KB")},
+        {&LabReport::dischargeTimeHeader, QT_TRANSLATE_NOOP("LabReport", "t разряда")},
+        {&LabReport::filterPHeader, QT_TRANSLATE_NOOP("LabReport", "П - фильтр")},
+        {&LabReport::filterGHeader, QT_TRANSLATE_NOOP("LabReport", "Г - фильтр")},
+        {&LabReport::permissibleVoltageHeader, QT_TRANSLATE_NOOP("LabReport", "U доп B")},
+        {&LabReport::filterGCaption,
          QT_TRANSLATE_NOOP("LabReport", "График зависимости t разряда от положения переключателя "
                                         "S2      (Г - образный фильтр)")},
-        {"NormalLabel28",
+        {&LabReport::filterPCaption,
          QT_TRANSLATE_NOOP("LabReport", "График зависимости t разряда от положения переключателя "
                                         "S2      (П - образный фильтр)")},
-        {"NormalLabel29", QT_TRANSLATE_NOOP("LabReport", "Отчет по лабораторной работе.")},
+        {&LabReport::reportHeading,
+         QT_TRANSLATE_NOOP("LabReport", "Отчет по лабораторной работе.")},
     };
     return texts;
 }
 
 namespace {
 
-const QString timesNewRoman = QStringLiteral("Times New Roman");
-const QString arial = QStringLiteral("Arial");
+// A font of the design: family, character height in pixels at 96 pixels per inch, weight.
+struct FontDesign {
+    const char16_t* family;
+    int pixelHeight;
+    bool bold;
+};
+// Every label's font; the purpose heading's, a size larger; the bands' own, which the date
+// takes as it has none of its own.
+constexpr FontDesign labelFont{u"Times New Roman", 19, true};
+constexpr FontDesign headingFont{u"Times New Roman", 21, true};
+constexpr FontDesign bandFont{u"Arial", 13, false};
+
+// How a label's text meets its box.
+enum Fit {
+    Autosize, // the box takes the text's size whenever the text is set; one line
+    OneLine,  // a fixed box; one line, cut off at the box's edges
+    WordWrap, // a fixed box; broken between words, lines below the box cut off
+};
+
+// The frame edges, for the table below.
+constexpr unsigned L = FrameLeft, T = FrameTop, R = FrameRight, B = FrameBottom;
+
+// The ruled line: 51 underscores.
+constexpr char16_t underscores[] = u"___________________________________________________";
 
 struct LabelRow {
+    Label* LabReport::*label;
+    QRect box;
+    Fit fit;
+    unsigned frames = NoFrame;
+    FontDesign font = labelFont;
+    const char16_t* text = u"";
+};
+struct PictureRow { // an image stretched over the box
+    Picture* LabReport::*picture = nullptr;
+    QRect box;
+};
+struct BandRow {
+    Band* LabReport::*band;
     const char* name;
-    int x, y, w, h;
-    bool autosize;
-    bool wrap;
-    unsigned frames;
-    const char16_t* text; // the design text
+    QSize size;
+    std::span<const LabelRow> labels;
+    PictureRow picture = {};
 };
 
 } // namespace
 
-LabReport::LabReport(int ppi) : ppi_(ppi > 0 ? ppi : 96) {
-    bands_.reserve(8);
-    const auto s = [this](int v) { return scaleToPpi(v, ppi_); };
-    const QFont labelFont = pixelFont(timesNewRoman, s(19), true);
-    const QFont bandFont = pixelFont(arial, s(13), false);
-
-    const auto addBand = [&](const char* name, int w, int h, std::initializer_list<LabelRow> rows) {
-        Band& band = bands_.emplace_back(QString::fromLatin1(name), QSize(s(w), s(h)));
-        for (const LabelRow& r : rows) {
-            Label::Design d;
-            d.name = QString::fromLatin1(r.name);
-            d.pos = QPoint(s(r.x), s(r.y));
-            d.size = QSize(s(r.w), s(r.h));
-            d.autosize = r.autosize;
-            d.wordWrap = r.wrap;
-            d.frames = r.frames;
-            d.font = labelFont;
-            d.text = QString::fromUtf16(r.text);
-            band.addLabel(std::move(d));
-        }
-        return &band;
+// The document as designed, in pixels at 96 per inch. Each band lists its labels in drawing
+// order, each with its box (left, top inside the band; width, height), how its text fits, the
+// edges it frames, its font and the text it prints until the report sets one; every band and
+// label is white, its text and frame lines black. The bands come last, each with its size and
+// its contents.
+struct LabReport::Design {
+    static constexpr LabelRow date[] = {
+        {&LabReport::dateField_, {440, 4, 129, 25}, Autosize, NoFrame, bandFont},
     };
-    constexpr unsigned L = FrameLeft, T = FrameTop, R = FrameRight, B = FrameBottom;
+    static constexpr LabelRow title[] = {
+        {&LabReport::titleLabel_, {112, 8, 242, 22}, Autosize},
+        {&LabReport::topicLabel_, {32, 32, 423, 22}, Autosize},
+    };
+    static constexpr LabelRow student[] = {
+        {&LabReport::performedByLabel_, {32, 8, 362, 22}, Autosize},
+        {&LabReport::groupCaption_, {8, 32, 63, 22}, Autosize},
+        {&LabReport::groupField_, {96, 32, 63, 22}, Autosize},
+        {&LabReport::studentCaption_, {8, 56, 135, 22}, Autosize},
+        {&LabReport::studentField_, {168, 56, 63, 22}, Autosize},
+        {&LabReport::purposeHeading_, {160, 80, 158, 24}, Autosize, NoFrame, headingFont},
+        {&LabReport::purposeLabel_, {8, 112, 593, 65}, WordWrap},
+        {&LabReport::taskLabel_, {8, 178, 425, 47}, WordWrap},
+        {&LabReport::formulaLabel_, {64, 232, 253, 22}, Autosize},
+        {&LabReport::resistanceCaption_, {352, 232, 53, 22}, Autosize},
+        {&LabReport::resistanceField_, {408, 232, 63, 22}, Autosize},
+        {&LabReport::tableHeading_, {144, 256, 247, 22}, Autosize},
+        // The table of discharge times: a header 48 pixels high over three rows of 22; the
+        // voltage cells span the three rows. A grid line exists where one of its cells draws it.
+        {&LabReport::circuitHeader_, {32, 288, 153, 49}, WordWrap, L | T},
+        {&LabReport::residualVoltageHeader_, {184, 288, 65, 49}, WordWrap, L | T},
+        {&LabReport::dischargeTimeHeader_, {312, 288, 209, 22}, OneLine, T | R},
+        {&LabReport::filterPHeader_, {416, 310, 105, 26}, OneLine, L | T | R},
+        {&LabReport::filterGHeader_, {312, 310, 103, 22}, OneLine, T},
+        {&LabReport::permissibleVoltageHeader_, {248, 288, 65, 49}, WordWrap, L | T | R},
+        {&LabReport::rowNumber1Cell_, {32, 336, 153, 22}, OneLine, L | T, labelFont, u"1"},
+        {&LabReport::residualVoltageCell_, {184, 336, 65, 66}, WordWrap, L | T | B},
+        {&LabReport::rowNumber2Cell_, {32, 358, 152, 22}, OneLine, L | T, labelFont, u"2"},
+        {&LabReport::rowNumber3Cell_, {32, 380, 152, 22}, OneLine, L | T | B, labelFont, u"3"},
+        {&LabReport::permissibleVoltageCell_, {248, 336, 65, 66}, WordWrap, L | T | B},
+        {&LabReport::filterGTime1Cell_, {312, 336, 103, 22}, OneLine, L | T},
+        {&LabReport::filterPTime1Cell_, {416, 336, 105, 22}, OneLine, L | T | R},
+        {&LabReport::filterGTime2Cell_, {312, 358, 103, 22}, OneLine, L | T},
+        {&LabReport::filterPTime2Cell_, {416, 358, 105, 22}, OneLine, L | T | R},
+        {&LabReport::filterGTime3Cell_, {312, 380, 103, 22}, OneLine, L | T | B},
+        {&LabReport::filterPTime3Cell_, {416, 380, 105, 22}, OneLine, L | T | R | B},
+        {&LabReport::filterGCaption_, {32, 408, 553, 49}, WordWrap},
+    };
+    static constexpr LabelRow filterPCaption[] = {
+        {&LabReport::filterPCaption_, {32, 16, 553, 49}, WordWrap},
+    };
+    static constexpr LabelRow reportHeading[] = {
+        {&LabReport::reportHeading_, {72, 8, 441, 28}, WordWrap},
+    };
+    static constexpr LabelRow ruledLine[] = {
+        {&LabReport::ruledLine_, {24, 8, 561, 28}, WordWrap, NoFrame, labelFont, underscores},
+    };
+    static constexpr PictureRow filterGChart{&LabReport::filterGChart_, {16, 16, 569, 505}};
+    static constexpr PictureRow filterPChart{&LabReport::filterPChart_, {16, 16, 569, 505}};
 
-    Band* data =
-        addBand("BandData", 593, 33, {{"NLData", 440, 4, 129, 25, true, false, 0, u"NLData"}});
-    Label& date = *data->label(QStringLiteral("NLData"));
-    date = Label({date.name(), date.box().topLeft(), date.box().size(), true, false, NoFrame,
-                  bandFont, date.text()});
+    static constexpr BandRow bands[] = {
+        {&LabReport::dateBand_, "dateBand", {593, 33}, date},
+        {&LabReport::titleBand_, "titleBand", {609, 57}, title},
+        {&LabReport::studentBand_, "studentBand", {609, 457}, student},
+        {&LabReport::filterGChartBand_, "filterGChartBand", {601, 537}, {}, filterGChart},
+        {&LabReport::filterPCaptionBand_, "filterPCaptionBand", {609, 65}, filterPCaption},
+        {&LabReport::filterPChartBand_, "filterPChartBand", {601, 537}, {}, filterPChart},
+        {&LabReport::reportHeadingBand_, "reportHeadingBand", {609, 41}, reportHeading},
+        {&LabReport::ruledLineBand_, "ruledLineBand", {609, 41}, ruledLine},
+    };
+};
 
-    addBand("BandLR", 609, 57,
-            {{"NormalLabel1", 112, 8, 242, 22, true, false, 0, u"NormalLabel1"},
-             {"NormalLabel2", 32, 32, 423, 22, true, false, 0, u"NormalLabel2"}});
-
-    Band* stud =
-        addBand("BandStud", 609, 457,
-                {{"NormalLabel3", 32, 8, 362, 22, true, false, 0, u"NormalLabel3"},
-                 {"NormalLabel4", 8, 32, 63, 22, true, false, 0, u"NormalLabel4"},
-                 {"NLGr", 96, 32, 63, 22, true, false, 0, u"NLGr"},
-                 {"NormalLabel5", 8, 56, 135, 22, true, false, 0, u"NormalLabel5"},
-                 {"NLFIOStud", 168, 56, 63, 22, true, false, 0, u"NLFIOStud"},
-                 {"NormalLabel6", 160, 80, 158, 24, true, false, 0, u"NormalLabel6"},
-                 {"NormalLabel7", 8, 112, 593, 65, false, true, 0, u"NormalLabel7"},
-                 {"NormalLabel8", 8, 178, 425, 47, false, true, 0, u"NormalLabel8"},
-                 {"NormalLabel9", 64, 232, 253, 22, true, false, 0, u"NormalLabel9"},
-                 {"NormalLabel10", 352, 232, 53, 22, true, false, 0, u"NormalLabel10"},
-                 {"NLRaz", 408, 232, 63, 22, true, false, 0, u"NLRaz"},
-                 {"NormalLabel11", 144, 256, 247, 22, true, false, 0, u"NormalLabel11"},
-                 // The table of discharge times.
-                 {"NormalLabel12", 32, 288, 153, 49, false, true, L | T, u"NormalLabel12"},
-                 {"NormalLabel13", 184, 288, 65, 49, false, true, L | T, u"NormalLabel13"},
-                 {"NormalLabel14", 312, 288, 209, 22, false, false, T | R, u"NormalLabel14"},
-                 {"NormalLabel15", 416, 310, 105, 26, false, false, L | T | R, u"NormalLabel15"},
-                 {"NormalLabel16", 312, 310, 103, 22, false, false, T, u"NormalLabel16"},
-                 {"NormalLabel17", 248, 288, 65, 49, false, true, L | T | R, u"NormalLabel17"},
-                 {"NormalLabel18", 32, 336, 153, 22, false, false, L | T, u"1"},
-                 {"NLUO", 184, 336, 65, 66, false, true, L | T | B, u""},
-                 {"NormalLabel20", 32, 358, 152, 22, false, false, L | T, u"2"},
-                 {"NormalLabel21", 32, 380, 152, 22, false, false, L | T | B, u"3"},
-                 {"NLUD", 248, 336, 65, 66, false, true, L | T | B, u""},
-                 {"NormalLabel19", 312, 336, 103, 22, false, false, L | T, u""},
-                 {"NormalLabel22", 416, 336, 105, 22, false, false, L | T | R, u""},
-                 {"NormalLabel23", 312, 358, 103, 22, false, false, L | T, u""},
-                 {"NormalLabel24", 416, 358, 105, 22, false, false, L | T | R, u""},
-                 {"NormalLabel25", 312, 380, 103, 22, false, false, L | T | B, u""},
-                 {"NormalLabel26", 416, 380, 105, 22, false, false, L | T | R | B, u""},
-                 {"NormalLabel27", 32, 408, 553, 49, false, true, 0, u"NormalLabel27"}});
-    Label& purposeHeading = *stud->label(QStringLiteral("NormalLabel6"));
-    purposeHeading =
-        Label({purposeHeading.name(), purposeHeading.box().topLeft(), purposeHeading.box().size(),
-               true, false, NoFrame, pixelFont(timesNewRoman, s(21), true), purposeHeading.text()});
-
-    for (const auto& [caption, field] :
-         {std::pair{"NormalLabel4", "NLGr"}, std::pair{"NormalLabel5", "NLFIOStud"},
-          std::pair{"NormalLabel10", "NLRaz"}}) {
-        const QRect captionBox = stud->label(QString::fromLatin1(caption))->box();
-        const QRect fieldBox = stud->label(QString::fromLatin1(field))->box();
-        fieldsAfterCaptions_.push_back({QString::fromLatin1(caption), QString::fromLatin1(field),
-                                        fieldBox.left(), fieldBox.left() - captionBox.right() - 1});
+LabReport::LabReport(int ppi) : ppi_(ppi > 0 ? ppi : 96) {
+    const auto s = [this](int v) { return scaleToPpi(v, ppi_); };
+    const auto place = [&](QRect box) { return QPoint(s(box.left()), s(box.top())); };
+    const auto size = [&](QSize designed) {
+        return QSize(s(designed.width()), s(designed.height()));
+    };
+    const auto font = [&](FontDesign f) {
+        return pixelFont(QString::fromUtf16(f.family), s(f.pixelHeight), f.bold);
+    };
+    for (const BandRow& row : Design::bands) {
+        Band& band = bands_.emplace_back(QString::fromLatin1(row.name), size(row.size));
+        this->*row.band = &band;
+        for (const LabelRow& l : row.labels)
+            this->*l.label = &band.addLabel({.pos = place(l.box),
+                                             .size = size(l.box.size()),
+                                             .autosize = l.fit == Autosize,
+                                             .wordWrap = l.fit == WordWrap,
+                                             .frames = l.frames,
+                                             .font = font(l.font),
+                                             .text = QString::fromUtf16(l.text)});
+        if (const PictureRow& p = row.picture; p.picture)
+            this->*p.picture = &band.addPicture(place(p.box), size(p.box.size()));
     }
-
-    addBand("BandG1", 601, 537, {})
-        ->addPicture(QStringLiteral("IG1"), QPoint(s(16), s(16)), QSize(s(569), s(505)));
-    addBand("BandZG2", 609, 65,
-            {{"NormalLabel28", 32, 16, 553, 49, false, true, 0, u"NormalLabel28"}});
-    addBand("BandG2", 601, 537, {})
-        ->addPicture(QStringLiteral("IG2"), QPoint(s(16), s(16)), QSize(s(569), s(505)));
-    addBand("BandOt", 609, 41,
-            {{"NormalLabel29", 72, 8, 441, 28, false, true, 0, u"NormalLabel29"}});
-    addBand("BandL", 609, 41,
-            {{"NormalLabel30", 24, 8, 561, 28, false, true, 0,
-              u"___________________________________________________"}});
-}
-
-Band& LabReport::band(const QString& name) {
-    for (Band& b : bands_)
-        if (b.name() == name)
-            return b;
-    throw std::out_of_range("no band " + name.toStdString());
-}
-
-const Band& LabReport::band(const QString& name) const {
-    return const_cast<LabReport*>(this)->band(name);
-}
-
-Label& LabReport::label(const QString& name) {
-    for (Band& b : bands_)
-        if (Label* l = b.label(name))
-            return *l;
-    throw std::out_of_range("no label " + name.toStdString());
-}
-
-Picture& LabReport::picture(const QString& name) {
-    for (Band& b : bands_)
-        if (Picture* p = b.picture(name))
-            return *p;
-    throw std::out_of_range("no picture " + name.toStdString());
+    for (const auto& [caption, field] :
+         {std::pair{groupCaption_, groupField_}, std::pair{studentCaption_, studentField_},
+          std::pair{resistanceCaption_, resistanceField_}})
+        fieldsAfterCaptions_.push_back({caption, field, field->box().left(),
+                                        field->box().left() - caption->box().right() - 1});
 }
 
 void LabReport::setTexts() {
     for (const LabelText& t : labelTexts())
-        label(QString::fromLatin1(t.label))
-            .setText(QCoreApplication::translate("LabReport", t.russian));
+        (this->*t.label)().setText(QCoreApplication::translate("LabReport", t.russian));
     for (const FieldAfterCaption& f : fieldsAfterCaptions_)
-        label(f.field).moveLeftEdge(
-            std::max(f.designLeft, label(f.caption).box().right() + 1 + f.gap));
+        f.field->moveLeftEdge(std::max(f.designLeft, f.caption->box().right() + 1 + f.gap));
 }
 
 QString LabReport::surnameAndName(const QString& surname, const QString& name) {
@@ -206,44 +221,28 @@ void LabReport::setData(const ReportData& data) {
     resistanceField().setText(data.resistance);
 }
 
-Label& LabReport::dateField() {
-    return label(QStringLiteral("NLData"));
+void LabReport::setCharts(const QImage& filterG, const QImage& filterP) {
+    filterGChart().setImage(filterG);
+    filterPChart().setImage(filterP);
 }
-Label& LabReport::groupField() {
-    return label(QStringLiteral("NLGr"));
-}
-Label& LabReport::studentField() {
-    return label(QStringLiteral("NLFIOStud"));
-}
-Label& LabReport::resistanceField() {
-    return label(QStringLiteral("NLRaz"));
-}
-Label& LabReport::residualVoltageCell() {
-    return label(QStringLiteral("NLUO"));
-}
-Label& LabReport::permissibleVoltageCell() {
-    return label(QStringLiteral("NLUD"));
+
+Label& LabReport::rowNumberCell(int position) {
+    Label* const rows[] = {rowNumber1Cell_, rowNumber2Cell_, rowNumber3Cell_};
+    return *rows[std::clamp(position, 1, 3) - 1];
 }
 
 Label& LabReport::dischargeTimeCell(Filter filter, int position) {
     // The Г column under "Г - фильтр", the П column under "П - фильтр"; a row per position.
-    static const char* const cells[2][3] = {{"NormalLabel19", "NormalLabel23", "NormalLabel25"},
-                                            {"NormalLabel22", "NormalLabel24", "NormalLabel26"}};
-    const int column = filter == Filter::G ? 0 : 1;
-    return label(QString::fromLatin1(cells[column][std::clamp(position, 1, 3) - 1]));
-}
-
-void LabReport::setCharts(const QImage& filterG, const QImage& filterP) {
-    picture(QStringLiteral("IG1")).setImage(filterG);
-    picture(QStringLiteral("IG2")).setImage(filterP);
+    Label* const cells[2][3] = {{filterGTime1Cell_, filterGTime2Cell_, filterGTime3Cell_},
+                                {filterPTime1Cell_, filterPTime2Cell_, filterPTime3Cell_}};
+    return *cells[filter == Filter::G ? 0 : 1][std::clamp(position, 1, 3) - 1];
 }
 
 std::vector<const Band*> LabReport::bandOrder() const {
-    std::vector<const Band*> order;
-    for (const char* name :
-         {"BandData", "BandLR", "BandStud", "BandG1", "BandZG2", "BandG2", "BandOt"})
-        order.push_back(&band(QString::fromLatin1(name)));
-    order.insert(order.end(), 10, &band(QStringLiteral("BandL")));
+    std::vector<const Band*> order{dateBand_,         titleBand_,          studentBand_,
+                                   filterGChartBand_, filterPCaptionBand_, filterPChartBand_,
+                                   reportHeadingBand_};
+    order.insert(order.end(), 10, ruledLineBand_);
     return order;
 }
 

@@ -1,4 +1,4 @@
-#include "screens/labstate.h"
+#include "labflow/labstate.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "screens/navigator.h"
+#include "labflow/navigator.h"
 
-#include "screens/labstate.h"
+#include "labflow/labstate.h"
 
 namespace vlr16 {
 

@@ -1,7 +1,7 @@
 // The lab state and the navigator without any window: the steps, the order in which
 // screens are hidden and shown, what each lab-work step opens and the language choice.
-#include "screens/labstate.h"
-#include "screens/navigator.h"
+#include "labflow/labstate.h"
+#include "labflow/navigator.h"
 #include "support/languagecodes.h"
 
 #include <QtTest>

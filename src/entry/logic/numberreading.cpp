@@ -1,15 +1,16 @@
+// The number-reading rule (readNumber): the text checked character by character, then
+// converted exactly, without the process's locale.
 #include "entry/logic/measurement.h"
 
 #include "core/failure.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 
 #include <array>
 #include <clocale>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -153,23 +154,6 @@ private:
     char* data_ = small_;
 };
 
-[[noreturn]] void fail(const char16_t* message) {
-    throw Failure(QString::fromUtf16(message));
-}
-
-long double readOrFail(const QString& text, QChar separator) {
-    const std::optional<long double> value = readNumber(text, separator);
-    if (!value)
-        throw Failure(notValidFloatMessage(text));
-    return *value;
-}
-
-long double checkedRange(long double value) {
-    if (std::isinf(value))
-        fail(kOverflowMessage);
-    return value;
-}
-
 } // namespace
 
 QChar systemDecimalSeparator() {
@@ -276,162 +260,8 @@ std::optional<long double> readNumber(QStringView text, QChar separator) {
     return value;
 }
 
-QString printNumber(long double value, QChar separator) {
-    if (std::isnan(value))
-        return QStringLiteral("NAN");
-    if (std::isinf(value))
-        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    if (value == 0)
-        return QStringLiteral("0");
-
-    // 18 significant digits, exactly rounded half to even by the C library.
-    char text[64];
-    std::snprintf(text, sizeof text, "%.17Le", value);
-    const char* p = text;
-    const bool negative = *p == '-';
-    if (negative)
-        ++p;
-    char digits[18];
-    int count = 0;
-    // The library writes the locale's decimal point after the first digit; skip whatever it is.
-    for (; *p != '\0' && *p != 'e' && count < 18; ++p) {
-        if (*p >= '0' && *p <= '9')
-            digits[count++] = *p;
-    }
-    while (*p != 'e' && *p != '\0')
-        ++p;
-    int exponent = 0; // value = d0.d1d2... * 10^exponent
-    if (*p == 'e') {
-        ++p;
-        const bool exponentNegative = *p == '-';
-        if (*p == '-' || *p == '+')
-            ++p;
-        for (; *p >= '0' && *p <= '9'; ++p)
-            exponent = exponent * 10 + (*p - '0');
-        if (exponentNegative)
-            exponent = -exponent;
-    }
-    while (count < 18)
-        digits[count++] = '0';
-
-    // Cut to 15 digits, rounding up on a 16th digit of 5 or more.
-    int length = 15;
-    if (digits[15] >= '5') {
-        int i = 14;
-        while (i >= 0 && digits[i] == '9')
-            digits[i--] = '0';
-        if (i >= 0) {
-            ++digits[i];
-        } else {
-            digits[0] = '1';
-            ++exponent;
-        }
-    }
-    while (length > 1 && digits[length - 1] == '0')
-        --length;
-
-    char16_t out[48];
-    int n = 0;
-    if (negative)
-        out[n++] = u'-';
-    const char16_t sep = separator.unicode();
-    const int e = exponent + 1; // value = 0.d0d1d2... * 10^e
-    if (e >= -3 && e <= 15) {
-        if (e >= 1) {
-            for (int i = 0; i < e; ++i)
-                out[n++] = i < length ? static_cast<char16_t>(digits[i]) : u'0';
-            if (length > e) {
-                out[n++] = sep;
-                for (int i = e; i < length; ++i)
-                    out[n++] = static_cast<char16_t>(digits[i]);
-            }
-        } else {
-            out[n++] = u'0';
-            out[n++] = sep;
-            for (int i = 0; i < -e; ++i)
-                out[n++] = u'0';
-            for (int i = 0; i < length; ++i)
-                out[n++] = static_cast<char16_t>(digits[i]);
-        }
-    } else {
-        out[n++] = static_cast<char16_t>(digits[0]);
-        if (length > 1) {
-            out[n++] = sep;
-            for (int i = 1; i < length; ++i)
-                out[n++] = static_cast<char16_t>(digits[i]);
-        }
-        out[n++] = u'E';
-        if (exponent < 0)
-            out[n++] = u'-';
-        char16_t expDigits[8];
-        int expCount = 0;
-        for (int x = exponent < 0 ? -exponent : exponent; x != 0 || expCount == 0; x /= 10)
-            expDigits[expCount++] = static_cast<char16_t>(u'0' + x % 10);
-        while (expCount != 0)
-            out[n++] = expDigits[--expCount];
-    }
-    return QString(reinterpret_cast<const QChar*>(out), n);
-}
-
 QString notValidFloatMessage(const QString& text) {
     return u'\'' + quotedText(text) + QStringLiteral("' is not a valid floating point value");
-}
-
-long double dischargeResistor(const QString& uost, const QString& udop, const QString& t,
-                              const QString& c, QChar separator) {
-    // a = Uост in volts
-    const long double residual = readOrFail(uost, separator);
-    const long double a = checkedRange(residual * 1000.0L);
-    // q = a / Uдоп
-    const long double permissible = readOrFail(udop, separator);
-    if (permissible == 0)
-        fail(a == 0 ? kInvalidOperationMessage : kDivisionByZeroMessage);
-    const long double q = checkedRange(a / permissible);
-    // L = lg q
-    if (q == 0)
-        fail(kDivisionByZeroMessage);
-    if (q < 0)
-        fail(kInvalidOperationMessage);
-    const long double lg = std::log10(q);
-    const long double time = readOrFail(t, separator);
-    const long double capacitance = readOrFail(c, separator);
-    // d = 2.3 * Cф * L, R = t / d
-    const long double d = checkedRange(checkedRange(2.3L * capacitance) * lg);
-    if (d == 0)
-        fail(time == 0 ? kInvalidOperationMessage : kDivisionByZeroMessage);
-    return checkedRange(time / d);
-}
-
-std::optional<EnterOutcome> enterKey(int field, const EntryTexts& texts, QChar separator) {
-    if (field < 1 || field > kEntryFieldCount || field == kResistanceField)
-        return std::nullopt;
-    EnterOutcome outcome;
-    if (texts[static_cast<std::size_t>(field - 1)].isEmpty()) {
-        // The message in the installed translation's language (Russian, also in Kazakh).
-        outcome.message = QCoreApplication::translate("Measurement", kEmptyValueSource);
-        outcome.focus = field;
-        return outcome;
-    }
-    if (field == 4) {
-        const long double r = dischargeResistor(texts[0], texts[1], texts[2], texts[3], separator);
-        outcome.resistance = printNumber(r, separator);
-        outcome.focus = kFirstTimeField;
-        return outcome;
-    }
-    outcome.focus = field == kEntryFieldCount ? 0 : field + 1;
-    return outcome;
-}
-
-void clearAll(EntryTexts& texts) {
-    for (QString& text : texts)
-        text.clear();
-}
-
-std::array<QString, 6> dischargeTimes(const EntryTexts& texts) {
-    std::array<QString, 6> times;
-    for (std::size_t i = 0; i < times.size(); ++i)
-        times[i] = texts[kFirstTimeField - 1 + i];
-    return times;
 }
 
 } // namespace vlr16
