@@ -264,7 +264,6 @@ private slots:
         QFETCH(QString, how);
         const Layout layout;
         const QString &site = layout.site, &source = layout.source, &folder = layout.folder;
-        const QTemporaryDir& dir = layout.dir;
         const QString bad = QStringLiteral("LR6TRus.RTF");
         const QString badPath = QDir(site).filePath(bad);
         writeFiles(site, {{QStringLiteral("LR16ElRab.json"), "{\"site\": 1}"}});
@@ -276,7 +275,7 @@ private slots:
         } else if (how == QLatin1String("pipe")) {
             QCOMPARE(::mkfifo(QFile::encodeName(badPath).constData(), 0600), 0);
         } else if (how == QLatin1String("dangling")) {
-            QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone")), badPath));
+            QVERIFY(QFile::link(layout.dir.filePath(QStringLiteral("gone")), badPath));
         } else {
             writeFiles(site, {{ bad, "{\\rtf1 site}" }});
             QVERIFY(QFile::setPermissions(badPath, QFileDevice::WriteOwner));
