@@ -607,6 +607,13 @@
     </message>
 </context>
 <context>
+    <name>ReportOutput</name>
+    <message>
+        <source>Браузер не открыл отчёт в новом окне. Файл PDF с отчётом загружен: откройте его и напечатайте.</source>
+        <translation>The browser did not open the report in a new window. The report has been downloaded as a PDF file: open it and print it.</translation>
+    </message>
+</context>
+<context>
     <name>RichTextViewer</name>
     <message>
         <source>просит шрифт в %1 пт, крупнее самого крупного для теоретического текста, %2 пт</source>

@@ -607,6 +607,13 @@
     </message>
 </context>
 <context>
+    <name>ReportOutput</name>
+    <message>
+        <source>Браузер не открыл отчёт в новом окне. Файл PDF с отчётом загружен: откройте его и напечатайте.</source>
+        <translation>Браузер не открыл отчёт в новом окне. Файл PDF с отчётом загружен: откройте его и напечатайте.</translation>
+    </message>
+</context>
+<context>
     <name>RichTextViewer</name>
     <message>
         <source>просит шрифт в %1 пт, крупнее самого крупного для теоретического текста, %2 пт</source>

@@ -1,14 +1,13 @@
 #include "report/previewwindow.h"
 
 #include "report/reportcomponent.h"
+#include "report/reportoutput.h"
 #include "widgets/dialogs.h"
 #include "widgets/screen.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -16,7 +15,6 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -87,6 +85,8 @@ PreviewWindow::PreviewWindow(ReportComponent& report, QWidget* parent)
     btnPdf->setText(QStringLiteral("PDF")); // a page icon alone says little
     btnPdf->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     btnExit = addButton(QStringLiteral("btnExit"), tr("Выход"), QStyle::SP_DialogCloseButton);
+    if (!reportoutput::hasPrinterSetup())
+        btnSetup->hide();
     btnStretch = addButton(QStringLiteral("btnStretch"), tr("Распахнуть окно по вертикали"),
                            QStyle::SP_TitleBarMaxButton);
 
@@ -267,7 +267,7 @@ void PreviewWindow::setupClick() {
     bool confirmed = false;
     guarded(
         [&] {
-            confirmed = dialogs().printerSetup(this, report_.printer());
+            confirmed = reportoutput::setUpPrinter(report_, this);
             if (confirmed)
                 report_.rebuild();
         },
@@ -281,57 +281,18 @@ void PreviewWindow::setupClick() {
 void PreviewWindow::printClick() {
     guarded(
         [&] {
-            const int count = report_.pageCount();
-            if (count == 0)
-                return;
-            QPrinter& printer = report_.printer();
-            printer.setPrintRange(QPrinter::AllPages);
-            printer.setFromTo(1, count);
-            if (!dialogs().print(this, printer, count))
-                return;
-            int from = 1;
-            int to = count;
-            if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-                from = printer.fromPage();
-                to = std::max(printer.toPage(), from);
-            } else if (printer.printRange() == QPrinter::CurrentPage) {
-                from = to = current_ + 1;
-            }
-            report_.printPages(from - 1, to - from + 1);
-            accept();
+            if (reportoutput::printChosenPages(report_, current_, this))
+                accept();
         },
         this);
 }
 
 void PreviewWindow::pdfClick() {
-    guarded(
-        [&] {
-            if (report_.pageCount() == 0)
-                return;
-            const QString name =
-                report_.pdfFileName.isEmpty() ? QStringLiteral("ЛР16.pdf") : report_.pdfFileName;
-            QString path =
-                dialogs().saveFileName(this, tr("Сохранить в PDF"), QDir::home().filePath(name),
-                                       QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
-            if (path.isEmpty())
-                return;
-            // A name typed without the extension still makes a PDF that opens as one. The
-            // dialog asked about the name as typed; a file under the full name is replaced
-            // only when the student says so.
-            if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-                path += QStringLiteral(".pdf");
-                const QFileInfo existing(path);
-                if ((existing.exists() || existing.isSymbolicLink()) &&
-                    !dialogs().question(this, replaceFileQuestion(path)))
-                    return;
-            }
-            report_.savePdf(path);
-        },
-        this);
+    guarded([&] { reportoutput::savePdf(report_, this); }, this);
 }
 
 void PreviewWindow::printPageClick() {
-    guarded([&] { report_.printPages(current_, 1); }, this);
+    guarded([&] { reportoutput::printPage(report_, current_, this); }, this);
 }
 
 void PreviewWindow::stretchClick() {

@@ -3,6 +3,7 @@
 // window while it builds or prints, shows the pages in the modal preview and prints them.
 #include "report/engine/pages.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QPageLayout>
 #include <QSize>
@@ -43,7 +44,7 @@ public:
     static void setScreenPpiOverride(std::optional<QSize> ppi);
 
     // The printer, made when first needed (the page is portrait until then; the paper is
-    // the printer's own).
+    // the printer's own). Only where there are printers (report/reportoutput.h).
     QPrinter& printer();
 
     // Paging, for the print handler.
@@ -75,6 +76,9 @@ public:
     // Writes every page as a PDF file, each at its own size with its text as text; the file
     // replaces any former one only when complete. A failure throws, naming the file.
     void savePdf(const QString& path) const;
+    // The same PDF document in memory, of count pages from first (counted from 0; every page
+    // by default); empty when there are no pages or it cannot be made.
+    QByteArray pdfDocument(int first = 0, int count = -1) const;
 
     // The windows while they are shown (tests drive them).
     ProgressWindow* progressWindow() const { return progress_; }
@@ -86,14 +90,24 @@ signals:
 
 private:
     struct Cancelled {};
+    // Deletes the printer where there are printers; elsewhere none is ever made.
+    struct PrinterDeleter {
+        void operator()(QPrinter* printer) const noexcept;
+    };
+    // Whether the printer's page is in landscape (never where there are no printers).
+    bool printsLandscape() const;
     void runHandler(int stage);
     void buildAll(); // stages as for a rebuild; throws Cancelled or the handler's failure
     // Writes the document as a PDF file, whole or not at all: `paint` draws on the begun
     // painter and says whether all went well.
     void writePdf(const QString& path, int resolution, const QPageLayout& layout,
                   const std::function<bool(QPdfWriter&, QPainter&)>& paint) const;
+    // The document made whole in memory, or none when `paint` or the writer failed.
+    std::optional<QByteArray>
+    makePdf(int resolution, const QPageLayout& layout,
+            const std::function<bool(QPdfWriter&, QPainter&)>& paint) const;
 
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPrinter, PrinterDeleter> printer_;
     report::Pages pages_;
     int stage_ = 0;
     ProgressWindow* progress_ = nullptr;

@@ -1,8 +1,6 @@
 #include "screens/startup.h"
 
 #include "bench/benchdescription.h"
-#include "core/datafolder.h"
-#include "core/files.h"
 #include "core/provisioning.h"
 #include "richtext/richtextviewer.h"
 #include "screens/screenset.h"
@@ -11,10 +9,9 @@
 #include "widgets/art.h"
 #include "widgets/dialogs.h"
 #include "widgets/fontstandins.h"
+#include "widgets/windowtrace.h"
 
 #include <QApplication>
-#include <QFileInfo>
-#include <QLockFile>
 #include <QStringList>
 #include <QTranslator>
 
@@ -30,7 +27,9 @@ void configureApplication(QApplication& app) {
     // Navigation hides screens without ending the program; a screen closed from outside
     // ends it itself (Screen::closeEvent), as the start screen's exit does.
     app.setQuitOnLastWindowClosed(false);
+    installCarriedFiles();
     installFontStandIns();
+    installWindowTraceIfAsked();
 }
 
 QString desktopEntryId() {
@@ -44,14 +43,6 @@ DataFileLimits dataFileLimits() {
     return limits;
 }
 
-void prepareDataFolder() {
-    guarded([] {
-        const QString executableFolder = QCoreApplication::applicationDirPath();
-        provisionDataFolder(siteDataFolder(executableFolder), installedDataFolder(executableFolder),
-                            dataFolder(), dataFileLimits());
-    });
-}
-
 QString alreadyRunningMessage() {
     // No language is chosen yet: one line in each, from each language's translation.
     const char* const source = QT_TRANSLATE_NOOP("Startup", "Программа уже запущена.");
@@ -62,19 +53,6 @@ QString alreadyRunningMessage() {
         lines << (line.isEmpty() ? QString::fromUtf8(source) : line);
     }
     return lines.join(u'\n');
-}
-
-bool startAsOnlyCopy(QLockFile& lock) {
-    if (!lockDataFolder(lock)) {
-        dialogs().message(nullptr, alreadyRunningMessage());
-        return false;
-    }
-    // Under the lock no other copy writes in the folder: a temporary file there is what a
-    // write cut short by a kill or a power cut left. Without the lock another copy may be
-    // writing one at this moment.
-    if (lock.isLocked())
-        removeLeftoverTemporaryFiles(QFileInfo(lock.fileName()).absolutePath());
-    return true;
 }
 
 void showStartScreen(ScreenSet& screens) {

@@ -1,12 +1,11 @@
 #include "widgets/dialogs.h"
 
+#include "widgets/printdialogs.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace vlr16 {
 
@@ -48,15 +47,10 @@ public:
         return box.exec() == QMessageBox::Yes;
     }
     bool printerSetup(QWidget* parent, QPrinter& printer) override {
-        QPageSetupDialog dialog(&printer, parent);
-        return dialog.exec() == QDialog::Accepted;
+        return showPrinterSetupDialog(parent, printer);
     }
     bool print(QWidget* parent, QPrinter& printer, int pageCount) override {
-        QPrintDialog dialog(&printer, parent);
-        dialog.setMinMax(1, pageCount);
-        printer.setFromTo(1, pageCount);
-        dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile);
-        return dialog.exec() == QDialog::Accepted;
+        return showPrintDialog(parent, printer, pageCount);
     }
     QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,
                          const QString& filter, const QString& suffix) override {

@@ -1,10 +1,16 @@
-// The common look: gradient rows, the flat button's looks and mouse rules, the text field's keys.
+// The common look: gradient rows, the flat button's looks and mouse rules, the text field's keys;
+// the window trace.
 #include "support/dialogrecorder.h"
 #include "widgets/components.h"
 #include "widgets/screen.h"
+#include "widgets/windowtrace.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtTest>
@@ -502,6 +508,40 @@ private slots:
         panel.resize(4, 4);
         QCOMPARE(panel.grab().toImage().pixelColor(2, 2), colours::aqua);
         QCOMPARE(panel.focusPolicy(), Qt::NoFocus); // the focus only when the program gives it
+    }
+
+    // The trace the browser walk clicks by: each visible named control at its place on the
+    // screen, hidden and unnamed ones left out, and a message box's text.
+    void windowTrace() {
+        QWidget window;
+        window.setObjectName(QStringLiteral("someScreen"));
+        window.setWindowTitle(QStringLiteral("Окно"));
+        window.setGeometry(100, 60, 300, 200);
+        FlatButton next(&window);
+        next.setObjectName(QStringLiteral("nextButton"));
+        next.setGeometry(10, 20, 80, 30);
+        FlatButton hidden(&window);
+        hidden.setObjectName(QStringLiteral("hiddenButton"));
+        hidden.hide();
+        FlatButton unnamed(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QByteArray line = windowTraceLine(window);
+        QVERIFY(line.startsWith("vlr16-window {"));
+        const QJsonObject trace = QJsonDocument::fromJson(line.mid(13)).object();
+        QCOMPARE(trace.value("title").toString(), QStringLiteral("Окно"));
+        const QJsonObject widgets = trace.value("widgets").toObject();
+        QCOMPARE(widgets.keys(), QStringList{QStringLiteral("nextButton")});
+        const QPoint topLeft = window.mapToGlobal(QPoint(10, 20));
+        QCOMPARE(widgets.value("nextButton").toArray(),
+                 (QJsonArray{topLeft.x(), topLeft.y(), 80, 30}));
+        QVERIFY(!trace.contains("text"));
+
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("vlr16"),
+                        QStringLiteral("Нет файла."));
+        const QJsonObject boxTrace = QJsonDocument::fromJson(windowTraceLine(box).mid(13)).object();
+        QCOMPARE(boxTrace.value("text").toString(), QStringLiteral("Нет файла."));
     }
 };
 

@@ -1,0 +1,85 @@
+# The browser build: Qt for WebAssembly (scripts/web.sh makes the kit and builds with it).
+# The program is built as for a desktop, from the same sources; only the files of the
+# platform seams differ (reportoutput_web.cpp, printdialogs_web.cpp, startup_web.cpp). Its
+# page is one folder of static files, site/ in the build folder: the page, its scripts, the
+# program's .wasm and the data files beside them, which are the lab's site folder there.
+
+# The program's failures are exceptions caught in its handlers (widgets/dialogs.h: guarded):
+# Emscripten leaves catching off unless asked.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions "SHELL:-s DISABLE_EXCEPTION_CATCHING=0")
+
+# The fonts the program draws with, carried in the program: a browser has none of them.
+# From Debian's packages fonts-liberation (Liberation 1.07: GPL 2 with the font exception),
+# fonts-croscore (Tinos, Arimo: OFL 1.1) and fonts-dejavu-core (the Bitstream Vera licence),
+# unaltered; REUSE.toml names them, and the page serves each package's copyright file in
+# licences/.
+set(VLR16_CARRIED_FONTS
+  /usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf
+  /usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf
+  /usr/share/fonts/truetype/liberation/LiberationSerif-Italic.ttf
+  /usr/share/fonts/truetype/liberation/LiberationSerif-BoldItalic.ttf
+  /usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf
+  /usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf
+  /usr/share/fonts/truetype/croscore/Tinos-Regular.ttf
+  /usr/share/fonts/truetype/croscore/Tinos-Bold.ttf
+  /usr/share/fonts/truetype/croscore/Tinos-Italic.ttf
+  /usr/share/fonts/truetype/croscore/Tinos-BoldItalic.ttf
+  /usr/share/fonts/truetype/croscore/Arimo-Regular.ttf
+  /usr/share/fonts/truetype/croscore/Arimo-Bold.ttf
+  /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+  /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+  /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
+  /usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf)
+set(VLR16_DATA_FILES LR16ElRab.json LR6TRus.RTF LR6TKaz.RTF LR6TEng.RTF)
+
+# Qt's translations of its dialogs that the languages' rows name (core/language.cpp), from
+# Debian's qt6-translations-l10n.
+set(VLR16_CARRIED_QT_TRANSLATIONS /usr/share/qt6/translations/qtbase_ru.qm)
+
+# vlr16_add_web_resources(<target>): the carried fonts under :/fonts, Qt's translations under
+# :/qt-translations and the installed data under :/data (screens/startup_web.cpp).
+function(vlr16_add_web_resources target)
+  foreach(font ${VLR16_CARRIED_FONTS})
+    if(NOT EXISTS ${font})
+      message(FATAL_ERROR "${font} is missing: install fonts-liberation, fonts-croscore, fonts-dejavu-core")
+    endif()
+    get_filename_component(name ${font} NAME)
+    set_source_files_properties(${font} PROPERTIES QT_RESOURCE_ALIAS ${name})
+  endforeach()
+  qt_add_resources(${target} "carried_fonts" PREFIX /fonts FILES ${VLR16_CARRIED_FONTS})
+  foreach(qm ${VLR16_CARRIED_QT_TRANSLATIONS})
+    get_filename_component(name ${qm} NAME)
+    set_source_files_properties(${qm} PROPERTIES QT_RESOURCE_ALIAS ${name})
+  endforeach()
+  qt_add_resources(${target} "carried_qt_translations" PREFIX /qt-translations
+                   FILES ${VLR16_CARRIED_QT_TRANSLATIONS})
+  list(TRANSFORM VLR16_DATA_FILES PREPEND ${PROJECT_SOURCE_DIR}/data/ OUTPUT_VARIABLE data)
+  qt_add_resources(${target} "installed_data" PREFIX /data BASE ${PROJECT_SOURCE_DIR}/data
+                   FILES ${data})
+endfunction()
+
+# vlr16_web_page(<target>): links the program for the browser and gathers site/: the page
+# (packaging/web/index.html), Qt's loader, the program's script and .wasm, and the data files.
+function(vlr16_web_page target)
+  # Modal windows (message boxes, the report's preview) wait in QDialog::exec(), which returns
+  # in a browser only with Asyncify. -Os keeps the code that Asyncify grows small.
+  target_link_options(${target} PRIVATE "SHELL:-s ASYNCIFY" "SHELL:-s ASYNCIFY_STACK_SIZE=262144" -Os)
+  set(site ${CMAKE_BINARY_DIR}/site)
+  find_file(VLR16_QT_LOADER qtloader.js PATHS ${QT6_INSTALL_PREFIX}/plugins/platforms
+            NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  list(TRANSFORM VLR16_DATA_FILES PREPEND ${PROJECT_SOURCE_DIR}/data/ OUTPUT_VARIABLE data)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${site}/licences
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/COPYING ${site}/licences/COPYING
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different /usr/share/doc/fonts-liberation/copyright
+            ${site}/licences/fonts-liberation.txt
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different /usr/share/doc/fonts-croscore/copyright
+            ${site}/licences/fonts-croscore.txt
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different /usr/share/doc/fonts-dejavu-core/copyright
+            ${site}/licences/fonts-dejavu-core.txt
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different
+            $<TARGET_FILE_DIR:${target}>/${target}.js $<TARGET_FILE_DIR:${target}>/${target}.wasm
+            ${VLR16_QT_LOADER} ${PROJECT_SOURCE_DIR}/packaging/web/index.html ${data} ${site}
+    COMMENT "Gathering the page in ${site}" VERBATIM)
+endfunction()

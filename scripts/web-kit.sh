@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds the Qt 6.4.2 kit for WebAssembly that scripts/web.sh builds the browser page with:
+# Debian's own qt6-base source (the same as the Windows kit's), compiled with Debian's
+# emscripten, static, single-threaded (so that any static web server can serve the page: a
+# threaded page needs cross-origin isolation headers), holding Core, Gui, Widgets and Test.
+# Usage: scripts/web-kit.sh <kit-dir> <emsdk-dir>
+#   emsdk-dir: the stand-in for an emsdk folder that scripts/web.sh makes (Qt's configure reads
+#   emscripten's location from it).
+# This file is the kit's recipe: scripts/web.sh rebuilds the kit whenever its hash changes.
+set -euo pipefail
+kit=${1:?usage: web-kit.sh <kit-dir> <emsdk-dir>}
+export EMSDK=${2:?usage: web-kit.sh <kit-dir> <emsdk-dir>}
+export EMSCRIPTEN=/usr/share/emscripten NODE_PATH=/usr/share/nodejs
+cache=$(dirname "$kit")
+work=$cache/qt-kit-work
+mkdir -p "$work"
+
+# Debian's source of qt6-base, fetched through a deb-src entry kept in our own folder, so that
+# apt's system configuration stays as it is. The Windows kit shares the download.
+src=$work/qtbase-everywhere-src-6.4.2
+if [ ! -f "$src/CMakeLists.txt" ]; then
+  aptdir=$work/apt
+  mkdir -p "$aptdir/lists/partial"
+  cat >"$aptdir/debian-src.sources" <<SOURCES
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+  aptopts=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$aptdir"
+           -o "Dir::State::Lists=$aptdir/lists")
+  apt-get "${aptopts[@]}" update -qq
+  (cd "$work" && apt-get "${aptopts[@]}" source --download-only qt6-base)
+  rm -rf "$src"
+  tar -C "$work" -xf "$work"/qt6-base_6.4.2+dfsg.orig.tar.xz
+fi
+
+build=$work/build-wasm
+rm -rf "$kit" "$build"
+mkdir -p "$kit" "$build"
+
+# OpenGL stays on: Qt 6.4 draws widgets in the browser through WebGL. Printing does not exist
+# there; threads, SQL, networking, D-Bus, Concurrent and XML are not used.
+(cd "$build" && "$src/configure" -platform wasm-emscripten -qt-host-path /usr -prefix "$kit" \
+  -release -static -no-feature-thread -no-feature-sql -no-feature-network -no-dbus \
+  -no-feature-concurrent -no-feature-xml -no-feature-printsupport \
+  -nomake examples -nomake tests -- \
+  -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+cmake --build "$build" -j"${VLR16_KIT_JOBS:-2}"
+cmake --install "$build"
+rm -rf "$build"

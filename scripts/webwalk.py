@@ -1,0 +1,327 @@
+#!/usr/bin/python3
+"""Walks the lab in the browser page, in headless Chromium, as a student does.
+
+Usage: scripts/webwalk.py <site-dir> <out-dir> [<linux-shots-dir>]
+
+Serves the site folder from a local static server, opens the page, chooses Russian, types the
+student's data, opens the theory, types the readings and computes the resistance, draws the
+graphs, opens the report preview, saves the PDF (read back with pdftotext) and gives the report
+to the print button. Each screen is pictured into <out-dir>; with the Linux screenshots of the
+same walk (tools/vlr16_screenshots <dir> ru) each picture is compared with its Linux one, pixel
+by pixel. Prints the figures (load to start screen, report click to preview, differing pixels)
+and writes them to <out-dir>/figures.json. Exits non-zero when a step fails.
+
+Chromium is driven through its DevTools protocol over a pipe (--remote-debugging-pipe), so
+that nothing but Python's standard library is needed to drive it; the pictures are compared
+with Pillow (python3-pil). The program writes the place of each window it shows to the
+console (the page's ?trace, src/widgets/windowtrace.h): the walk clicks and types where the
+controls are.
+"""
+import base64
+import functools
+import http.server
+import io
+import json
+import os
+import queue
+import shutil
+import socketserver
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+from PIL import Image, ImageChops
+
+TIMEOUT = 60  # seconds for any one step
+
+
+class Browser:
+    """Headless Chromium and one page, driven over the DevTools pipe."""
+
+    def __init__(self, profile):
+        commands_r, commands_w = os.pipe()  # we write, Chromium reads on its fd 3
+        events_r, events_w = os.pipe()  # Chromium writes on its fd 4
+
+        def plumb():
+            os.dup2(commands_r, 3)
+            os.dup2(events_w, 4)
+
+        chromium = shutil.which("chromium") or shutil.which("chromium-browser")
+        self.process = subprocess.Popen(
+            [chromium, "--headless=new", "--no-sandbox", "--enable-unsafe-swiftshader",
+             "--remote-debugging-pipe", "--window-size=1280,1024", "--no-first-run",
+             "--no-default-browser-check", "--user-data-dir=" + profile, "about:blank"],
+            pass_fds=(commands_r, events_w), preexec_fn=plumb,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(commands_r)
+        os.close(events_w)
+        self.out = os.fdopen(commands_w, "wb", buffering=0)
+        self.inp = os.fdopen(events_r, "rb", buffering=0)
+        self.next_id = 0
+        self.replies = {}
+        self.events = queue.Queue()
+        self.lock = threading.Condition()
+        threading.Thread(target=self._read, daemon=True).start()
+        self.session = None
+
+    def _read(self):
+        buffer = b""
+        while True:
+            chunk = self.inp.read(1 << 16)
+            if not chunk:
+                return
+            buffer += chunk
+            while b"\0" in buffer:
+                message, buffer = buffer.split(b"\0", 1)
+                data = json.loads(message)
+                if "id" in data:
+                    with self.lock:
+                        self.replies[data["id"]] = data
+                        self.lock.notify_all()
+                else:
+                    self.events.put(data)
+
+    def call(self, method, session=True, **params):
+        with self.lock:
+            self.next_id += 1
+            ident = self.next_id
+        message = {"id": ident, "method": method, "params": params}
+        if session and self.session:
+            message["sessionId"] = self.session
+        self.out.write(json.dumps(message).encode() + b"\0")
+        deadline = time.monotonic() + TIMEOUT
+        with self.lock:
+            while ident not in self.replies:
+                if not self.lock.wait(deadline - time.monotonic()):
+                    raise RuntimeError(f"{method}: no reply")
+            reply = self.replies.pop(ident)
+        if "error" in reply:
+            raise RuntimeError(f"{method}: {reply['error']}")
+        return reply.get("result", {})
+
+    def open_page(self):
+        targets = self.call("Target.getTargets", session=False)["targetInfos"]
+        page = next(t for t in targets if t["type"] == "page")
+        self.session = self.call("Target.attachToTarget", session=False,
+                                 targetId=page["targetId"], flatten=True)["sessionId"]
+        self.call("Target.setDiscoverTargets", session=False, discover=True)
+        self.call("Page.enable")
+        self.call("Runtime.enable")
+
+    def close(self):
+        try:
+            self.call("Browser.close", session=False)
+        except Exception:
+            pass
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+
+
+class Walk:
+    def __init__(self, browser, out):
+        self.browser = browser
+        self.out = out
+        self.windows = {}  # the last trace of each window class
+        self.console = []
+        self.new_targets = []
+        self.downloads = []
+
+    def pump(self, until=None, timeout=TIMEOUT):
+        """Takes the browser's events until `until()` holds; False on time-out."""
+        deadline = time.monotonic() + timeout
+        while True:
+            if until and until():
+                return True
+            left = deadline - time.monotonic()
+            if left <= 0:
+                return False
+            try:
+                event = self.browser.events.get(timeout=min(left, 0.2))
+            except queue.Empty:
+                continue
+            method = event.get("method")
+            params = event.get("params", {})
+            if method == "Runtime.consoleAPICalled":
+                text = " ".join(str(a.get("value", "")) for a in params.get("args", []))
+                self.console.append(text)
+                for line in text.splitlines():
+                    if line.startswith("vlr16-window "):
+                        window = json.loads(line[len("vlr16-window "):])
+                        window["seen"] = time.monotonic()
+                        self.windows[window["class"]] = window
+            elif method == "Target.targetCreated":
+                self.new_targets.append(params["targetInfo"])
+            elif method == "Browser.downloadProgress" and params.get("state") == "completed":
+                self.downloads.append(params)
+
+    def wait_window(self, cls, after=0.0):
+        if not self.pump(lambda: cls in self.windows and self.windows[cls]["seen"] > after):
+            raise RuntimeError(f"{cls} was not shown; console:\n" + "\n".join(self.console[-20:]))
+        self.pump(timeout=0.5)  # let it paint
+        return self.windows[cls]
+
+    def click(self, window, name):
+        x, y, w, h = window["widgets"][name]
+        cx, cy = x + w / 2, y + h / 2
+        for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+            self.browser.call("Input.dispatchMouseEvent", type=kind, x=cx, y=cy,
+                              button="none" if kind == "mouseMoved" else "left",
+                              clickCount=0 if kind == "mouseMoved" else 1)
+        self.pump(timeout=0.3)
+
+    def type_text(self, text):
+        for ch in text:
+            self.browser.call("Input.dispatchKeyEvent", type="keyDown", text=ch, key=ch,
+                              unmodifiedText=ch)
+            self.browser.call("Input.dispatchKeyEvent", type="keyUp", key=ch)
+        self.pump(timeout=0.1)
+
+    def press(self, key, code):
+        for kind in ("rawKeyDown", "keyUp"):
+            self.browser.call("Input.dispatchKeyEvent", type=kind, key=key, code=key,
+                              windowsVirtualKeyCode=code, nativeVirtualKeyCode=code)
+        self.pump(timeout=0.2)
+
+    def picture(self, window, name):
+        """The window's client area, as the Linux screenshots show a screen."""
+        shot = self.browser.call("Page.captureScreenshot", format="png")["data"]
+        image = Image.open(io.BytesIO(base64.b64decode(shot))).convert("RGB")
+        x, y, w, h = window["geometry"]
+        cropped = image.crop((x, y, x + w, y + h))
+        cropped.save(os.path.join(self.out, name + ".png"))
+        return cropped
+
+
+def serve(folder):
+    handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=folder)
+    handler.log_message = lambda *args: None
+    server = socketserver.ThreadingTCPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def differing_share(web, linux_path):
+    if not os.path.exists(linux_path):
+        return None
+    linux = Image.open(linux_path).convert("RGB")
+    if linux.size != web.size:
+        return {"size": [web.size, linux.size]}
+    diff = ImageChops.difference(web, linux).convert("L").point(lambda v: 255 if v else 0)
+    return round(100.0 * diff.histogram()[255] / (web.size[0] * web.size[1]), 2)
+
+
+def main():
+    site, out = sys.argv[1], sys.argv[2]
+    linux_shots = sys.argv[3] if len(sys.argv) > 3 else None
+    os.makedirs(out, exist_ok=True)
+    downloads = os.path.join(out, "downloads")
+    shutil.rmtree(downloads, ignore_errors=True)
+    os.makedirs(downloads)
+    server = serve(site)
+    url = f"http://127.0.0.1:{server.server_address[1]}/index.html?trace"
+    profile = tempfile.mkdtemp(prefix="vlr16-chromium-")
+    browser = Browser(profile)
+    figures = {"differing_pixels_percent": {}}
+    pictures = {}
+    try:
+        browser.open_page()
+        browser.call("Browser.setDownloadBehavior", session=False, behavior="allow",
+                     downloadPath=downloads, eventsEnabled=True)
+        walk = Walk(browser, out)
+
+        began = time.monotonic()
+        browser.call("Page.navigate", url=url)
+        start = walk.wait_window("vlr16::StartScreen")
+        figures["load_to_start_screen_s"] = round(start["seen"] - began, 2)
+        pictures["1-start"] = (walk.picture(start, "1-start"), start)
+
+        walk.click(start, "russianFlag")
+        student = walk.wait_window("vlr16::StudentScreen")
+        for field, text in (("groupEdit", "ЭБ-21"), ("surnameEdit", "Иванова"),
+                            ("nameEdit", "Айгуль")):
+            walk.click(student, field)
+            walk.type_text(text)
+        pictures["3-student"] = (walk.picture(student, "3-student"), student)
+        walk.click(student, "nextButton")
+
+        menu = walk.wait_window("vlr16::LabMenuScreen")
+        pictures["4-menu"] = (walk.picture(menu, "4-menu"), menu)
+        walk.click(menu, "theoryButton")
+        theory = walk.wait_window("vlr16::TheoryScreen")
+        pictures["5-theory"] = (walk.picture(theory, "5-theory"), theory)
+        shown = time.monotonic()
+        walk.click(theory, "backButton")
+
+        menu = walk.wait_window("vlr16::LabMenuScreen", after=shown)
+        walk.click(menu, "practicalButton")
+        practical = walk.wait_window("vlr16::PracticalScreen")
+        readings = (("residualVoltageEdit", "3"), ("permissibleVoltageEdit", "42"),
+                    ("requiredTimeEdit", "3"), ("capacitanceEdit", "0,00001"),
+                    ("filterGTime1Edit", "0,85"), ("filterGTime2Edit", "1,41"),
+                    ("filterGTime3Edit", "2,01"), ("filterPTime1Edit", "1,26"),
+                    ("filterPTime2Edit", "2,07"), ("filterPTime3Edit", "2,95"))
+        for field, text in readings:
+            walk.click(practical, field)
+            walk.type_text(text)
+        pictures["6-practical"] = (walk.picture(practical, "6-practical"), practical)
+        # The resistance: Enter in the capacitance field computes it.
+        walk.click(practical, "capacitanceEdit")
+        walk.press("Enter", 13)
+        walk.picture(practical, "6c-practical-computed")
+        shown = time.monotonic()
+        walk.click(practical, "backButton")
+
+        graph = walk.wait_window("vlr16::GraphScreen", after=shown)
+        pictures["7-graph"] = (walk.picture(graph, "7-graph"), graph)
+        shown = time.monotonic()
+        walk.click(graph, "backButton")
+        menu = walk.wait_window("vlr16::LabMenuScreen", after=shown)
+        pictures["8-menu-unlocked"] = (walk.picture(menu, "8-menu-unlocked"), menu)
+
+        clicked = time.monotonic()
+        walk.click(menu, "reportButton")
+        preview = walk.wait_window("vlr16::PreviewWindow", after=clicked)
+        figures["report_click_to_preview_s"] = round(preview["seen"] - clicked, 2)
+        walk.picture(preview, "9-report-preview")
+
+        walk.click(preview, "btnPdf")
+        if not walk.pump(lambda: walk.downloads, timeout=TIMEOUT):
+            raise RuntimeError("no PDF was downloaded")
+        pdfs = [f for f in os.listdir(downloads) if f.lower().endswith(".pdf")]
+        if not pdfs:
+            raise RuntimeError("the download is not a PDF: %s" % os.listdir(downloads))
+        pdf = os.path.join(downloads, pdfs[0])
+        text = subprocess.run(["pdftotext", "-enc", "UTF-8", pdf, "-"], check=True,
+                              capture_output=True, text=True).stdout
+        for expected in ("Иванова", "Айгуль", "ЭБ-21"):
+            if expected not in text:
+                raise RuntimeError(f"the PDF lacks {expected!r}")
+        figures["pdf"] = {"name": pdfs[0], "bytes": os.path.getsize(pdf)}
+
+        walk.click(preview, "btnPrint")
+        if not walk.pump(lambda: any(t["url"].startswith("blob:") for t in walk.new_targets),
+                         timeout=TIMEOUT):
+            raise RuntimeError("the print button opened no viewer; console:\n" +
+                               "\n".join(walk.console[-10:]))
+        figures["print_opened"] = [t["url"] for t in walk.new_targets
+                                   if t["url"].startswith("blob:")][0]
+
+        if linux_shots:
+            for name, (image, _) in pictures.items():
+                figures["differing_pixels_percent"][name] = differing_share(
+                    image, os.path.join(linux_shots, name + ".png"))
+    finally:
+        browser.close()
+        server.shutdown()
+        shutil.rmtree(profile, ignore_errors=True)
+    with open(os.path.join(out, "figures.json"), "w") as f:
+        json.dump(figures, f, ensure_ascii=False, indent=1)
+    print(json.dumps(figures, ensure_ascii=False, indent=1))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,115 @@
+#include "screens/startup.h"
+
+#include "core/datafolder.h"
+#include "core/provisioning.h"
+#include "widgets/dialogs.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QStringList>
+
+#include <emscripten.h>
+
+// Start-up in a browser. The program lives in the tab's memory (Emscripten's in-memory file
+// system): the data folder is made anew at every start, provisioned as on a desktop, with the
+// page's folder on the web server as the site folder and the data built into the program as
+// the installed data.
+
+namespace {
+
+// Fetches each named file from the page's folder into the folder, at most its limit and one
+// byte more (so that a larger file is still refused by its size, as on a desktop, without the
+// whole of it being loaded). A file the server does not give (missing, refused, a network
+// error) is left out. The browser checks with the server every time, so that a file the
+// teacher replaced is taken at the next start.
+// clang-format off
+EM_ASYNC_JS(void, fetchSiteFiles, (const char* namesAndLimits, const char* folder), {
+    const target = UTF8ToString(folder);
+    for (const line of UTF8ToString(namesAndLimits).split('\n')) {
+        const [name, limitText] = line.split('\t');
+        if (!name)
+            continue;
+        const most = Number(limitText) + 1;
+        try {
+            const response = await fetch(encodeURIComponent(name), {cache : 'no-cache'});
+            if (!response.ok || !response.body)
+                continue;
+            const reader = response.body.getReader();
+            const chunks = [];
+            let size = 0;
+            while (size < most) {
+                const {done, value} = await reader.read();
+                if (done)
+                    break;
+                const part = value.subarray(0, most - size);
+                chunks.push(part);
+                size += part.length;
+            }
+            reader.cancel().catch(() => {});
+            const bytes = new Uint8Array(size);
+            let at = 0;
+            for (const part of chunks) {
+                bytes.set(part, at);
+                at += part.length;
+            }
+            FS.writeFile(target + '/' + name, bytes);
+        } catch (e) {
+            // Left out, as a missing file.
+        }
+    }
+});
+// clang-format on
+
+const QString kSiteFolder = QStringLiteral("/site");
+const QString kInstalledFolder = QStringLiteral("/installed");
+const QString kDataFolder = QStringLiteral("/lab");
+
+} // namespace
+
+namespace vlr16 {
+
+void installCarriedFiles() {
+    QDirIterator fonts(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")});
+    while (fonts.hasNext())
+        QFontDatabase::addApplicationFont(fonts.next());
+    // Qt's translations, where Translations looks for them.
+    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    QDir().mkpath(translations);
+    QDirIterator carried(QStringLiteral(":/qt-translations"));
+    while (carried.hasNext()) {
+        const QString resource = carried.next();
+        QFile::copy(resource, translations + u'/' + carried.fileName());
+    }
+}
+
+void prepareDataFolder() {
+    setDataFolder(kDataFolder);
+    guarded([] {
+        QDir().mkpath(kSiteFolder);
+        QDir().mkpath(kInstalledFolder);
+        const DataFileLimits limits = dataFileLimits();
+        QStringList namesAndLimits;
+        for (auto limit = limits.begin(); limit != limits.end(); ++limit)
+            namesAndLimits << limit.key() + u'\t' + QString::number(limit.value());
+        fetchSiteFiles(namesAndLimits.join(u'\n').toUtf8().constData(),
+                       kSiteFolder.toUtf8().constData());
+        // The installed data, built in as resources, as plain files for provisioning.
+        QDirIterator installed(QStringLiteral(":/data"));
+        while (installed.hasNext()) {
+            const QString resource = installed.next();
+            const QString copy = kInstalledFolder + u'/' + installed.fileName();
+            if (QFile::copy(resource, copy))
+                QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        }
+        provisionDataFolder(kSiteFolder, kInstalledFolder, kDataFolder, limits);
+    });
+}
+
+bool startAsOnlyCopy(QLockFile&) {
+    return true;
+}
+
+} // namespace vlr16
