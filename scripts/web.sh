@@ -68,6 +68,5 @@ xvfb-run -a -s "-screen 0 1280x1024x24" "$host/tools/vlr16_screenshots" "$build/
   >/dev/null
 /usr/bin/python3 "$here/scripts/webwalk.py" "$build/site" "$build/walk" "$build/linux-shots"
 echo "Walk in Chromium: $(elapsed "$step")"
-echo "Page, compressed with gzip: $(( $(cat "$build"/site/* | gzip -9 | wc -c) / 1024 )) KB"
 echo "scripts/web.sh: $(elapsed "$began")"
 echo "$build/site/"
