@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <bit>
+
 namespace vlr16::bench {
 
 namespace {
@@ -313,14 +315,8 @@ const std::vector<ControlPlace>& controlPlaces() {
          {552, 274, 44, 58},
          QT_TRANSLATE_NOOP("Bench", "S2 положение 1"),
          true},
-        {Control::S2Position2,
-         {598, 274, 44, 58},
-         QT_TRANSLATE_NOOP("Bench", "S2 положение 2"),
-         true},
-        {Control::S2Position3,
-         {644, 274, 44, 58},
-         QT_TRANSLATE_NOOP("Bench", "S2 положение 3"),
-         true},
+        {s2Position(2), {598, 274, 44, 58}, QT_TRANSLATE_NOOP("Bench", "S2 положение 2"), true},
+        {s2Position(3), {644, 274, 44, 58}, QT_TRANSLATE_NOOP("Bench", "S2 положение 3"), true},
         {Control::Discharge, {680, 166, 80, 62}, QT_TRANSLATE_NOOP("Bench", "СБРОС"), true},
     };
     return places;
@@ -392,6 +388,8 @@ QTransform showAll(const QRectF& stage, const QRectF& area) {
 }
 
 quint64 staticKey(const BenchModel& m, const FrameOptions& o) {
+    constexpr int positionBits = int(std::bit_width(unsigned(kS2PositionCount)));
+    constexpr int controlBits = int(std::bit_width(unsigned(Control::Discharge)));
     const double limit = m.description().permissibleVolts;
     quint64 k = 0;
     auto put = [&k](quint64 value, int bits) { k = (k << bits) | value; };
@@ -399,15 +397,15 @@ quint64 staticKey(const BenchModel& m, const FrameOptions& o) {
     put(m.mains2(), 1);
     put(m.s1(), 1);
     put(m.s3(), 1);
-    put(quint64(m.s2()), 2);
+    put(quint64(m.s2()), positionBits);
     put(m.dischargeLatched(), 1);
     put(m.supplyConnected(), 1);
     put(m.outputVolts() > limit, 1);
     put(m.inputVolts() > limit, 1);
     put(m.isMoving(), 1);
-    put(quint64(o.suggested), 4);
-    put(quint64(o.focused), 4);
-    put(quint64(o.pressed), 4);
+    put(quint64(o.suggested), controlBits);
+    put(quint64(o.focused), controlBits);
+    put(quint64(o.pressed), controlBits);
     return k;
 }
 
