@@ -16,16 +16,8 @@
         <translation>MAINS 2</translation>
     </message>
     <message>
-        <source>S2 положение 1</source>
-        <translation>S2 position 1</translation>
-    </message>
-    <message>
-        <source>S2 положение 2</source>
-        <translation>S2 position 2</translation>
-    </message>
-    <message>
-        <source>S2 положение 3</source>
-        <translation>S2 position 3</translation>
+        <source>S2 положение %1</source>
+        <translation>S2 position %1</translation>
     </message>
     <message>
         <source>СБРОС</source>

@@ -16,16 +16,8 @@
         <translation>ТОРАП 2</translation>
     </message>
     <message>
-        <source>S2 положение 1</source>
-        <translation>S2 1 күйі</translation>
-    </message>
-    <message>
-        <source>S2 положение 2</source>
-        <translation>S2 2 күйі</translation>
-    </message>
-    <message>
-        <source>S2 положение 3</source>
-        <translation>S2 3 күйі</translation>
+        <source>S2 положение %1</source>
+        <translation>S2 %1 күйі</translation>
     </message>
     <message>
         <source>СБРОС</source>
