@@ -121,6 +121,7 @@ int main(int argc, char** argv) {
                             "capacitanceEdit",     "resistanceEdit",         "filterGTime1Edit",
                             "filterGTime2Edit",    "filterGTime3Edit",       "filterPTime1Edit",
                             "filterPTime2Edit",    "filterPTime3Edit"};
+    static_assert(std::size(values) == kEntryFieldCount && std::size(fields) == kEntryFieldCount);
     for (size_t i = 0; i < std::size(fields); ++i)
         control<QLineEdit>(set.practical(), fields[i])
             ->setText(QString::fromUtf8(values[i]).replace(u',', systemDecimalSeparator()));

@@ -16,16 +16,8 @@
         <translation>MAINS 2</translation>
     </message>
     <message>
-        <source>S2 положение 1</source>
-        <translation>S2 position 1</translation>
-    </message>
-    <message>
-        <source>S2 положение 2</source>
-        <translation>S2 position 2</translation>
-    </message>
-    <message>
-        <source>S2 положение 3</source>
-        <translation>S2 position 3</translation>
+        <source>S2 положение %1</source>
+        <translation>S2 position %1</translation>
     </message>
     <message>
         <source>СБРОС</source>
@@ -159,8 +151,8 @@
         <translation>&quot;permissible_V&quot; must be below the supply voltage (%1 V)</translation>
     </message>
     <message>
-        <source>«%1» должно быть списком из 3 чисел от %2 до %3</source>
-        <translation>&quot;%1&quot; must be a list of 3 numbers from %2 to %3</translation>
+        <source>«%1» должно быть списком из %2 чисел от %3 до %4</source>
+        <translation>&quot;%1&quot; must be a list of %2 numbers from %3 to %4</translation>
     </message>
     <message>
         <source>«comment» должно быть текстом</source>

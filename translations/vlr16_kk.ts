@@ -16,16 +16,8 @@
         <translation>ТОРАП 2</translation>
     </message>
     <message>
-        <source>S2 положение 1</source>
-        <translation>S2 1 күйі</translation>
-    </message>
-    <message>
-        <source>S2 положение 2</source>
-        <translation>S2 2 күйі</translation>
-    </message>
-    <message>
-        <source>S2 положение 3</source>
-        <translation>S2 3 күйі</translation>
+        <source>S2 положение %1</source>
+        <translation>S2 %1 күйі</translation>
     </message>
     <message>
         <source>СБРОС</source>
@@ -159,8 +151,8 @@
         <translation>«permissible_V» должно быть меньше напряжения питания (%1 В)</translation>
     </message>
     <message>
-        <source>«%1» должно быть списком из 3 чисел от %2 до %3</source>
-        <translation>«%1» должно быть списком из 3 чисел от %2 до %3</translation>
+        <source>«%1» должно быть списком из %2 чисел от %3 до %4</source>
+        <translation>«%1» должно быть списком из %2 чисел от %3 до %4</translation>
     </message>
     <message>
         <source>«comment» должно быть текстом</source>

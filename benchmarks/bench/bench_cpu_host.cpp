@@ -21,8 +21,7 @@ int main(int argc, char** argv) {
     vlr16::ScreenSet screens;
     screens.navigator().go(vlr16::Navigator::Step::Practical);
     auto* view = screens.practical()->findChild<BenchView*>(QStringLiteral("bench"));
-    for (Control c :
-         {Control::Mains1, Control::Mains2, Control::S3, Control::S2Position3, Control::S1})
+    for (Control c : {Control::Mains1, Control::Mains2, Control::S3, s2Position(3), Control::S1})
         view->operate(c);
     // Let the charge settle, then start discharging; re-arm whenever the bench comes to rest.
     // This check is the harness's own; the bench itself runs no timer while idle.

@@ -256,12 +256,13 @@ BenchDescription parseBenchDescription(const QByteArray& json, const QString& fi
     const QString rKey = QStringLiteral("s2_resistors_kOhm");
     require(root, rKey, fileName);
     const QJsonValue rv = root.value(rKey);
-    if (!rv.isArray() || rv.toArray().size() != 3)
+    if (!rv.isArray() || rv.toArray().size() != kS2PositionCount)
         fail(fileName, QCoreApplication::translate(
-                           "BenchDescription", "«%1» должно быть списком из 3 чисел от %2 до %3")
-                           .arg(rKey, number(kResistorLow), number(kResistorHigh)));
+                           "BenchDescription", "«%1» должно быть списком из %2 чисел от %3 до %4")
+                           .arg(rKey, QString::number(kS2PositionCount), number(kResistorLow),
+                                number(kResistorHigh)));
     const QJsonArray ra = rv.toArray();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < kS2PositionCount; ++i)
         d.resistorKiloohms[std::size_t(i)] =
             readNumber(ra.at(i), QStringLiteral("%1[%2]").arg(rKey).arg(i), kResistorLow,
                        kResistorHigh, fileName);

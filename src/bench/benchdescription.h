@@ -1,11 +1,18 @@
 #pragma once
 // The bench description: the component values and voltages of the laboratory bench,
 // read from LR16ElRab.json in the data folder.
+#include "core/s2positions.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
 
 namespace vlr16::bench {
+
+// The resistors of the positions of S2 on the bench as delivered, in kiloohms.
+inline constexpr std::array kDeliveredResistorKiloohms{20.0, 33.0, 47.0};
+static_assert(kDeliveredResistorKiloohms.size() == kS2PositionCount,
+              "a resistor for each position of S2");
 
 struct BenchDescription {
     double supplyKilovolts = 3.0;    // rectifier output
@@ -14,7 +21,8 @@ struct BenchDescription {
     double inputMicrofarads = 4.7;   // C1: added at the filter input by S3
     double chokeHenries = 5.0;       // L
     double chokeOhms = 100.0;        // resistance of the choke's winding
-    std::array<double, 3> resistorKiloohms{20.0, 33.0, 47.0}; // S2 positions 1, 2, 3
+    // The resistor of each position of S2, the first position's first.
+    std::array<double, kS2PositionCount> resistorKiloohms = kDeliveredResistorKiloohms;
     double leakSeconds = 36000.0; // time constant of the slow leak of a held charge
 };
 

@@ -242,7 +242,7 @@ void BenchModel::setS3(bool on) {
 
 void BenchModel::setS2(int position) {
     flush();
-    s2_ = std::clamp(position, 1, 3);
+    s2_ = std::clamp(position, 1, kS2PositionCount);
     modeChanged();
 }
 
@@ -259,6 +259,10 @@ void BenchModel::pressDischarge() {
 }
 
 void BenchModel::operate(Control control) {
+    if (const int position = s2PositionOf(control)) {
+        setS2(position);
+        return;
+    }
     switch (control) {
     case Control::Mains1:
         setMains1(!mains1_);
@@ -275,24 +279,18 @@ void BenchModel::operate(Control control) {
     case Control::S3:
         setS3(!s3_);
         break;
-    case Control::S2Position1:
-        setS2(1);
-        break;
-    case Control::S2Position2:
-        setS2(2);
-        break;
-    case Control::S2Position3:
-        setS2(3);
-        break;
     case Control::Discharge:
         pressDischarge();
         break;
+    case Control::S2Position1: // with the other positions, above
     case Control::None:
         break;
     }
 }
 
 bool BenchModel::isOn(Control control) const {
+    if (const int position = s2PositionOf(control))
+        return s2_ == position;
     switch (control) {
     case Control::Mains1:
         return mains1_;
@@ -302,14 +300,9 @@ bool BenchModel::isOn(Control control) const {
         return s1_;
     case Control::S3:
         return s3_;
-    case Control::S2Position1:
-        return s2_ == 1;
-    case Control::S2Position2:
-        return s2_ == 2;
-    case Control::S2Position3:
-        return s2_ == 3;
     case Control::Discharge:
         return latched_;
+    case Control::S2Position1: // with the other positions, above
     case Control::StopwatchReset:
     case Control::None:
         break;

@@ -10,12 +10,14 @@
 // The circuit is linear in each switch setting, so the model advances by the exact matrix
 // exponential over fixed sub-steps of 1 ms (state: v1 across C1, i through L, v2 across C).
 #include "bench/benchdescription.h"
+#include "core/s2positions.h"
 
 #include <QString>
 #include <array>
 
 namespace vlr16::bench {
 
+// The controls, in keyboard order.
 enum class Control {
     None,
     Mains1,         // СЕТЬ1, universal block
@@ -23,11 +25,19 @@ enum class Control {
     Mains2,         // СЕТЬ2, bench
     S1,             // connects the Г filter
     S3,             // adds C1: П filter
-    S2Position1,
-    S2Position2,
-    S2Position3,
-    Discharge, // СБРОС
+    S2Position1,    // the positions of S2 in turn, a value each: s2Position(1), s2Position(2), …
+    Discharge = S2Position1 + kS2PositionCount, // СБРОС
 };
+
+// The control that sets S2 to a position (1..kS2PositionCount).
+constexpr Control s2Position(int position) {
+    return Control(int(Control::S2Position1) + position - 1);
+}
+// The position that a control sets S2 to; 0 for a control that is no position of S2.
+constexpr int s2PositionOf(Control control) {
+    const int position = int(control) - int(Control::S2Position1) + 1;
+    return position >= 1 && position <= kS2PositionCount ? position : 0;
+}
 
 class BenchModel {
 public:
@@ -50,7 +60,7 @@ public:
     void setMains2(bool on);
     void setS1(bool on);
     void setS3(bool on);
-    void setS2(int position); // 1..3
+    void setS2(int position); // 1..kS2PositionCount
     void pressDischarge();    // СБРОС: latch or release
     // A click on a control: toggles a switch, selects a position, presses a button.
     void operate(Control control);

@@ -8,17 +8,69 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <iterator>
+#include <variant>
+
 namespace vlr16::bench {
 
 namespace {
 
-const QRectF kUniversalBlock{168, 143, 214, 196};
-const QRectF kBench{392, 143, 380, 196};
-const QRectF kSchematic{168, 347, 604, 134};
-const QRectF kCapacitancePlate{168, 489, 296, 40};
-const QRectF kPermissiblePlate{476, 489, 296, 40};
-const QRectF kStopwatch{182, 170, 186, 58};
-const QRectF kVoltmeter{498, 166, 168, 62};
+// The stage: the universal block and the bench above the schematic and the two plates.
+constexpr QRectF kUniversalBlock{168, 143, 214, 196};
+constexpr QRectF kBench{392, 143, 380, 196};
+constexpr QRectF kSchematic{168, 347, 604, 134};
+constexpr QRectF kCapacitancePlate{168, 489, 296, 40};
+constexpr QRectF kPermissiblePlate{476, 489, 296, 40};
+constexpr QRectF kStopwatch{182, 170, 186, 58};
+constexpr QRectF kVoltmeter{498, 166, 168, 62};
+
+// The controls by what they do, but for the positions of S2, which are laid out below.
+constexpr ControlPlace kControls[] = {
+    {Control::Mains1, {186, 256, 76, 62}, QT_TRANSLATE_NOOP("Bench", "СЕТЬ 1"), true},
+    {Control::StopwatchReset,
+     {296, 256, 64, 50},
+     QT_TRANSLATE_NOOP("Bench", "Сброс секундомера"),
+     false},
+    {Control::Mains2, {404, 166, 76, 62}, QT_TRANSLATE_NOOP("Bench", "СЕТЬ 2"), true},
+    {Control::S1, {404, 256, 60, 74}, "S1", true},
+    {Control::S3, {474, 256, 60, 74}, "S3", true},
+    {Control::Discharge, {680, 166, 80, 62}, QT_TRANSLATE_NOOP("Bench", "СБРОС"), true},
+};
+
+// The switch S2 under its caption: a button per position in a row, each with the value of its
+// resistor under it; in the schematic, a resistor per position in a row. Each row goes right
+// from its first place by its pitch.
+constexpr QRectF kS2Caption{552, 256, 140, 14};
+constexpr QRectF kS2FirstButton{552, 274, 44, 58};
+constexpr double kS2ButtonPitch = 46;
+constexpr double kS2FirstResistorX = 610; // the resistor's axis
+constexpr double kS2ResistorPitch = 56;
+constexpr const char* kS2PositionName = QT_TRANSLATE_NOOP("Bench", "S2 положение %1");
+
+struct S2Place {
+    int position = 0; // 1..kS2PositionCount
+    QRectF button;
+    double resistorX = 0;
+};
+
+constexpr std::array<S2Place, kS2PositionCount> kS2Places = [] {
+    std::array<S2Place, kS2PositionCount> places{};
+    for (int i = 0; i < kS2PositionCount; ++i)
+        places[std::size_t(i)] = {i + 1, kS2FirstButton.translated(i * kS2ButtonPitch, 0),
+                                  kS2FirstResistorX + i * kS2ResistorPitch};
+    return places;
+}();
+
+const S2Place& s2Place(int position) {
+    return kS2Places[std::size_t(position - 1)];
+}
+
+// The schematic's rails: the top one from the rectifier's output, the bottom one its return.
+constexpr double kTop = 386;
+constexpr double kBottom = 462;
 
 const QColor kPanel{214, 218, 222};
 const QColor kPanelEdge{96, 104, 112};
@@ -125,29 +177,32 @@ void pushButton(QPainter& p, const QRectF& r, const QString& label, const QColor
 void selector(QPainter& p, const BenchModel& m, const BenchWords& words) {
     p.setPen(kInk);
     p.setFont(font(11));
-    p.drawText(QRectF(552, 256, 140, 14), Qt::AlignCenter, QStringLiteral("S2"));
-    for (int i = 1; i <= 3; ++i) {
-        const QRectF r = placeOf(Control(int(Control::S2Position1) + i - 1));
-        const bool on = m.s2() == i;
+    p.drawText(kS2Caption, Qt::AlignCenter, QStringLiteral("S2"));
+    for (const S2Place& s : kS2Places) {
+        const QRectF& r = s.button;
+        const bool on = m.s2() == s.position;
         p.setPen(QPen(kPanelEdge, 1.5));
         p.setBrush(on ? QColor(255, 236, 140) : QColor(236, 236, 240));
         p.drawRoundedRect(r.adjusted(2, 0, -2, -14), 4, 4);
         p.setPen(kInk);
         p.setFont(font(14));
-        p.drawText(r.adjusted(2, 0, -2, -14), Qt::AlignCenter, QString::number(i));
+        p.drawText(r.adjusted(2, 0, -2, -14), Qt::AlignCenter, QString::number(s.position));
         p.setFont(font(9, false));
-        p.drawText(
-            QRectF(r.left() - 4, r.bottom() - 13, r.width() + 8, 13), Qt::AlignCenter,
-            benchNumber(m.description().resistorKiloohms[std::size_t(i - 1)], 'g', 4, words) +
-                u' ' + words.kiloohm);
+        const double kiloohms = m.description().resistorKiloohms[std::size_t(s.position - 1)];
+        p.drawText(QRectF(r.left() - 4, r.bottom() - 13, r.width() + 8, 13), Qt::AlignCenter,
+                   benchNumber(kiloohms, 'g', 4, words) + u' ' + words.kiloohm);
     }
 }
 
 // One wire of the schematic: live (red) while it carries a voltage above Uдоп, dead (grey)
 // otherwise; thick orange while the discharge current flows in it.
+QPen wirePen(bool live, bool current) {
+    return QPen(current ? kCurrent : (live ? kLive : kDead), current ? 3.5 : 2.0, Qt::SolidLine,
+                Qt::RoundCap);
+}
+
 void wire(QPainter& p, QPointF a, QPointF b, bool live, bool current) {
-    p.setPen(QPen(current ? kCurrent : (live ? kLive : kDead), current ? 3.5 : 2.0, Qt::SolidLine,
-                  Qt::RoundCap));
+    p.setPen(wirePen(live, current));
     p.drawLine(a, b);
 }
 
@@ -169,7 +224,7 @@ void contact(QPainter& p, QPointF a, QPointF b, bool closed, bool live, bool cur
     p.setBrush(Qt::white);
     p.drawEllipse(a, 2.5, 2.5);
     p.drawEllipse(b, 2.5, 2.5);
-    const QPointF end = closed ? b : b + QPointF(-(b - a).y() * 0 - 4, -12);
+    const QPointF end = closed ? b : b + QPointF(-4, -12);
     wire(p, a, end, live, current);
     p.setPen(kInk);
     p.setFont(font(10));
@@ -177,98 +232,250 @@ void contact(QPainter& p, QPointF a, QPointF b, bool closed, bool live, bool cur
                Qt::AlignCenter | Qt::TextDontClip, name);
 }
 
+// A resistor of S2 hanging from its contact, where the blade touches it when chosen.
+void resistor(QPainter& p, double x, int position, bool chosen, bool live, bool current) {
+    p.setPen(QPen(kInk, 1));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(x, kTop + 14), 2.5, 2.5);
+    wire(p, {x, kTop + 14}, {x, kTop + 24}, live, current);
+    p.setPen(QPen(current ? kCurrent : (live ? kLive : kInk), 2));
+    p.setBrush(chosen ? QColor(255, 244, 200) : Qt::white);
+    p.drawRect(QRectF(x - 7, kTop + 24, 14, 34));
+    wire(p, {x, kTop + 58}, {x, kBottom}, false, current);
+    p.setPen(kInk);
+    p.setFont(font(10));
+    p.drawText(QRectF(x + 9, kTop + 28, 34, 13), Qt::AlignLeft,
+               QStringLiteral("R%1").arg(position));
+}
+
+// What the schematic shows of the bench's state: which parts are live (above Uдоп), which
+// carry the discharge current, which contacts are closed.
+enum class Signal {
+    Never,
+    Mains,         // СЕТЬ 2 is on: the rectifier gives its voltage
+    S1,            // S1 closed
+    S3,            // S3 closed
+    ThroughS1,     // the rectifier's voltage through S1
+    AfterS1,       // that, or the filter's input
+    Input,         // the filter's input: C1 with S3, else the output while charging
+    C1,            // C1, connected by S3
+    Output,        // the output capacitor
+    Discharge,     // СБРОС latched
+    DischargeLive, // СБРОС latched across a live output
+    Flowing,       // the discharge current
+    ChokeFlowing,  // the discharge current through the choke (the П filter)
+    Count
+};
+
+// The signals in one state of the bench.
+class CircuitState {
+public:
+    explicit CircuitState(const BenchModel& m) {
+        const double limit = m.description().permissibleVolts;
+        const bool output = m.outputVolts() > limit;
+        const bool input = m.s3() ? m.inputVolts() > limit : m.supplyConnected() && output;
+        const bool flowing = m.resistorConnected() && m.isMoving();
+        set(Signal::Mains, m.mains2());
+        set(Signal::S1, m.s1());
+        set(Signal::S3, m.s3());
+        set(Signal::ThroughS1, m.mains2() && m.s1());
+        set(Signal::AfterS1, input || (m.mains2() && m.s1()));
+        set(Signal::Input, input);
+        set(Signal::C1, m.s3() && m.inputVolts() > limit);
+        set(Signal::Output, output);
+        set(Signal::Discharge, m.resistorConnected());
+        set(Signal::DischargeLive, m.resistorConnected() && output);
+        set(Signal::Flowing, flowing);
+        set(Signal::ChokeFlowing, flowing && m.s3());
+    }
+    bool operator[](Signal signal) const { return on_[std::size_t(signal)]; }
+
+private:
+    void set(Signal signal, bool on) { on_[std::size_t(signal)] = on; }
+    std::array<bool, std::size_t(Signal::Count)> on_{};
+};
+
+// A marking of the schematic: a symbol written alike in every language, or a word of the
+// bench's language.
+struct Marking {
+    const char16_t* symbol = nullptr;
+    QString BenchWords::*word = nullptr;
+};
+
+// The parts of the schematic.
+struct Wire {
+    QPointF from, to;
+    Signal live = Signal::Never;
+    Signal current = Signal::Never;
+};
+struct Contact {
+    QPointF from, to;
+    Signal closed, live, current;
+    Marking name; // above it
+};
+struct Capacitor {
+    double x, top, bottom;
+    Signal live;
+    Marking name;
+};
+struct Label {
+    QRectF box;
+    Qt::Alignment alignment;
+    Marking text;
+};
+struct Rectifier {
+    QRectF box;
+    QRectF voltageBox; // its voltage under it
+    Signal live;
+};
+struct Choke {
+    QPointF from;
+    int turns;
+    double turnWidth;
+    Signal live, current; // the choke takes the colours of a wire
+};
+struct Meter {
+    QPointF centre;
+    double radius;
+    Marking symbol;
+};
+using Part = std::variant<Wire, Contact, Capacitor, Label, Rectifier, Choke, Meter>;
+
+// The schematic between its top and bottom rails, in drawing order: the rectifier, S1, C1
+// behind S3, the choke L, the output capacitor C, the voltmeter and СБРОС up to S2's pivot.
+// S2 with its resistors and the return rail follow (schematic()).
+constexpr double kRectifierX = 207; // where the rectifier's leads go to the rails
+constexpr double kC1X = 310;
+constexpr double kCX = 430;
+constexpr double kVoltmeterX = 492;
+constexpr QPointF kS2Pivot{600, kTop};
+constexpr Marking kDischargeWord{nullptr, &BenchWords::discharge};
+
+constexpr Part kSchematicParts[] = {
+    Rectifier{{180, 396, 54, 50}, {176, 448, 64, 12}, Signal::Mains},
+    Wire{{kRectifierX, 396}, {kRectifierX, kTop}, Signal::Mains},
+    Wire{{kRectifierX, kTop}, {250, kTop}, Signal::Mains},
+    Wire{{kRectifierX, 446}, {kRectifierX, kBottom}},
+    Contact{{250, kTop}, {280, kTop}, Signal::S1, Signal::ThroughS1, Signal::Never, {u"S1"}},
+    Wire{{280, kTop}, {330, kTop}, Signal::AfterS1, Signal::ChokeFlowing},
+    Contact{{kC1X, kTop}, {kC1X, kTop + 26}, Signal::S3, Signal::Input, Signal::Never, {}},
+    Label{{284, kTop + 4, 22, 13}, Qt::AlignLeft, {u"S3"}},
+    Capacitor{kC1X, kTop + 26, kBottom, Signal::C1, {u"C1"}},
+    Wire{{330, kTop}, {334, kTop}, Signal::Input, Signal::ChokeFlowing},
+    Choke{{334, kTop}, 4, 16, Signal::Input, Signal::ChokeFlowing},
+    Label{{350, kTop - 26, 40, 13}, Qt::AlignCenter, {u"L"}},
+    Wire{{398, kTop}, {540, kTop}, Signal::Output, Signal::Flowing},
+    Capacitor{kCX, kTop, kBottom, Signal::Output, {u"C"}},
+    Wire{{kVoltmeterX, kTop}, {kVoltmeterX, kTop + 24}, Signal::Output},
+    Wire{{kVoltmeterX, kBottom - 24}, {kVoltmeterX, kBottom}},
+    Meter{{kVoltmeterX, (kTop + kBottom) / 2}, 14, {u"V"}},
+    Contact{{540, kTop},
+            {574, kTop},
+            Signal::Discharge,
+            Signal::Output,
+            Signal::Flowing,
+            kDischargeWord},
+    Wire{{574, kTop}, kS2Pivot, Signal::DischargeLive, Signal::Flowing},
+};
+
+// Draws the parts of the schematic in the bench's state.
+class SchematicPainter {
+public:
+    SchematicPainter(QPainter& p, const BenchModel& m, const BenchWords& words)
+        : p_(p), m_(m), words_(words), state_(m) {}
+
+    bool holds(Signal signal) const { return state_[signal]; }
+
+    void operator()(const Wire& w) const {
+        wire(p_, w.from, w.to, holds(w.live), holds(w.current));
+    }
+    void operator()(const Contact& c) const {
+        contact(p_, c.from, c.to, holds(c.closed), holds(c.live), holds(c.current), text(c.name));
+    }
+    void operator()(const Capacitor& c) const {
+        capacitor(p_, c.x, c.top, c.bottom, holds(c.live), text(c.name));
+    }
+    void operator()(const Label& l) const {
+        p_.setPen(kInk);
+        p_.setFont(font(10));
+        p_.drawText(l.box, l.alignment, text(l.text));
+    }
+    void operator()(const Rectifier& r) const {
+        p_.setPen(QPen(holds(r.live) ? kLive : kInk, 1.5));
+        p_.setBrush(Qt::white);
+        p_.drawRect(r.box);
+        p_.setFont(font(12));
+        p_.drawText(r.box.adjusted(0, 2, 0, -24), Qt::AlignCenter, QStringLiteral("≈"));
+        p_.drawText(r.box.adjusted(0, 22, 0, 0), Qt::AlignCenter, QStringLiteral("="));
+        p_.drawLine(r.box.bottomLeft(), r.box.topRight());
+        p_.setFont(font(9, false));
+        p_.setPen(kInk);
+        p_.drawText(r.voltageBox, Qt::AlignCenter,
+                    benchNumber(m_.description().supplyKilovolts, 'g', 3, words_) + u' ' +
+                        words_.kilovolt);
+    }
+    void operator()(const Choke& c) const {
+        QPainterPath coil;
+        coil.moveTo(c.from);
+        for (int i = 0; i < c.turns; ++i)
+            coil.arcTo(QRectF(c.from.x() + i * c.turnWidth, c.from.y() - c.turnWidth / 2,
+                              c.turnWidth, c.turnWidth),
+                       180, -180);
+        p_.setPen(wirePen(holds(c.live), holds(c.current)));
+        p_.setBrush(Qt::NoBrush);
+        p_.drawPath(coil);
+    }
+    void operator()(const Meter& v) const {
+        p_.setPen(QPen(kInk, 1.5));
+        p_.setBrush(Qt::white);
+        p_.drawEllipse(v.centre, v.radius, v.radius);
+        p_.setFont(font(13));
+        p_.drawText(QRectF(v.centre.x() - v.radius, v.centre.y() - 10, 2 * v.radius, 20),
+                    Qt::AlignCenter, text(v.symbol));
+    }
+
+private:
+    QString text(const Marking& marking) const {
+        if (marking.word)
+            return words_.*marking.word;
+        return marking.symbol ? QString::fromUtf16(marking.symbol) : QString();
+    }
+
+    QPainter& p_;
+    const BenchModel& m_;
+    const BenchWords& words_;
+    const CircuitState state_;
+};
+
 void schematic(QPainter& p, const BenchModel& m, const BenchWords& words) {
-    const BenchDescription& d = m.description();
     panel(p, kSchematic, {});
     p.save();
     p.setBrush(QColor(250, 250, 246));
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(kSchematic.adjusted(4, 4, -4, -4), 4, 4);
     p.restore();
-    const double top = 386, bottom = 462;
-    const double limit = d.permissibleVolts;
-    const bool rectifierLive = m.mains2();
-    const bool inputLive =
-        m.s3() ? m.inputVolts() > limit : m.supplyConnected() && m.outputVolts() > limit;
-    const bool outputLive = m.outputVolts() > limit;
-    const bool flowing = m.resistorConnected() && m.isMoving();
-    const bool chokeFlowing = flowing && m.s3();
-
-    // Rectifier.
-    const QRectF rect(180, 396, 54, 50);
-    p.setPen(QPen(rectifierLive ? kLive : kInk, 1.5));
-    p.setBrush(Qt::white);
-    p.drawRect(rect);
-    p.setFont(font(12));
-    p.drawText(rect.adjusted(0, 2, 0, -24), Qt::AlignCenter, QStringLiteral("≈"));
-    p.drawText(rect.adjusted(0, 22, 0, 0), Qt::AlignCenter, QStringLiteral("="));
-    p.drawLine(rect.bottomLeft(), rect.topRight());
-    p.setFont(font(9, false));
-    p.setPen(kInk);
-    p.drawText(QRectF(176, 448, 64, 12), Qt::AlignCenter,
-               benchNumber(d.supplyKilovolts, 'g', 3, words) + u' ' + words.kilovolt);
-    wire(p, {207, 396}, {207, top}, rectifierLive, false);
-    wire(p, {207, top}, {250, top}, rectifierLive, false);
-    wire(p, {207, 446}, {207, bottom}, false, false);
-    // S1.
-    contact(p, {250, top}, {280, top}, m.s1(), rectifierLive && m.s1(), false,
-            QStringLiteral("S1"));
-    wire(p, {280, top}, {330, top}, inputLive || (rectifierLive && m.s1()), chokeFlowing);
-    // C1 through S3.
-    contact(p, {310, top}, {310, top + 26}, m.s3(), inputLive, false, QString());
-    p.setPen(kInk);
-    p.setFont(font(10));
-    p.drawText(QRectF(284, top + 4, 22, 13), Qt::AlignLeft, QStringLiteral("S3"));
-    capacitor(p, 310, top + 26, bottom, m.s3() && m.inputVolts() > limit, QStringLiteral("C1"));
-    // The choke.
-    QPainterPath coil;
-    coil.moveTo(334, top);
-    for (int i = 0; i < 4; ++i)
-        coil.arcTo(QRectF(334 + i * 16, top - 8, 16, 16), 180, -180);
-    p.setPen(QPen(chokeFlowing ? kCurrent : (outputLive || inputLive ? kLive : kInk), 2.5));
-    p.setBrush(Qt::NoBrush);
-    wire(p, {330, top}, {334, top}, inputLive, chokeFlowing);
-    p.drawPath(coil);
-    p.setPen(kInk);
-    p.drawText(QRectF(350, top - 26, 40, 13), Qt::AlignCenter, QStringLiteral("L"));
-    wire(p, {398, top}, {540, top}, outputLive, flowing);
-    // The output capacitor and the voltmeter.
-    capacitor(p, 430, top, bottom, outputLive, QStringLiteral("C"));
-    wire(p, {492, top}, {492, top + 24}, outputLive, false);
-    wire(p, {492, bottom - 24}, {492, bottom}, false, false);
-    p.setPen(QPen(kInk, 1.5));
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(492, (top + bottom) / 2), 14, 14);
-    p.setFont(font(13));
-    p.drawText(QRectF(478, (top + bottom) / 2 - 10, 28, 20), Qt::AlignCenter, QStringLiteral("V"));
-    // СБРОС and S2 with the three resistors.
-    contact(p, {540, top}, {574, top}, m.resistorConnected(), outputLive, flowing, words.discharge);
-    wire(p, {574, top}, {600, top}, m.resistorConnected() && outputLive, flowing);
-    for (int i = 1; i <= 3; ++i) {
-        const double x = 610 + (i - 1) * 56;
-        const bool chosen = m.s2() == i;
-        p.setPen(QPen(kInk, 1));
-        p.setBrush(Qt::white);
-        p.drawEllipse(QPointF(x, top + 14), 2.5, 2.5);
-        const bool rLive = chosen && m.resistorConnected() && outputLive;
-        const bool rFlow = chosen && flowing;
-        wire(p, {x, top + 14}, {x, top + 24}, rLive, rFlow);
-        p.setPen(QPen(rFlow ? kCurrent : (rLive ? kLive : kInk), 2));
-        p.setBrush(chosen ? QColor(255, 244, 200) : Qt::white);
-        p.drawRect(QRectF(x - 7, top + 24, 14, 34));
-        wire(p, {x, top + 58}, {x, bottom}, false, rFlow);
-        p.setPen(kInk);
-        p.setFont(font(10));
-        p.drawText(QRectF(x + 9, top + 28, 34, 13), Qt::AlignLeft, QStringLiteral("R%1").arg(i));
+    const SchematicPainter draw(p, m, words);
+    for (const Part& part : kSchematicParts)
+        std::visit(draw, part);
+    // S2: a resistor per position, the blade from the pivot to the chosen one; then the
+    // return rail from the rectifier through C1 (with S3) or C to the last resistor.
+    const bool live = draw.holds(Signal::DischargeLive);
+    const bool flowing = draw.holds(Signal::Flowing);
+    for (const S2Place& s : kS2Places) {
+        const bool chosen = m.s2() == s.position;
+        resistor(p, s.resistorX, s.position, chosen, chosen && live, chosen && flowing);
     }
-    const double chosenX = 610 + (m.s2() - 1) * 56;
-    wire(p, {600, top}, {chosenX, top + 14}, m.resistorConnected() && outputLive, flowing);
-    p.setPen(kInk);
-    p.setFont(font(10));
-    p.drawText(QRectF(592, top - 28, 30, 13), Qt::AlignCenter, QStringLiteral("S2"));
-    const double returnFrom = m.s3() ? 310 : 430;
-    wire(p, {207, bottom}, {returnFrom, bottom}, false, false);
-    wire(p, {returnFrom, bottom}, {722, bottom}, false, flowing);
+    const double returnFrom = m.s3() ? kC1X : kCX;
+    const QPointF chosenContact{s2Place(m.s2()).resistorX, kTop + 14};
+    const QPointF lastResistor{kS2Places.back().resistorX, kBottom};
+    const Part s2AndReturn[] = {
+        Wire{kS2Pivot, chosenContact, Signal::DischargeLive, Signal::Flowing}, // the blade
+        Label{{kS2Pivot.x() - 8, kTop - 28, 30, 13}, Qt::AlignCenter, {u"S2"}},
+        Wire{{kRectifierX, kBottom}, {returnFrom, kBottom}},
+        Wire{{returnFrom, kBottom}, lastResistor, Signal::Never, Signal::Flowing},
+    };
+    for (const Part& part : s2AndReturn)
+        std::visit(draw, part);
 }
 
 void plate(QPainter& p, const QRectF& r, const QString& text) {
@@ -300,29 +507,15 @@ void glow(QPainter& p, const QRectF& r) {
 static void paintStatic(QPainter& p, const BenchModel& m, const FrameOptions& o);
 
 const std::vector<ControlPlace>& controlPlaces() {
-    static const std::vector<ControlPlace> places{
-        {Control::Mains1, {186, 256, 76, 62}, QT_TRANSLATE_NOOP("Bench", "СЕТЬ 1"), true},
-        {Control::StopwatchReset,
-         {296, 256, 64, 50},
-         QT_TRANSLATE_NOOP("Bench", "Сброс секундомера"),
-         false},
-        {Control::Mains2, {404, 166, 76, 62}, QT_TRANSLATE_NOOP("Bench", "СЕТЬ 2"), true},
-        {Control::S1, {404, 256, 60, 74}, "S1", true},
-        {Control::S3, {474, 256, 60, 74}, "S3", true},
-        {Control::S2Position1,
-         {552, 274, 44, 58},
-         QT_TRANSLATE_NOOP("Bench", "S2 положение 1"),
-         true},
-        {Control::S2Position2,
-         {598, 274, 44, 58},
-         QT_TRANSLATE_NOOP("Bench", "S2 положение 2"),
-         true},
-        {Control::S2Position3,
-         {644, 274, 44, 58},
-         QT_TRANSLATE_NOOP("Bench", "S2 положение 3"),
-         true},
-        {Control::Discharge, {680, 166, 80, 62}, QT_TRANSLATE_NOOP("Bench", "СБРОС"), true},
-    };
+    static const std::vector<ControlPlace> places = [] {
+        std::vector<ControlPlace> all(std::begin(kControls), std::end(kControls));
+        for (const S2Place& s : kS2Places)
+            all.push_back({s2Position(s.position), s.button, kS2PositionName, true});
+        std::sort(all.begin(), all.end(), [](const ControlPlace& a, const ControlPlace& b) {
+            return a.control < b.control;
+        });
+        return all;
+    }();
     return places;
 }
 
@@ -353,8 +546,18 @@ BenchWords benchWords() {
             systemDecimalSeparator()};
 }
 
+// A position of S2 has its number in its names.
+static QString withPosition(const QString& name, Control control) {
+    const int position = s2PositionOf(control);
+    return position ? name.arg(position) : name;
+}
+
+QString controlObjectName(const ControlPlace& place) {
+    return withPosition(QString::fromUtf8(place.name), place.control);
+}
+
 QString controlName(const ControlPlace& place) {
-    return QCoreApplication::translate("Bench", place.name);
+    return withPosition(QCoreApplication::translate("Bench", place.name), place.control);
 }
 
 QString benchNumber(double value, char format, int precision, const BenchWords& words) {
@@ -392,6 +595,8 @@ QTransform showAll(const QRectF& stage, const QRectF& area) {
 }
 
 quint64 staticKey(const BenchModel& m, const FrameOptions& o) {
+    constexpr int positionBits = int(std::bit_width(unsigned(kS2PositionCount)));
+    constexpr int controlBits = int(std::bit_width(unsigned(Control::Discharge)));
     const double limit = m.description().permissibleVolts;
     quint64 k = 0;
     auto put = [&k](quint64 value, int bits) { k = (k << bits) | value; };
@@ -399,15 +604,15 @@ quint64 staticKey(const BenchModel& m, const FrameOptions& o) {
     put(m.mains2(), 1);
     put(m.s1(), 1);
     put(m.s3(), 1);
-    put(quint64(m.s2()), 2);
+    put(quint64(m.s2()), positionBits);
     put(m.dischargeLatched(), 1);
     put(m.supplyConnected(), 1);
     put(m.outputVolts() > limit, 1);
     put(m.inputVolts() > limit, 1);
     put(m.isMoving(), 1);
-    put(quint64(o.suggested), 4);
-    put(quint64(o.focused), 4);
-    put(quint64(o.pressed), 4);
+    put(quint64(o.suggested), controlBits);
+    put(quint64(o.focused), controlBits);
+    put(quint64(o.pressed), controlBits);
     return k;
 }
 

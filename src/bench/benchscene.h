@@ -18,7 +18,8 @@ inline const QRectF kSceneFrame{0.0, 0.0, 940.0, 690.0};
 struct ControlPlace {
     Control control;
     QRectF rect;      // on the stage
-    const char* name; // object name; in the translation (context "Bench") its accessible name
+    const char* name; // object name; in the translation (context "Bench") its accessible name;
+                      // in the names of a position of S2, "%1" stands for the position
     bool checkable;   // a switch that stays on or off
 };
 
@@ -51,7 +52,8 @@ struct BenchWords {
     QChar decimalSeparator = u'.';
 };
 BenchWords benchWords();
-QString controlName(const ControlPlace& place);
+QString controlObjectName(const ControlPlace& place);
+QString controlName(const ControlPlace& place); // the accessible name
 
 // A number as the bench shows it: QString::number's text with the words' decimal separator.
 QString benchNumber(double value, char format, int precision, const BenchWords& words);
@@ -59,7 +61,7 @@ QString benchNumber(double value, char format, int precision, const BenchWords& 
 // The voltmeter's reading of a voltage, with its unit.
 QString voltmeterText(double volts, const BenchWords& words);
 
-// The controls, in keyboard order.
+// The controls, in keyboard order (that of Control).
 const std::vector<ControlPlace>& controlPlaces();
 QRectF placeOf(Control control);
 

@@ -15,7 +15,7 @@ namespace vlr16::bench {
 class BenchButton : public QAbstractButton {
 public:
     BenchButton(QWidget* parent, const ControlPlace& place) : QAbstractButton(parent) {
-        setObjectName(QString::fromUtf8(place.name));
+        setObjectName(controlObjectName(place));
         setCheckable(place.checkable);
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_NoSystemBackground);

@@ -17,8 +17,8 @@ bool LabState::isUnlocked(LabPart part) const {
 }
 
 const QString& LabState::dischargeTime(Filter filter, int position) const {
-    const int first = kFirstTimeField - 1 + (filter == Filter::P ? 3 : 0);
-    return measurements[size_t(first + std::clamp(position, 1, 3) - 1)];
+    const int first = kFirstTimeField - 1 + (filter == Filter::P ? kS2PositionCount : 0);
+    return measurements[size_t(first + std::clamp(position, 1, kS2PositionCount) - 1)];
 }
 
 void LabState::unlock(LabPart part) {

@@ -38,7 +38,7 @@ public:
     const QString& requiredTime() const { return measurements[2]; }
     const QString& capacitance() const { return measurements[3]; }
     const QString& resistance() const { return resistanceText(measurements); }
-    // The discharge time of a filter at a position 1..3 of switch S2.
+    // The discharge time of a filter at a position 1..kS2PositionCount of switch S2.
     enum class Filter { G, P };
     const QString& dischargeTime(Filter filter, int position) const;
 

@@ -70,22 +70,23 @@ void GraphScreen::drawTimes() {
     filterP.clear();
     drawn_ = false;
 
-    // Times 1..3 are the Г filter's, 4..6 the П filter's.
+    // The Г filter's times come first, a time per position of S2, then the П filter's.
     const QChar separator = systemDecimalSeparator();
-    const std::array<QString, 6> texts = dischargeTimes(state_.measurements);
-    std::array<double, 6> times{};
+    const std::array<QString, kDischargeTimeCount> texts = dischargeTimes(state_.measurements);
+    std::array<double, kDischargeTimeCount> times{};
     for (std::size_t i = 0; i < texts.size(); ++i)
         times[i] = readTime(texts[i], separator);
 
     // Position p of switch S2 goes to X = p: a placeholder at X = 0 is added first and
     // removed at the end, and each later point keeps its X.
-    std::array<double, 4> valuesG{0, 0, 0, 0};
-    std::array<double, 4> valuesP{0, 0, 0, 0};
-    for (std::size_t p = 1; p <= 3; ++p) {
+    constexpr std::size_t positions = kS2PositionCount;
+    std::array<double, positions + 1> valuesG{};
+    std::array<double, positions + 1> valuesP{};
+    for (std::size_t p = 1; p <= positions; ++p) {
         valuesG[p] = asStaged(times[p - 1], separator);
-        valuesP[p] = asStaged(times[p + 2], separator);
+        valuesP[p] = asStaged(times[positions + p - 1], separator);
     }
-    for (std::size_t p = 0; p <= 3; ++p) {
+    for (std::size_t p = 0; p <= positions; ++p) {
         const QString label = QString::number(p);
         filterG.add(valuesG[p], label, pointColour);
         filterP.add(valuesP[p], label, pointColour);

@@ -2,6 +2,7 @@
 // The practical screen: the instructions, the eleven measurement fields, the legend of the
 // formula and the bench.
 #include "core/language.h"
+#include "entry/logic/measurement.h"
 #include "widgets/screen.h"
 
 #include <QSize>
@@ -46,8 +47,8 @@ private:
     std::unique_ptr<Ui::PracticalScreen> ui_;
     LabState& state_;
     Navigator& navigator_;
-    // The eleven measurement fields in their order; the six discharge times are the last six.
-    std::array<TextField*, 11> measurementEdits_{};
+    // The measurement fields in their order; the discharge times are the last.
+    std::array<TextField*, kEntryFieldCount> measurementEdits_{};
     bool languageChanged_ = false;
     // The designed sizes of the texts fitted into their room.
     int stepPixelHeight_ = 0;

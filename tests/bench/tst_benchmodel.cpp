@@ -329,9 +329,9 @@ void TestBenchModel::controlSequences() {
             {QStringLiteral("2"), Control::Mains2},
             {QStringLiteral("S"), Control::S1},
             {QStringLiteral("T"), Control::S3},
-            {QStringLiteral("a"), Control::S2Position1},
-            {QStringLiteral("b"), Control::S2Position2},
-            {QStringLiteral("c"), Control::S2Position3},
+            {QStringLiteral("a"), s2Position(1)},
+            {QStringLiteral("b"), s2Position(2)},
+            {QStringLiteral("c"), s2Position(3)},
             {QStringLiteral("D"), Control::Discharge},
             {QStringLiteral("0"), Control::StopwatchReset}};
         QVERIFY2(controls.contains(op), qPrintable(op));
@@ -386,8 +386,10 @@ void TestBenchModel::badDescriptionsAreRefusedWithReason_data() {
     QTest::newRow("limit above supply") << QByteArray("3.0,\n  \"permissible_V\": 42")
                                         << QByteArray("0.1,\n  \"permissible_V\": 420")
                                         << "«permissible_V» должно быть меньше напряжения питания";
-    QTest::newRow("two resistors") << QByteArray("[20, 33, 47]") << QByteArray("[20, 33]")
-                                   << "«s2_resistors_kOhm» должно быть списком из 3 чисел";
+    QTest::newRow("two resistors")
+        << QByteArray("[20, 33, 47]") << QByteArray("[20, 33]")
+        << QStringLiteral("«s2_resistors_kOhm» должно быть списком из %1 чисел")
+               .arg(kS2PositionCount);
     QTest::newRow("zero resistor") << QByteArray("[20, 33, 47]") << QByteArray("[20, 0, 47]")
                                    << "«s2_resistors_kOhm[1]» должно быть числом от 0.1 до 10000";
     QTest::newRow("empty plate") << QByteArray("\"Cф = 10 мкФ\"") << QByteArray("\"\"")

@@ -220,11 +220,12 @@ void TestBenchReadings::readingsTypedAsShownConvert() {
 
     const char* times[] = {"filterGTime1Edit", "filterGTime2Edit", "filterGTime3Edit",
                            "filterPTime1Edit", "filterPTime2Edit", "filterPTime3Edit"};
+    static_assert(std::size(times) == kDischargeTimeCount);
     QStringList typed;
-    for (int i = 0; i < 6; ++i) {
-        if (i == 3)
+    for (int i = 0; i < kDischargeTimeCount; ++i) {
+        if (i == kS2PositionCount)
             bench->operate(Control::S3);
-        bench->operate(Control(int(Control::S2Position1) + i % 3));
+        bench->operate(s2Position(1 + i % kS2PositionCount));
         bench->operate(Control::StopwatchReset);
         runUntilSettled(); // charged again
         bench->operate(Control::Discharge);
@@ -249,9 +250,10 @@ void TestBenchReadings::readingsTypedAsShownConvert() {
     // The charts hold the times typed, and say them with the same separator.
     const auto* filterG = control<ChartWidget>(set_->graph(), "filterGChart");
     const auto* filterP = control<ChartWidget>(set_->graph(), "filterPChart");
-    for (int i = 0; i < 6; ++i) {
-        const ChartWidget* chart = i < 3 ? filterG : filterP;
-        QCOMPARE(chart->chart().series().at(i % 3).y, double(*readNumber(typed[i], separator)));
+    for (int i = 0; i < kDischargeTimeCount; ++i) {
+        const ChartWidget* chart = i < kS2PositionCount ? filterG : filterP;
+        QCOMPARE(chart->chart().series().at(i % kS2PositionCount).y,
+                 double(*readNumber(typed[i], separator)));
     }
     const QRegularExpression otherSeparator(separator == u',' ? QStringLiteral("\\d\\.\\d")
                                                               : QStringLiteral("\\d,\\d"));

@@ -111,15 +111,15 @@ void TestBenchView::zoomShowsTheStageWhole() {
 
 void TestBenchView::mouseOperatesTheControls() {
     const QList<Control> steps{Control::Mains1, Control::StopwatchReset, Control::Mains2,
-                               Control::S2Position2, Control::S1};
+                               s2Position(2), Control::S1};
     for (Control c : steps)
         QTest::mouseClick(view_->controlButton(c), Qt::LeftButton);
     const BenchModel& m = view_->model();
     QVERIFY(m.mains1() && m.mains2() && m.s1() && !m.s3());
     QCOMPARE(m.s2(), 2);
     QVERIFY(view_->controlButton(Control::Mains1)->isChecked());
-    QVERIFY(view_->controlButton(Control::S2Position2)->isChecked());
-    QVERIFY(!view_->controlButton(Control::S2Position1)->isChecked());
+    QVERIFY(view_->controlButton(s2Position(2))->isChecked());
+    QVERIFY(!view_->controlButton(s2Position(1))->isChecked());
     for (int i = 0; i < 60; ++i)
         view_->frame(1.0 / 60);
     QCOMPARE(voltmeterText(m.voltmeterVolts(), view_->words()), QStringLiteral("3.00 кВ"));
@@ -272,8 +272,7 @@ void TestBenchView::accessibleActionOperatesTheBench_data() {
                             << "mains1 stopwatch";
     QTest::newRow("СЕТЬ 2") << int(Control::Mains2) << toggle << QStringList{} << "mains2";
     QTest::newRow("S1") << int(Control::S1) << toggle << QStringList{} << "s1";
-    QTest::newRow("S2 position 3")
-        << int(Control::S2Position3) << toggle << QStringList{} << "s2=3";
+    QTest::newRow("S2 position 3") << int(s2Position(3)) << toggle << QStringList{} << "s2=3";
     QTest::newRow("СЕТЬ 1 off again")
         << int(Control::Mains1) << toggle << QStringList{"Mains1"} << "";
     QTest::newRow("stopwatch reset")

@@ -96,12 +96,13 @@ private:
     // A showing in each other language, then in this one.
     void showAfterTheOtherLanguage(const QString& language);
     PracticalScreen* screen() const { return set_->practical(); }
-    std::array<TextField*, 11> fields() const {
-        std::array<TextField*, 11> out{};
+    std::array<TextField*, kEntryFieldCount> fields() const {
+        std::array<TextField*, kEntryFieldCount> out{};
         const char* names[] = {"residualVoltageEdit", "permissibleVoltageEdit", "requiredTimeEdit",
                                "capacitanceEdit",     "resistanceEdit",         "filterGTime1Edit",
                                "filterGTime2Edit",    "filterGTime3Edit",       "filterPTime1Edit",
                                "filterPTime2Edit",    "filterPTime3Edit"};
+        static_assert(std::size(names) == kEntryFieldCount);
         for (size_t i = 0; i < out.size(); ++i)
             out[i] = control<TextField>(screen(), names[i]);
         return out;

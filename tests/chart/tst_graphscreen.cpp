@@ -51,11 +51,12 @@ QString describe(const LineSeries& s) {
     return out.join(u' ');
 }
 
-// Exactly three points at X = 1, 2, 3 labelled "1", "2", "3" with exactly these values.
+// Exactly a point per position of S2, at X = 1, 2, … labelled "1", "2", … with exactly these
+// values.
 bool holds(const LineSeries& s, const Values& ys) {
-    if (s.count() != 3 || ys.size() != 3)
+    if (s.count() != kS2PositionCount || ys.size() != kS2PositionCount)
         return false;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kS2PositionCount; ++i) {
         const ChartPoint& p = s.at(i);
         if (p.x != i + 1 || p.label != QString::number(i + 1) || p.y != ys[i] ||
             p.colour != QColor(0, 0, 255))
@@ -84,12 +85,12 @@ class TestGraphScreen : public QObject {
     QWidget* backButton() { return control(set_->graph(), "backButton"); }
     QWidget* reportButton() { return control(set_->labMenu(), "reportButton"); }
 
-    // Types the six times on the practical screen and presses its back button.
+    // Types the discharge times on the practical screen and presses its back button.
     void visit(const QStringList& times, const QString& language = testing::codes::russian) {
         if (!language.isEmpty())
             set_->setLanguage(language);
         set_->navigator().go(Navigator::Step::Practical);
-        const std::array<TextField*, 6> fields{
+        const std::array<TextField*, kDischargeTimeCount> fields{
             control<TextField>(set_->practical(), "filterGTime1Edit"),
             control<TextField>(set_->practical(), "filterGTime2Edit"),
             control<TextField>(set_->practical(), "filterGTime3Edit"),

@@ -419,9 +419,9 @@ void TestMeasurement::helpers() {
     for (int i = 0; i < kEntryFieldCount; ++i)
         texts[static_cast<std::size_t>(i)] = QString::number(i + 1);
     QCOMPARE(resistanceText(texts), QString("5"));
-    const std::array<QString, 6> times = dischargeTimes(texts);
-    QCOMPARE(times.front(), QString("6"));
-    QCOMPARE(times.back(), QString("11"));
+    const std::array<QString, kDischargeTimeCount> times = dischargeTimes(texts);
+    QCOMPARE(times.front(), QString::number(kFirstTimeField));
+    QCOMPARE(times.back(), QString::number(kEntryFieldCount));
     clearAll(texts);
     for (const QString& text : texts)
         QVERIFY(text.isEmpty());

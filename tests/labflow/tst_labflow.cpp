@@ -111,11 +111,11 @@ private slots:
         QCOMPARE(state_->capacitance(), QStringLiteral("field 4"));
         QCOMPARE(state_->resistance(), QStringLiteral("field 5"));
         using Filter = LabState::Filter;
-        for (int position = 1; position <= 3; ++position) {
+        for (int position = 1; position <= kS2PositionCount; ++position) {
             QCOMPARE(state_->dischargeTime(Filter::G, position),
                      QStringLiteral("field %1").arg(5 + position));
             QCOMPARE(state_->dischargeTime(Filter::P, position),
-                     QStringLiteral("field %1").arg(8 + position));
+                     QStringLiteral("field %1").arg(5 + kS2PositionCount + position));
         }
     }
 

@@ -449,7 +449,7 @@ void TestReportEngine::fieldsAndCellsAreNamedByRole() {
                            report.filterPHeader().box().left()}; // "П - фильтр"
     std::set<const Label*> cells;
     for (Filter filter : {Filter::G, Filter::P})
-        for (int position = 1; position <= 3; ++position) {
+        for (int position = 1; position <= vlr16::kS2PositionCount; ++position) {
             const Label& cell = report.dischargeTimeCell(filter, position);
             cells.insert(&cell);
             QCOMPARE(cell.box().left(), columns[filter == Filter::G ? 0 : 1]);
@@ -523,7 +523,8 @@ void TestReportEngine::textsOfBothLanguages() {
     setTextsAfterTheOthers(report, language);
     QCOMPARE(std::invoke(label, report).text(), text);
     QCOMPARE(labelTexts().size(), size_t(20));
-    for (int position = 1; position <= 3; ++position) // the row numbers, from the design
+    // The row numbers, from the design.
+    for (int position = 1; position <= vlr16::kS2PositionCount; ++position)
         QCOMPARE(report.rowNumberCell(position).text(), QString::number(position));
 }
 

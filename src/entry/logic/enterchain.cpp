@@ -32,8 +32,8 @@ void clearAll(EntryTexts& texts) {
         text.clear();
 }
 
-std::array<QString, 6> dischargeTimes(const EntryTexts& texts) {
-    std::array<QString, 6> times;
+std::array<QString, kDischargeTimeCount> dischargeTimes(const EntryTexts& texts) {
+    std::array<QString, kDischargeTimeCount> times;
     for (std::size_t i = 0; i < times.size(); ++i)
         times[i] = texts[kFirstTimeField - 1 + i];
     return times;

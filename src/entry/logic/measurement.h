@@ -8,6 +8,8 @@
 // All arithmetic is done in long double: the 80-bit extended type (64-bit mantissa) on
 // x86; a platform without it (long double == double, as with MSVC) gets double, with the
 // same rules and messages but a smaller range.
+#include "core/s2positions.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringView>
@@ -17,14 +19,17 @@
 
 namespace vlr16 {
 
-// The number of measurement fields; texts[0] is the residual voltage, texts[4] the
-// computed resistance, texts[5..10] the six discharge times.
-inline constexpr int kEntryFieldCount = 11;
-using EntryTexts = std::array<QString, kEntryFieldCount>;
-
-// The field filled by the formula (the resistance) and the first of the six discharge times.
+// The field filled by the formula (the resistance) and the first of the discharge times.
 inline constexpr int kResistanceField = 5;
 inline constexpr int kFirstTimeField = 6;
+
+// The discharge times: one per position of S2 for the Г filter, then as many for the П filter.
+inline constexpr int kDischargeTimeCount = 2 * kS2PositionCount;
+
+// The number of measurement fields; texts[0] is the residual voltage, texts[4] the
+// computed resistance, the discharge times from texts[5] on.
+inline constexpr int kEntryFieldCount = kFirstTimeField - 1 + kDischargeTimeCount;
+using EntryTexts = std::array<QString, kEntryFieldCount>;
 
 // The user's regional decimal separator: the first character of the system locale's
 // decimal point ('.' if the locale gives none).
@@ -77,9 +82,10 @@ struct EnterOutcome {
 // changed then and the focus stays.
 std::optional<EnterOutcome> enterKey(int field, const EntryTexts& texts, QChar separator);
 
-// Small helpers on the eleven texts.
-void clearAll(EntryTexts& texts);                               // every text empty
-std::array<QString, 6> dischargeTimes(const EntryTexts& texts); // fields 6..11
+// Small helpers on the field texts.
+void clearAll(EntryTexts& texts); // every text empty
+// The discharge times, from field kFirstTimeField on.
+std::array<QString, kDischargeTimeCount> dischargeTimes(const EntryTexts& texts);
 inline const QString& resistanceText(const EntryTexts& texts) {
     return texts[kResistanceField - 1];
 }

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <iterator>
 #include <span>
 #include <utility>
 
@@ -226,16 +227,21 @@ void LabReport::setCharts(const QImage& filterG, const QImage& filterP) {
     filterPChart().setImage(filterP);
 }
 
+// The design's table has a row for each position of S2.
 Label& LabReport::rowNumberCell(int position) {
     Label* const rows[] = {rowNumber1Cell_, rowNumber2Cell_, rowNumber3Cell_};
-    return *rows[std::clamp(position, 1, 3) - 1];
+    static_assert(std::size(rows) == kS2PositionCount, "a row for each position of S2");
+    return *rows[std::clamp(position, 1, kS2PositionCount) - 1];
 }
 
 Label& LabReport::dischargeTimeCell(Filter filter, int position) {
     // The Г column under "Г - фильтр", the П column under "П - фильтр"; a row per position.
-    Label* const cells[2][3] = {{filterGTime1Cell_, filterGTime2Cell_, filterGTime3Cell_},
-                                {filterPTime1Cell_, filterPTime2Cell_, filterPTime3Cell_}};
-    return *cells[filter == Filter::G ? 0 : 1][std::clamp(position, 1, 3) - 1];
+    Label* const filterG[] = {filterGTime1Cell_, filterGTime2Cell_, filterGTime3Cell_};
+    Label* const filterP[] = {filterPTime1Cell_, filterPTime2Cell_, filterPTime3Cell_};
+    static_assert(std::size(filterG) == kS2PositionCount && std::size(filterP) == kS2PositionCount,
+                  "a cell for each position of S2 in each column");
+    const int row = std::clamp(position, 1, kS2PositionCount) - 1;
+    return *(filter == Filter::G ? filterG : filterP)[row];
 }
 
 std::vector<const Band*> LabReport::bandOrder() const {

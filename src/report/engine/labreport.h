@@ -3,6 +3,7 @@
 // their texts in the installed translation's language and the placing of the bands on pages.
 // Every band, label and picture is reached by what it holds; where each stands, how it frames
 // and which font it takes is the design table in labreport.cpp.
+#include "core/s2positions.h"
 #include "report/engine/band.h"
 
 #include <QImage>
@@ -93,7 +94,7 @@ public:
     Label& dischargeTimeHeader() { return *dischargeTimeHeader_; } // over both time columns
     Label& filterGHeader() { return *filterGHeader_; }
     Label& filterPHeader() { return *filterPHeader_; }
-    Label& rowNumberCell(int position); // "1", "2", "3": position 1..3 of switch S2
+    Label& rowNumberCell(int position); // "1", "2", …: position 1..kS2PositionCount of S2
     Label& residualVoltageCell() { return *residualVoltageCell_; }       // spans the three rows
     Label& permissibleVoltageCell() { return *permissibleVoltageCell_; } // spans the three rows
     Label& dischargeTimeCell(Filter filter, int position);
