@@ -196,6 +196,63 @@ class Walk:
         return cropped
 
 
+def bad_site(site, folder):
+    """The site folder with bad data files beside the page: the bench description malformed,
+    the Russian theory one byte over its limit, the English one missing."""
+    shutil.copytree(site, folder)
+    with open(os.path.join(folder, "LR16ElRab.json"), "w") as f:
+        f.write('{"not": "a bench"')
+    with open(os.path.join(folder, "LR6TRus.RTF"), "wb") as f:
+        f.write(b"{\\rtf1 " + b"x" * (256 * 1024))
+    os.remove(os.path.join(folder, "LR6TEng.RTF"))
+
+
+def walk_bad_data(browser, site, out):
+    """The page with bad data files: the same messages as on a desktop, and the lab goes on."""
+    folder = os.path.join(tempfile.mkdtemp(prefix="vlr16-bad-site-"), "site")
+    bad_site(site, folder)
+    server = serve(folder)
+    try:
+        walk = Walk(browser, out)
+        browser.call("Page.navigate",
+                     url=f"http://127.0.0.1:{server.server_address[1]}/index.html?trace")
+        messages = []
+        box = walk.wait_window("QMessageBox")
+        messages.append(box.get("text", ""))
+        walk.picture(box, "bad-data-1-start-message")
+        walk.press("Enter", 13)
+        start = walk.wait_window("vlr16::StartScreen")
+        walk.click(start, "russianFlag")
+        student = walk.wait_window("vlr16::StudentScreen")
+        for field, text in (("groupEdit", "ЭБ-21"), ("surnameEdit", "Иванова"),
+                            ("nameEdit", "Айгуль")):
+            walk.click(student, field)
+            walk.type_text(text)
+        walk.click(student, "nextButton")
+        menu = walk.wait_window("vlr16::LabMenuScreen")
+        walk.click(menu, "theoryButton")
+        theory = walk.wait_window("vlr16::TheoryScreen")
+        walk.picture(theory, "bad-data-2-theory")
+        shown = time.monotonic()
+        walk.click(theory, "backButton")
+        menu = walk.wait_window("vlr16::LabMenuScreen", after=shown)
+        shown = time.monotonic()
+        walk.click(menu, "practicalButton")
+        box = walk.wait_window("QMessageBox", after=shown)
+        messages.append(box.get("text", ""))
+        walk.picture(box, "bad-data-3-practical-message")
+        walk.press("Enter", 13)
+        walk.pump(timeout=1)
+        for name, expected in (("the theory over its limit", "LR6TRus.RTF"),
+                               ("the malformed bench", "LR16ElRab.json")):
+            if not any(expected in m for m in messages):
+                raise RuntimeError(f"no message names {name}: {messages}")
+        return messages
+    finally:
+        server.shutdown()
+        shutil.rmtree(os.path.dirname(folder), ignore_errors=True)
+
+
 def serve(folder):
     handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=folder)
     handler.log_message = lambda *args: None
@@ -309,6 +366,8 @@ def main():
                                "\n".join(walk.console[-10:]))
         figures["print_opened"] = [t["url"] for t in walk.new_targets
                                    if t["url"].startswith("blob:")][0]
+
+        figures["bad_data_messages"] = walk_bad_data(browser, site, out)
 
         if linux_shots:
             for name, (image, _) in pictures.items():
