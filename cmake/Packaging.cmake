@@ -21,16 +21,24 @@ if(WIN32)
   if(TARGET Qt6::QWindowsVistaStylePlugin)
     install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION bin/styles)
   endif()
-  # Qt's translation of its own dialogs into Russian, which Russian and Kazakh students read
-  # (as on Linux, where the package recommends qt6-translations-l10n). The kit of a cross build
-  # has none: the build machine's Qt of the same version gives it. qt.conf points Qt at it.
-  find_file(VLR16_QTBASE_RU qtbase_ru.qm
-            PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS} /usr/share/qt6/translations
-            NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-  if(NOT VLR16_QTBASE_RU)
-    message(FATAL_ERROR "Qt's qtbase_ru.qm is not found: install qt6-translations-l10n")
-  endif()
-  install(FILES ${VLR16_QTBASE_RU} DESTINATION bin/translations)
+  # Qt's translation of its own dialogs for each language whose row names one (the Kazakh row
+  # names the Russian one, which Kazakh students read: Qt has none in Kazakh), as on Linux,
+  # where the package recommends qt6-translations-l10n. The kit of a cross build has none: the
+  # build machine's Qt of the same version gives them. qt.conf points Qt at them.
+  set(qt_translations)
+  foreach(code IN LISTS VLR16_LANGUAGES)
+    list(APPEND qt_translations ${VLR16_LANGUAGE_${code}_QT_TRANSLATION})
+  endforeach()
+  list(REMOVE_DUPLICATES qt_translations)
+  foreach(name IN LISTS qt_translations)
+    find_file(VLR16_QT_TRANSLATION_${name} ${name}.qm
+              PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS} /usr/share/qt6/translations
+              NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+    if(NOT VLR16_QT_TRANSLATION_${name})
+      message(FATAL_ERROR "Qt's ${name}.qm is not found: install qt6-translations-l10n")
+    endif()
+    install(FILES ${VLR16_QT_TRANSLATION_${name}} DESTINATION bin/translations)
+  endforeach()
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/packaging/qt.conf
        CONTENT "[Paths]\nPrefix = .\nTranslations = translations\n")
   install(FILES ${CMAKE_BINARY_DIR}/packaging/qt.conf DESTINATION bin)
