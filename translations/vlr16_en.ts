@@ -602,8 +602,8 @@
         <translation>resistance </translation>
     </message>
     <message>
-        <source>разрядного резистора R</source>
-        <translation>of the discharge resistor R</translation>
+        <source>разрядного резистора</source>
+        <translation>of the discharge resistor</translation>
     </message>
     <message>
         <source>раз.</source>

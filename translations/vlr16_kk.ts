@@ -522,7 +522,7 @@
         <translation>формула бойынша Rраз разрядты резистор</translation>
     </message>
     <message>
-        <source>разрядного резистора R</source>
+        <source>разрядного резистора</source>
         <translation>кедергісін есептеңіз.</translation>
     </message>
     <message>
