@@ -26,9 +26,9 @@ function(vlr16_read_language_rows)
   file(READ ${VLR16_LANGUAGE_ROWS} rows)
   string(REPLACE ";" "${vlr16_semicolon}" rows "${rows}")
   set(blank "[ \t\r\n]*")
-  string(REGEX MATCHALL
-         "\\.(code|qtTranslation|theoryFile)${blank}=${blank}(QStringLiteral\\(\"[^\"]*\"\\)|QString\\(\\))"
-         fields "${rows}")
+  set(initialiser "(QStringLiteral\\(\"[^\"]*\"\\)|QString\\(\\))")
+  string(REGEX MATCHALL "\\.(code|qtTranslation|theoryFile)${blank}=${blank}${initialiser}" fields
+         "${rows}")
   set(codes)
   foreach(field IN LISTS fields)
     string(REGEX MATCH "^\\.([A-Za-z]+)" name "${field}")
@@ -55,15 +55,14 @@ function(vlr16_read_language_rows)
 endfunction()
 
 # The package texts of packagetexts.cpp: each QT_TRANSLATE_NOOP3("Package", "<Russian text>",
-# "<where it goes>"), the Russian text written as one or more adjacent literals. Sets
-# VLR16_PACKAGE_ROLES and, for each, vlr16_source_<role> (XML-escaped as lupdate writes it).
+# "<where it goes>"), the Russian text written as one or more adjacent literals: sets
+# vlr16_source_<role> for each (XML-escaped as lupdate writes it).
 function(vlr16_read_package_sources)
   file(READ ${VLR16_PACKAGE_TEXTS} sources)
   string(REPLACE ";" "${vlr16_semicolon}" sources "${sources}")
   set(literal "\"[^\"]*\"[ \t\r\n]*")
   string(REGEX MATCHALL "QT_TRANSLATE_NOOP3\\(\"Package\"(,[ \t\r\n]*(${literal})+)+\\)"
          calls "${sources}")
-  set(roles)
   foreach(call IN LISTS calls)
     string(REGEX MATCHALL "\"[^\"]*\"" pieces "${call}")
     list(POP_BACK pieces role)
@@ -75,11 +74,9 @@ function(vlr16_read_package_sources)
     string(REPLACE "<" "&lt;" text "${text}")
     string(REPLACE ">" "&gt;" text "${text}")
     string(REPLACE "'" "&apos;" text "${text}")
-    list(APPEND roles "${role}")
     string(MAKE_C_IDENTIFIER "${role}" id)
     set(vlr16_source_${id} "${text}" PARENT_SCOPE)
   endforeach()
-  set(VLR16_PACKAGE_ROLES "${roles}" PARENT_SCOPE)
 endfunction()
 
 # The finished translations of the package texts in translations/vlr16_<code>.ts whose source
@@ -126,7 +123,7 @@ function(vlr16_package_text out code role)
   else()
     set(text "${vlr16_text_${code}_${id}}")
   endif()
-  if(NOT ARGV3 STREQUAL "XML")
+  if(NOT "XML" IN_LIST ARGN)
     string(REPLACE "&lt;" "<" text "${text}")
     string(REPLACE "&gt;" ">" text "${text}")
     string(REPLACE "&quot;" "\"" text "${text}")
