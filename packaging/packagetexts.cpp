@@ -13,8 +13,7 @@
     //: The menu entry's and the software centre's name of the program.
     QT_TRANSLATE_NOOP3("Package", "Виртуальная лабораторная работа № 16", "program name"),
     //: The menu entry's generic name: what kind of program it is.
-    QT_TRANSLATE_NOOP3("Package", "Лабораторная работа по электробезопасности",
-                       "kind of program"),
+    QT_TRANSLATE_NOOP3("Package", "Лабораторная работа по электробезопасности", "kind of program"),
     //: The menu entry's tooltip.
     QT_TRANSLATE_NOOP3("Package",
                        "Снятие статических зарядов с конденсатора через Г- и П-образные фильтры",

@@ -537,8 +537,9 @@ private slots:
     void studentCaptionsEndBeforeTheirFields_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("smaller"); // 1 or 0; -1: a language this test does not know
-        const QHash<QString, int> smaller{
-            {testing::codes::russian, 0}, {testing::codes::kazakh, 1}, {testing::codes::english, 0}};
+        const QHash<QString, int> smaller{{testing::codes::russian, 0},
+                                          {testing::codes::kazakh, 1},
+                                          {testing::codes::english, 0}};
         for (const Language& l : languages())
             QTest::newRow(qPrintable(l.code)) << l.code << smaller.value(l.code, -1);
     }
