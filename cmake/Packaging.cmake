@@ -21,16 +21,24 @@ if(WIN32)
   if(TARGET Qt6::QWindowsVistaStylePlugin)
     install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION bin/styles)
   endif()
-  # Qt's translation of its own dialogs into Russian, which Russian and Kazakh students read
-  # (as on Linux, where the package recommends qt6-translations-l10n). The kit of a cross build
-  # has none: the build machine's Qt of the same version gives it. qt.conf points Qt at it.
-  find_file(VLR16_QTBASE_RU qtbase_ru.qm
-            PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS} /usr/share/qt6/translations
-            NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-  if(NOT VLR16_QTBASE_RU)
-    message(FATAL_ERROR "Qt's qtbase_ru.qm is not found: install qt6-translations-l10n")
-  endif()
-  install(FILES ${VLR16_QTBASE_RU} DESTINATION bin/translations)
+  # Qt's translation of its own dialogs for each language whose row names one (the Kazakh row
+  # names the Russian one, which Kazakh students read: Qt has none in Kazakh), as on Linux,
+  # where the package recommends qt6-translations-l10n. The kit of a cross build has none: the
+  # build machine's Qt of the same version gives them. qt.conf points Qt at them.
+  set(qt_translations)
+  foreach(code IN LISTS VLR16_LANGUAGES)
+    list(APPEND qt_translations ${VLR16_LANGUAGE_${code}_QT_TRANSLATION})
+  endforeach()
+  list(REMOVE_DUPLICATES qt_translations)
+  foreach(name IN LISTS qt_translations)
+    find_file(VLR16_QT_TRANSLATION_${name} ${name}.qm
+              PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS} /usr/share/qt6/translations
+              NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+    if(NOT VLR16_QT_TRANSLATION_${name})
+      message(FATAL_ERROR "Qt's ${name}.qm is not found: install qt6-translations-l10n")
+    endif()
+    install(FILES ${VLR16_QT_TRANSLATION_${name}} DESTINATION bin/translations)
+  endforeach()
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/packaging/qt.conf
        CONTENT "[Paths]\nPrefix = .\nTranslations = translations\n")
   install(FILES ${CMAKE_BINARY_DIR}/packaging/qt.conf DESTINATION bin)
@@ -42,14 +50,36 @@ if(WIN32)
   endif()
 else()
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION share/vlr16/data)
-  install(FILES ${linux_dir}/${VLR16_APP_ID}.desktop DESTINATION share/applications)
 
+  # The menu entry and the AppStream metadata in every language (cmake/Languages.cmake): the
+  # English texts untranslated, each other language's from its translation.
+  vlr16_desktop_key(VLR16_DESKTOP_NAME Name "program name")
+  vlr16_desktop_key(VLR16_DESKTOP_GENERIC_NAME GenericName "kind of program")
+  vlr16_desktop_key(VLR16_DESKTOP_COMMENT Comment "menu comment")
+  vlr16_desktop_key(VLR16_DESKTOP_KEYWORDS Keywords "search keywords")
+  configure_file(${linux_dir}/${VLR16_APP_ID}.desktop.in
+                 ${CMAKE_BINARY_DIR}/packaging/${VLR16_APP_ID}.desktop @ONLY)
+  install(FILES ${CMAKE_BINARY_DIR}/packaging/${VLR16_APP_ID}.desktop
+          DESTINATION share/applications)
+
+  vlr16_metainfo_elements(VLR16_METAINFO_NAME name "program name")
+  vlr16_metainfo_elements(VLR16_METAINFO_SUMMARY summary "summary")
+  vlr16_metainfo_elements(first p "description")
+  vlr16_metainfo_elements(second p "description, second paragraph")
+  set(VLR16_METAINFO_DESCRIPTION "${first}\n${second}")
+  list(TRANSFORM VLR16_LANGUAGES REPLACE "(.+)" "    <lang>\\1</lang>"
+       OUTPUT_VARIABLE VLR16_METAINFO_LANGUAGES)
+  list(JOIN VLR16_METAINFO_LANGUAGES "\n" VLR16_METAINFO_LANGUAGES)
   configure_file(${linux_dir}/${VLR16_APP_ID}.metainfo.xml.in
                  ${CMAKE_BINARY_DIR}/packaging/${VLR16_APP_ID}.metainfo.xml @ONLY)
   install(FILES ${CMAKE_BINARY_DIR}/packaging/${VLR16_APP_ID}.metainfo.xml
           DESTINATION share/metainfo)
 
-  # The man page, compressed as Debian installs man pages.
+  # The man page, compressed as Debian installs man pages; it names the languages and their
+  # theory texts.
+  vlr16_english_list(VLR16_MAN_LANGUAGES ${VLR16_ENGLISH_NAMES})
+  vlr16_roff_escape(VLR16_MAN_LANGUAGES "${VLR16_MAN_LANGUAGES}")
+  vlr16_man_theory_files(VLR16_MAN_THEORY_FILES VLR16_MAN_SITE_THEORY_FILES)
   configure_file(${linux_dir}/vlr16.1.in ${CMAKE_BINARY_DIR}/packaging/vlr16.1 @ONLY)
   execute_process(COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/packaging/vlr16.1
                   OUTPUT_FILE ${CMAKE_BINARY_DIR}/packaging/vlr16.1.gz COMMAND_ERROR_IS_FATAL ANY)
@@ -112,14 +142,16 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-liberation, fonts-croscore, fonts-dejavu-core, qt6-qpa-plugins")
-# Qt's translation of its own dialogs (file, print, page setup) into Russian, which Russian and
-# Kazakh students read; without it they stay English.
+# Qt's translations of its own dialogs (file, print, page setup) that the languages' rows name;
+# without them the dialogs stay English.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+vlr16_english_list(languages ${VLR16_ENGLISH_NAMES})
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "A trilingual (Kazakh, Russian and English) program for removing the static
-charge of a filter capacitor through discharge circuits with Г- and П-shaped
-filters: theory, a live model of the laboratory bench, the discharge-resistor
-formula, charts of the discharge time and a printed report.")
+    "A program for removing the static charge of a filter capacitor through
+discharge circuits with Г- and П-shaped filters: theory, a live model of the
+laboratory bench, the discharge-resistor formula, charts of the discharge time
+and a printed report.
+Its languages: ${languages}.")
 
 # Windows installer (NSIS): a Start menu entry and an uninstaller; the students' C:\ZELVO\
 # is theirs and stays.

@@ -373,6 +373,57 @@
     </message>
 </context>
 <context>
+    <name>Package</name>
+    <message>
+        <source>Russian</source>
+        <comment>this language, named in English</comment>
+        <extracomment>The name of this translation&apos;s language in English (&quot;Kazakh&quot; in the Kazakh translation): the man page and the package&apos;s description list the languages by it.</extracomment>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Виртуальная лабораторная работа № 16</source>
+        <comment>program name</comment>
+        <extracomment>The menu entry&apos;s and the software centre&apos;s name of the program.</extracomment>
+        <translation>Virtual Laboratory Work No. 16</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа по электробезопасности</source>
+        <comment>kind of program</comment>
+        <extracomment>The menu entry&apos;s generic name: what kind of program it is.</extracomment>
+        <translation>Electrical Safety Laboratory Work</translation>
+    </message>
+    <message>
+        <source>Снятие статических зарядов с конденсатора через Г- и П-образные фильтры</source>
+        <comment>menu comment</comment>
+        <extracomment>The menu entry&apos;s tooltip.</extracomment>
+        <translation>Removing static charges from a capacitor through Г- and П-shaped filters</translation>
+    </message>
+    <message>
+        <source>электробезопасность;конденсатор;разряд;фильтр;лабораторная;</source>
+        <comment>search keywords</comment>
+        <extracomment>The words a menu search finds the program by, each followed by a semicolon.</extracomment>
+        <translation>electrical safety;capacitor;discharge;filter;laboratory;</translation>
+    </message>
+    <message>
+        <source>Снятие статических зарядов с конденсатора</source>
+        <comment>summary</comment>
+        <extracomment>The software centre&apos;s one-line summary.</extracomment>
+        <translation>Removing static charges from a capacitor</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа по курсу электробезопасности: снятие остаточного заряда с конденсатора фильтра через разрядные цепи с Г-образным и П-образным фильтрами.</source>
+        <comment>description</comment>
+        <extracomment>The software centre&apos;s description, its first paragraph.</extracomment>
+        <translation>A laboratory work of the course in electrical safety: removing the residual charge of a large filter capacitor through discharge circuits with a Г-shaped and a П-shaped filter.</translation>
+    </message>
+    <message>
+        <source>Студент читает теорию, работает с моделью лабораторного стенда, вводит показания приборов, получает расчёт оптимального разрядного резистора, видит графики времени разряда для обоих фильтров, просматривает и печатает отчёт.</source>
+        <comment>description, second paragraph</comment>
+        <extracomment>The software centre&apos;s description, its second paragraph.</extracomment>
+        <translation>The student reads the theory, works a live model of the laboratory bench, types the readings, has the optimal discharge resistor computed, sees the discharge time plotted for both filters, and previews and prints the report.</translation>
+    </message>
+</context>
+<context>
     <name>PracticalScreen</name>
     <message>
         <source>ВИРТУАЛЬНЫЕ ЛАБОРАТОРНЫЕ РАБОТЫ</source>
@@ -543,8 +594,8 @@
         <translation>resistance </translation>
     </message>
     <message>
-        <source>разрядного резистора R</source>
-        <translation>of the discharge resistor R</translation>
+        <source>разрядного резистора</source>
+        <translation>of the discharge resistor</translation>
     </message>
     <message>
         <source>раз.</source>

@@ -373,6 +373,57 @@
     </message>
 </context>
 <context>
+    <name>Package</name>
+    <message>
+        <source>Russian</source>
+        <comment>this language, named in English</comment>
+        <extracomment>The name of this translation&apos;s language in English (&quot;Kazakh&quot; in the Kazakh translation): the man page and the package&apos;s description list the languages by it.</extracomment>
+        <translation>Kazakh</translation>
+    </message>
+    <message>
+        <source>Виртуальная лабораторная работа № 16</source>
+        <comment>program name</comment>
+        <extracomment>The menu entry&apos;s and the software centre&apos;s name of the program.</extracomment>
+        <translation>Виртуалды зертханалық жұмыс № 16</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа по электробезопасности</source>
+        <comment>kind of program</comment>
+        <extracomment>The menu entry&apos;s generic name: what kind of program it is.</extracomment>
+        <translation>Электрқауіпсіздігі бойынша зертханалық жұмыс</translation>
+    </message>
+    <message>
+        <source>Снятие статических зарядов с конденсатора через Г- и П-образные фильтры</source>
+        <comment>menu comment</comment>
+        <extracomment>The menu entry&apos;s tooltip.</extracomment>
+        <translation>Статикалық зарядтарды конденсатордан Г- және П-тәрізді сүзгілер арқылы алу</translation>
+    </message>
+    <message>
+        <source>электробезопасность;конденсатор;разряд;фильтр;лабораторная;</source>
+        <comment>search keywords</comment>
+        <extracomment>The words a menu search finds the program by, each followed by a semicolon.</extracomment>
+        <translation>электрқауіпсіздігі;конденсатор;разряд;сүзгі;зертханалық;</translation>
+    </message>
+    <message>
+        <source>Снятие статических зарядов с конденсатора</source>
+        <comment>summary</comment>
+        <extracomment>The software centre&apos;s one-line summary.</extracomment>
+        <translation>Статикалық зарядтарды конденсатордан алу</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа по курсу электробезопасности: снятие остаточного заряда с конденсатора фильтра через разрядные цепи с Г-образным и П-образным фильтрами.</source>
+        <comment>description</comment>
+        <extracomment>The software centre&apos;s description, its first paragraph.</extracomment>
+        <translation>Электрқауіпсіздігі курсы бойынша зертханалық жұмыс: сүзгі конденсаторының қалдық зарядын Г-тәрізді және П-тәрізді сүзгілері бар разряд тізбектері арқылы алу.</translation>
+    </message>
+    <message>
+        <source>Студент читает теорию, работает с моделью лабораторного стенда, вводит показания приборов, получает расчёт оптимального разрядного резистора, видит графики времени разряда для обоих фильтров, просматривает и печатает отчёт.</source>
+        <comment>description, second paragraph</comment>
+        <extracomment>The software centre&apos;s description, its second paragraph.</extracomment>
+        <translation>Студент теорияны оқиды, зертханалық стендтің моделімен жұмыс істейді, аспаптардың көрсеткіштерін енгізеді, оңтайлы разрядтық резисторды есептейді, екі сүзгі үшін разряд уақытының графиктерін көреді, есепті қарап шығып, басып шығарады.</translation>
+    </message>
+</context>
+<context>
     <name>PracticalScreen</name>
     <message>
         <source>ВИРТУАЛЬНЫЕ ЛАБОРАТОРНЫЕ РАБОТЫ</source>
@@ -463,7 +514,7 @@
         <translation>формула бойынша Rраз разрядты резистор</translation>
     </message>
     <message>
-        <source>разрядного резистора R</source>
+        <source>разрядного резистора</source>
         <translation>кедергісін есептеңіз.</translation>
     </message>
     <message>

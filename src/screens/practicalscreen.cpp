@@ -128,19 +128,17 @@ void PracticalScreen::fitTextsIntoTheirRoom(const LegendLayout& layout) {
             while (overflows(l) && l->pixelHeight() > kSmallestPixelHeight)
                 l->setPixelHeight(l->pixelHeight() - 1);
 
-    // The first line of the legend's second row: where the text comes first (Russian),
-    // "разрядного резистора R" reads on into the " R" and "раз." after it, so its words end
-    // before that " R", and its own closing R, which the " R" draws, stays on a second line
-    // below the one line its box shows; where the formula comes first (Kazakh) the whole text
-    // ends before the note on the data.
+    // The legend's second row begins with the resistor text, on one line that ends a blank
+    // before what follows it: where the text comes first (Russian), "разрядного резистора"
+    // reads on into the " R" and "раз." after it; where the formula comes first (Kazakh), the
+    // note on the data.
     PlainLabel* resistor = ui.legendResistorLabel;
     const int roomEnd =
         layout.formulaFirst ? ui.legendDataLabel->x() : ui.legendResistorSymbol->x();
-    const QString shown =
-        layout.formulaFirst ? resistor->text() : resistor->text().section(u' ', 0, -2);
     const auto tooWide = [&] {
         const QFontMetrics fm = resistor->fontMetrics();
-        return fm.horizontalAdvance(shown) + fm.horizontalAdvance(u' ') > roomEnd - resistor->x();
+        return fm.horizontalAdvance(resistor->text()) + fm.horizontalAdvance(u' ') >
+               roomEnd - resistor->x();
     };
     while (tooWide() && resistor->pixelHeight() > kSmallestPixelHeight)
         resistor->setPixelHeight(resistor->pixelHeight() - 1);

@@ -296,10 +296,9 @@ void TestPracticalScreen::textsStayInsideTheirRoom() {
     QVERIFY2(step10->x() + step10->fontMetrics().horizontalAdvance(step10->text()) <=
                  benchView()->x(),
              qPrintable(step10->text()));
-    // Every wrapping text's lines fit its box, but the legend's resistor text (below).
+    // Every wrapping text's lines fit its box.
     for (const QLabel* l : screen()->client()->findChildren<QLabel*>()) {
-        if (!l->wordWrap() || !l->isVisibleTo(screen()) ||
-            l->objectName() == QLatin1String("legendResistorLabel"))
+        if (!l->wordWrap() || !l->isVisibleTo(screen()))
             continue;
         const QFontMetrics fm = l->fontMetrics();
         const QRect lines =
@@ -310,24 +309,26 @@ void TestPracticalScreen::textsStayInsideTheirRoom() {
                                 .arg(lines.height())
                                 .arg(l->height())));
     }
-    // The resistor text shows one line, whose words end a blank before what follows it: the
-    // " R" of Rраз in Russian, the note on the data in Kazakh.
+    // The resistor text is one line, which ends a blank before what follows it: the " R" of
+    // Rраз in Russian, the note on the data in Kazakh. Where " R" follows, the text does not
+    // write that R itself (the R would show twice).
     const QLabel* resistor = control<QLabel>(screen(), "legendResistorLabel");
     const QFontMetrics fm = resistor->fontMetrics();
     QVERIFY(resistor->height() <= fm.lineSpacing());
     const bool formulaFirst = vlr16::language(language).legend.formulaFirst;
-    const QString shown = formulaFirst ? resistor->text() : resistor->text().section(u' ', 0, -2);
+    const QString text = resistor->text();
     const QLabel* next =
         control<QLabel>(screen(), formulaFirst ? "legendDataLabel" : "legendResistorSymbol");
     QVERIFY(next->isVisibleTo(screen()));
     QCOMPARE(next->y(), resistor->y());
-    QVERIFY2(resistor->x() + fm.horizontalAdvance(shown + u' ') <= next->x(), qPrintable(shown));
+    QVERIFY2(resistor->x() + fm.horizontalAdvance(text + u' ') <= next->x(), qPrintable(text));
     QVERIFY(resistor->geometry().right() < next->x());
     const int lines =
-        fm.boundingRect(QRect(0, 0, resistor->width(), 10000), Qt::TextWordWrap, resistor->text())
-            .height() /
+        fm.boundingRect(QRect(0, 0, resistor->width(), 10000), Qt::TextWordWrap, text).height() /
         fm.lineSpacing();
-    QCOMPARE(lines, formulaFirst ? 1 : 2); // the closing R, drawn by " R", is on the hidden line
+    QCOMPARE(lines, 1);
+    if (!formulaFirst)
+        QVERIFY2(!text.endsWith(next->text()), qPrintable(text));
 }
 
 void TestPracticalScreen::legendSymbolsReadWithTheirIndices_data() {

@@ -1,7 +1,10 @@
-// The error model's full-stop rule and the safe file helpers.
+// The error model's full-stop rule, the safe file helpers, and the table of languages as the
+// build reads it.
+#include "buildlanguages.h"
 #include "core/datafolder.h"
 #include "core/failure.h"
 #include "core/files.h"
+#include "core/language.h"
 #include "support/failuremessage.h"
 #include "support/filesizelimit.h"
 
@@ -517,6 +520,26 @@ private slots:
         setDataFolder({});
         QVERIFY(dataFolder().endsWith(QStringLiteral("ZELVO")) ||
                 dataFolder().endsWith(QStringLiteral("ZELVO\\")));
+    }
+
+    // The build reads the rows from their source (cmake/Languages.cmake) for the package's
+    // menu entry, metadata and man page and for the Qt translations the Windows installer
+    // ships: it reads every row as it is, and each language's translation names the language
+    // in English, unlike any other (a translation copied from another names that one).
+    void theBuildReadsEveryRowAsItIs() {
+        QCOMPARE(std::size(testing::buildLanguages), languages().size());
+        QStringList names;
+        for (size_t i = 0; i < languages().size(); ++i) {
+            const testing::BuildLanguage& read = testing::buildLanguages[i];
+            const Language& row = languages()[i];
+            QCOMPARE(QString::fromUtf8(read.code), row.code);
+            QCOMPARE(QString::fromUtf8(read.qtTranslation), row.qtTranslation);
+            QCOMPARE(QString::fromUtf8(read.theoryFile), row.theoryFile);
+            QVERIFY2(*read.englishName, qPrintable(row.code));
+            names << QString::fromUtf8(read.englishName);
+        }
+        const QString all = names.join(QStringLiteral(", "));
+        QVERIFY2(names.removeDuplicates() == 0, qPrintable(all));
     }
 };
 

@@ -28,6 +28,7 @@
 #include <QCloseEvent>
 #include <QHash>
 #include <QLabel>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -535,13 +536,16 @@ private slots:
     // too long for our fonts is set a size smaller; the Russian and English ones keep their size.
     void studentCaptionsEndBeforeTheirFields_data() {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<bool>("smaller");
+        QTest::addColumn<int>("smaller"); // 1 or 0; -1: a language this test does not know
+        const QHash<QString, int> smaller{{testing::codes::russian, 0},
+                                          {testing::codes::kazakh, 1},
+                                          {testing::codes::english, 0}};
         for (const Language& l : languages())
-            QTest::newRow(qPrintable(l.code)) << l.code << (l.code == testing::codes::kazakh);
+            QTest::newRow(qPrintable(l.code)) << l.code << smaller.value(l.code, -1);
     }
     void studentCaptionsEndBeforeTheirFields() {
         QFETCH(QString, language);
-        QFETCH(bool, smaller);
+        QFETCH(int, smaller);
         for (const Language& l : languages())
             if (l.code != language)
                 set_->setLanguage(l.code);
@@ -554,15 +558,17 @@ private slots:
             QVERIFY2(label->geometry().right() + 4 < control(set_->student(), field)->x(), caption);
             smallest = std::min(smallest, label->pixelHeight());
         }
-        QCOMPARE(smallest < 19, smaller);
+        if (smaller >= 0)
+            QCOMPARE(smallest < 19, smaller == 1);
     }
 
     // Every text of every screen shown in each language, the accessible names and texts
     // included, the report's texts and its preview and progress windows: a table of
-    // (where, text) per language. Kazakh is written in its own letters; English shows no
-    // Cyrillic but the Г and П of the filters; Russian and Kazakh show no Latin word beyond
-    // those the lab's texts print. The start screen, which names each language in its own
-    // words, and About are the same in every language.
+    // (where, text) per language. Kazakh is written in its own letters; a language written in
+    // Latin letters (English) shows no Cyrillic but the Г and П of the filters; any other
+    // (Russian, Kazakh) shows no Latin word beyond those the lab's texts print. The start
+    // screen, which names each language in its own words, and About are the same in every
+    // language.
     void textsAreWrittenInTheLanguage_data() {
         QTest::addColumn<QString>("language");
         for (const Language& l : languages())
@@ -632,8 +638,8 @@ private slots:
             table.append({QStringLiteral("message"), m});
         table.append({QStringLiteral("box title"), applicationTitle()});
 
-        // The languages beside Russian and Kazakh are written in Latin letters.
-        if (language != testing::codes::russian && language != testing::codes::kazakh) {
+        // The script a language is written in is its locale's.
+        if (QLocale(language).script() == QLocale::LatinScript) {
             for (const auto& [where, text] : table)
                 for (QChar c : text)
                     QVERIFY2(c.script() != QChar::Script_Cyrillic || c == u'Г' || c == u'П',
