@@ -6,8 +6,16 @@
 
 # The program's failures are exceptions caught in its handlers (widgets/dialogs.h: guarded):
 # Emscripten leaves catching off unless asked.
+# Qt's kit links every program with catching off (Qt6::Platform): it is turned on there.
 add_compile_options(-fexceptions)
-add_link_options(-fexceptions "SHELL:-s DISABLE_EXCEPTION_CATCHING=0")
+add_link_options(-fexceptions)
+# long double is binary128 there; the C library prints it only as a double unless asked
+# (the number rules print through it: entry/logic/numberprinting.cpp).
+add_link_options("SHELL:-s PRINTF_LONG_DOUBLE=1")
+get_target_property(qt_platform_link_options Qt6::Platform INTERFACE_LINK_OPTIONS)
+list(TRANSFORM qt_platform_link_options REPLACE "DISABLE_EXCEPTION_CATCHING=1"
+     "DISABLE_EXCEPTION_CATCHING=0")
+set_target_properties(Qt6::Platform PROPERTIES INTERFACE_LINK_OPTIONS "${qt_platform_link_options}")
 
 # The fonts the program draws with, carried in the program: a browser has none of them.
 # From Debian's packages fonts-liberation (Liberation 1.07: GPL 2 with the font exception),
@@ -31,11 +39,25 @@ set(VLR16_CARRIED_FONTS
   /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
   /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
   /usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf)
-set(VLR16_DATA_FILES LR16ElRab.json LR6TRus.RTF LR6TKaz.RTF LR6TEng.RTF)
+# The data files: the bench description and each row's theory text.
+set(VLR16_DATA_FILES LR16ElRab.json)
+foreach(code IN LISTS VLR16_LANGUAGES)
+  list(APPEND VLR16_DATA_FILES ${VLR16_LANGUAGE_${code}_THEORY_FILE})
+endforeach()
 
-# Qt's translations of its dialogs that the languages' rows name (core/language.cpp), from
-# Debian's qt6-translations-l10n.
-set(VLR16_CARRIED_QT_TRANSLATIONS /usr/share/qt6/translations/qtbase_ru.qm)
+# Qt's translation of its dialogs for each language whose row names one (the table,
+# cmake/Languages.cmake), from the build machine's Qt of the same version
+# (qt6-translations-l10n): the kit has none.
+set(VLR16_CARRIED_QT_TRANSLATIONS)
+foreach(code IN LISTS VLR16_LANGUAGES)
+  set(name ${VLR16_LANGUAGE_${code}_QT_TRANSLATION})
+  if(name)
+    find_file(VLR16_QT_TRANSLATION_${name} ${name}.qm PATHS /usr/share/qt6/translations
+              NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+    list(APPEND VLR16_CARRIED_QT_TRANSLATIONS ${VLR16_QT_TRANSLATION_${name}})
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES VLR16_CARRIED_QT_TRANSLATIONS)
 
 # vlr16_add_web_resources(<target>): the carried fonts under :/fonts, Qt's translations under
 # :/qt-translations and the installed data under :/data (screens/startup_web.cpp).
@@ -65,6 +87,11 @@ function(vlr16_web_page target)
   # Modal windows (message boxes, the report's preview) wait in QDialog::exec(), which returns
   # in a browser only with Asyncify. -Os keeps the code that Asyncify grows small.
   target_link_options(${target} PRIVATE "SHELL:-s ASYNCIFY" "SHELL:-s ASYNCIFY_STACK_SIZE=262144" -Os)
+  # What Qt's loader (qtloader.js) and its platform use of the module, as qt_add_executable
+  # gives it: the environment (ENV), the text conversions, the memory to begin with.
+  target_link_options(${target} PRIVATE
+    "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16,ENV"
+    "SHELL:-s INITIAL_MEMORY=50MB")
   set(site ${CMAKE_BINARY_DIR}/site)
   find_file(VLR16_QT_LOADER qtloader.js PATHS ${QT6_INSTALL_PREFIX}/plugins/platforms
             NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)

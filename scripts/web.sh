@@ -25,7 +25,8 @@ source "$here/scripts/packages.sh"
 install_missing "${packages[@]}"
 
 # Qt's configure and qt-cmake read emscripten's place from an emsdk folder: a stand-in that
-# names Debian's emscripten. Debian's emscripten needs Debian's Node modules.
+# names Debian's emscripten (whose CMake toolchain file is named to qt-cmake, as the stand-in
+# has none). Debian's emscripten needs Debian's Node modules.
 cache=${VLR16_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vlr16}
 export EMSDK=$cache/emsdk EMSCRIPTEN=/usr/share/emscripten NODE_PATH=/usr/share/nodejs
 mkdir -p "$EMSDK/upstream/emscripten"
@@ -51,6 +52,7 @@ fi
 cmake --build "$host" --target vlr16_rendericon vlr16_screenshots -j2
 step=$(date +%s)
 "$kit/bin/qt-cmake" -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DVLR16_BENCHMARKS=OFF -DVLR16_RENDER_TOOL="$host/tools/vlr16_rendericon"
 cmake --build "$build" -j2

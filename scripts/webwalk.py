@@ -43,17 +43,14 @@ class Browser:
     def __init__(self, profile):
         commands_r, commands_w = os.pipe()  # we write, Chromium reads on its fd 3
         events_r, events_w = os.pipe()  # Chromium writes on its fd 4
-
-        def plumb():
-            os.dup2(commands_r, 3)
-            os.dup2(events_w, 4)
-
         chromium = shutil.which("chromium") or shutil.which("chromium-browser")
+        # The shell gives Chromium the two pipes as the descriptors it reads and writes.
         self.process = subprocess.Popen(
-            [chromium, "--headless=new", "--no-sandbox", "--enable-unsafe-swiftshader",
+            ["/bin/sh", "-c", f'exec "$0" "$@" 3<&{commands_r} 4>&{events_w}', chromium,
+             "--headless=new", "--no-sandbox", "--enable-unsafe-swiftshader",
              "--remote-debugging-pipe", "--window-size=1280,1024", "--no-first-run",
              "--no-default-browser-check", "--user-data-dir=" + profile, "about:blank"],
-            pass_fds=(commands_r, events_w), preexec_fn=plumb,
+            pass_fds=(commands_r, events_w),
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(commands_r)
         os.close(events_w)
@@ -164,9 +161,16 @@ class Walk:
         self.pump(timeout=0.5)  # let it paint
         return self.windows[cls]
 
+    def page_offset(self):
+        """How far the page is scrolled: the canvas's pixels are Qt's screen coordinates."""
+        result = self.browser.call("Runtime.evaluate", expression="[scrollX, scrollY]",
+                                   returnByValue=True)
+        return result["result"]["value"]
+
     def click(self, window, name):
         x, y, w, h = window["widgets"][name]
-        cx, cy = x + w / 2, y + h / 2
+        dx, dy = self.page_offset()
+        cx, cy = x + w / 2 - dx, y + h / 2 - dy
         for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
             self.browser.call("Input.dispatchMouseEvent", type=kind, x=cx, y=cy,
                               button="none" if kind == "mouseMoved" else "left",
@@ -186,13 +190,17 @@ class Walk:
                               windowsVirtualKeyCode=code, nativeVirtualKeyCode=code)
         self.pump(timeout=0.2)
 
-    def picture(self, window, name):
+    def picture(self, window, name, whole_page=False):
         """The window's client area, as the Linux screenshots show a screen."""
         shot = self.browser.call("Page.captureScreenshot", format="png")["data"]
         image = Image.open(io.BytesIO(base64.b64decode(shot))).convert("RGB")
         x, y, w, h = window["geometry"]
+        dx, dy = self.page_offset()
+        x, y = x - dx, y - dy
         cropped = image.crop((x, y, x + w, y + h))
         cropped.save(os.path.join(self.out, name + ".png"))
+        if whole_page:
+            image.save(os.path.join(self.out, name + "-page.png"))
         return cropped
 
 
@@ -254,8 +262,11 @@ def walk_bad_data(browser, site, out):
 
 
 def serve(folder):
-    handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=folder)
-    handler.log_message = lambda *args: None
+    class Quiet(http.server.SimpleHTTPRequestHandler):
+        def log_message(self, *args):
+            pass
+
+    handler = functools.partial(Quiet, directory=folder)
     server = socketserver.ThreadingTCPServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
@@ -316,11 +327,13 @@ def main():
         menu = walk.wait_window("vlr16::LabMenuScreen", after=shown)
         walk.click(menu, "practicalButton")
         practical = walk.wait_window("vlr16::PracticalScreen")
+        # Typed with the decimal separator of the browser's regional settings, which the
+        # fields read (headless Chromium's are English: a point), as the Linux walk does.
         readings = (("residualVoltageEdit", "3"), ("permissibleVoltageEdit", "42"),
-                    ("requiredTimeEdit", "3"), ("capacitanceEdit", "0,00001"),
-                    ("filterGTime1Edit", "0,85"), ("filterGTime2Edit", "1,41"),
-                    ("filterGTime3Edit", "2,01"), ("filterPTime1Edit", "1,26"),
-                    ("filterPTime2Edit", "2,07"), ("filterPTime3Edit", "2,95"))
+                    ("requiredTimeEdit", "3"), ("capacitanceEdit", "0.00001"),
+                    ("filterGTime1Edit", "0.85"), ("filterGTime2Edit", "1.41"),
+                    ("filterGTime3Edit", "2.01"), ("filterPTime1Edit", "1.26"),
+                    ("filterPTime2Edit", "2.07"), ("filterPTime3Edit", "2.95"))
         for field, text in readings:
             walk.click(practical, field)
             walk.type_text(text)
@@ -343,11 +356,11 @@ def main():
         walk.click(menu, "reportButton")
         preview = walk.wait_window("vlr16::PreviewWindow", after=clicked)
         figures["report_click_to_preview_s"] = round(preview["seen"] - clicked, 2)
-        walk.picture(preview, "9-report-preview")
+        walk.picture(preview, "9-report-preview", whole_page=True)
 
         walk.click(preview, "btnPdf")
         if not walk.pump(lambda: walk.downloads, timeout=TIMEOUT):
-            raise RuntimeError("no PDF was downloaded")
+            raise RuntimeError("no PDF was downloaded; console:\n" + "\n".join(walk.console[-5:]))
         pdfs = [f for f in os.listdir(downloads) if f.lower().endswith(".pdf")]
         if not pdfs:
             raise RuntimeError("the download is not a PDF: %s" % os.listdir(downloads))

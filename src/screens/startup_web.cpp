@@ -4,14 +4,18 @@
 #include "core/provisioning.h"
 #include "widgets/dialogs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QEvent>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QStringList>
+#include <QWidget>
 
 #include <emscripten.h>
+#include <sys/stat.h>
 
 // Start-up in a browser. The program lives in the tab's memory (Emscripten's in-memory file
 // system): the data folder is made anew at every start, provisioned as on a desktop, with the
@@ -63,6 +67,23 @@ EM_ASYNC_JS(void, fetchSiteFiles, (const char* namesAndLimits, const char* folde
 });
 // clang-format on
 
+// Qt for WebAssembly shows every window full-screen (its ShowIsFullScreen hint); the program's
+// windows keep the size and place they have on a desktop, centred in the page.
+class WindowsKeepTheirSize final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange && watched->isWidgetType()) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (window->isWindow() && window->windowState().testFlag(Qt::WindowFullScreen))
+                window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 const QString kSiteFolder = QStringLiteral("/site");
 const QString kInstalledFolder = QStringLiteral("/installed");
 const QString kDataFolder = QStringLiteral("/lab");
@@ -72,6 +93,10 @@ const QString kDataFolder = QStringLiteral("/lab");
 namespace vlr16 {
 
 void installCarriedFiles() {
+    // Emscripten's file system starts with a mask that takes every permission from a new file
+    // (0777), which would make each file the program writes unreadable: the usual one.
+    ::umask(022);
+    qApp->installEventFilter(new WindowsKeepTheirSize(qApp));
     QDirIterator fonts(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")});
     while (fonts.hasNext())
         QFontDatabase::addApplicationFont(fonts.next());

@@ -27,6 +27,9 @@ struct Extended {
 
 const QChar kComma(u',');
 const QChar kPoint(u'.');
+// The smallest subnormal long double, printed: x86's extended type, or binary128 (WebAssembly).
+const QString kSmallestSubnormal =
+    LDBL_MANT_DIG == 113 ? QStringLiteral("6,47517511943803E-4966") : QStringLiteral("3,64519953188247E-4951");
 
 using testing::messageOf;
 
@@ -89,7 +92,7 @@ void TestMeasurement::printing_data() {
     row("1/3", 1.0L / 3.0L, kComma, "0,333333333333333");
     row("2/3", 2.0L / 3.0L, kComma, "0,666666666666667");
     row("largest value", LDBL_MAX, kComma, "1,18973149535723E4932");
-    row("smallest subnormal", LDBL_TRUE_MIN, kComma, "3,64519953188247E-4951");
+    row("smallest subnormal", LDBL_TRUE_MIN, kComma, kSmallestSubnormal);
     row("smallest normal", LDBL_MIN, kPoint, "3.36210314311209E-4932");
     row("infinity", HUGE_VALL, kComma, "INF");
     row("negative infinity", -HUGE_VALL, kComma, "-INF");
@@ -175,7 +178,9 @@ void TestMeasurement::reading_data() {
     number("exponent", "1,38E-5", kComma, 1.38e-5L);
     number("small e and plus", "2e+3", kComma, 2000);
     number("separator then exponent", ",E7", kComma, 0);
-    number("many digits round once", "1,0000000000000000000000000000000001", kComma, 1);
+    // 1 on x86's extended type; on binary128 (WebAssembly) the next value above 1.
+    number("many digits round once", "1,0000000000000000000000000000000001", kComma,
+           1.0000000000000000000000000000000001L);
     number("long exact integer", "18446744073709551615", kComma, 18446744073709551615.0L);
     number("exponent 499", "1E499", kComma, 1e499L);
     number("exponent leading zeros", "1E00000000000499", kComma, 1e499L);
@@ -185,7 +190,7 @@ void TestMeasurement::reading_data() {
     number("below smallest magnitude", "1E-4999", kComma, 0);
     number("zero with huge exponent", "0E4999", kComma, 0);
     number("largest printed value", "1,18973149535723E4932", kComma, 1.18973149535723e4932L);
-    number("subnormal", "3,64519953188247E-4951", kComma, LDBL_TRUE_MIN);
+    number("subnormal", kSmallestSubnormal, kComma, LDBL_TRUE_MIN);
 
     notNumber("empty", "", kComma);
     notNumber("spaces only", "   ", kComma);
@@ -297,7 +302,7 @@ void TestMeasurement::formula_data() {
     fails("lg q = 0, t = 0", "1", "1000", "0", "2", invalid);
     fails("Cф = 0, t not 0", "1", "10", "3", "0", divZero);
     fails("Cф = 0, t = 0", "1", "10", "-0", ",", invalid);
-    fails("divisor underflows to 0", "1", "999,9999999", "3", "1E-4950", divZero);
+    fails("divisor underflows to 0", "1", "999,9999999999999", "3", "1E-4950", divZero);
     fails("Uост in volts overflows", "1E4930", "x", "3", "2", overflow);
     fails("quotient overflows", "1E4000", "1E-4000", "3", "2", overflow);
     fails("2.3 Cф overflows", "1", "10", "3", "1E4932", overflow);
@@ -411,7 +416,7 @@ void TestMeasurement::processLocaleIgnored() {
     const std::optional<long double> read = readNumber(u"1.00000000000000000000001E-30", kPoint);
     std::setlocale(LC_NUMERIC, previous.c_str());
     QCOMPARE(printed, QString("0.333333333333333"));
-    QVERIFY(read && *read == 1e-30L);
+    QVERIFY(read && *read == 1.00000000000000000000001E-30L);
 }
 
 void TestMeasurement::helpers() {

@@ -7,7 +7,8 @@
 //
 // All arithmetic is done in long double: the 80-bit extended type (64-bit mantissa) on
 // x86; a platform without it (long double == double, as with MSVC) gets double, with the
-// same rules and messages but a smaller range.
+// same rules and messages but a smaller range; WebAssembly's long double is wider (binary128,
+// 113-bit mantissa), with the same rules and range.
 #include "core/s2positions.h"
 
 #include <QChar>

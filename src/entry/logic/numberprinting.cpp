@@ -124,7 +124,12 @@ std::optional<Scaled> scaled(std::uint64_t m, int k, int q) {
 // The digits by exact integer arithmetic, for magnitudes from about 1E-10 to 1E44 (the values
 // the program meets); nullopt for the others.
 std::optional<Digits> exactDigits(long double magnitude) {
-    static_assert(std::numeric_limits<long double>::digits <= 64);
+    if constexpr (std::numeric_limits<long double>::digits > 64) {
+        // A wider long double (WebAssembly's binary128) than the 64-bit integer holds: its C
+        // library (musl) prints exactly.
+        (void)magnitude;
+        return std::nullopt;
+    }
     int binaryExponent = 0;
     const long double fraction = std::frexp(magnitude, &binaryExponent); // [0.5, 1)
     const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 64));

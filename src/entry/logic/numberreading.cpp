@@ -108,6 +108,12 @@ long double convertNormalized(const char* text, std::size_t length, bool large) 
     if (const std::size_t dot = local.find('.'); dot != std::string::npos && point && *point)
         local.replace(dot, 1, point);
     return std::strtold(local.c_str(), nullptr);
+#elif defined(__EMSCRIPTEN__)
+    // The browser's C library (musl) reads long double (binary128 there) exactly, and has only
+    // the "C" locale.
+    (void)length;
+    (void)large;
+    return std::strtold(text, nullptr);
 #else
     long double value = 0;
     const auto [ptr, ec] = std::from_chars(text, text + length, value);
