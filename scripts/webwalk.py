@@ -150,7 +150,7 @@ class Walk:
                         window = json.loads(line[len("vlr16-window "):])
                         window["seen"] = time.monotonic()
                         self.windows[window["class"]] = window
-            elif method == "Target.targetCreated":
+            elif method in ("Target.targetCreated", "Target.targetInfoChanged"):
                 self.new_targets.append(params["targetInfo"])
             elif method == "Browser.downloadProgress" and params.get("state") == "completed":
                 self.downloads.append(params)
@@ -377,8 +377,11 @@ def main():
                          timeout=TIMEOUT):
             raise RuntimeError("the print button opened no viewer; console:\n" +
                                "\n".join(walk.console[-10:]))
-        figures["print_opened"] = [t["url"] for t in walk.new_targets
-                                   if t["url"].startswith("blob:")][0]
+        viewer = [t for t in walk.new_targets if t["url"].startswith("blob:")][0]
+        figures["print_opened"] = viewer["url"]
+        # The viewer's tab closed, the lab's page in front again.
+        browser.call("Target.closeTarget", session=False, targetId=viewer["targetId"])
+        browser.call("Page.bringToFront")
 
         figures["bad_data_messages"] = walk_bad_data(browser, site, out)
 
