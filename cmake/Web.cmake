@@ -59,7 +59,8 @@ foreach(code IN LISTS VLR16_LANGUAGES)
 endforeach()
 list(REMOVE_DUPLICATES VLR16_CARRIED_QT_TRANSLATIONS)
 
-# vlr16_add_web_resources(<target>): the carried fonts under :/fonts, Qt's translations under
+# vlr16_add_web_resources(<target>): the carried fonts under :/carried-fonts (Qt's own are in
+# :/fonts), Qt's translations under
 # :/qt-translations and the installed data under :/data (screens/startup_web.cpp).
 function(vlr16_add_web_resources target)
   foreach(font ${VLR16_CARRIED_FONTS})
@@ -69,7 +70,7 @@ function(vlr16_add_web_resources target)
     get_filename_component(name ${font} NAME)
     set_source_files_properties(${font} PROPERTIES QT_RESOURCE_ALIAS ${name})
   endforeach()
-  qt_add_resources(${target} "carried_fonts" PREFIX /fonts FILES ${VLR16_CARRIED_FONTS})
+  qt_add_resources(${target} "carried_fonts" PREFIX /carried-fonts FILES ${VLR16_CARRIED_FONTS})
   foreach(qm ${VLR16_CARRIED_QT_TRANSLATIONS})
     get_filename_component(name ${qm} NAME)
     set_source_files_properties(${qm} PROPERTIES QT_RESOURCE_ALIAS ${name})

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QEvent>
 #include <QFile>
+#include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QStringList>
@@ -97,9 +98,12 @@ void installCarriedFiles() {
     // (0777), which would make each file the program writes unreadable: the usual one.
     ::umask(022);
     qApp->installEventFilter(new WindowsKeepTheirSize(qApp));
-    QDirIterator fonts(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")});
+    QDirIterator fonts(QStringLiteral(":/carried-fonts"), {QStringLiteral("*.ttf")});
     while (fonts.hasNext())
         QFontDatabase::addApplicationFont(fonts.next());
+    // The desktop's font for what the program does not set a font for (message boxes, the
+    // preview's toolbar), where Qt for WebAssembly would take Bitstream Vera Sans.
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     // Qt's translations, where Translations looks for them.
     const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     QDir().mkpath(translations);
