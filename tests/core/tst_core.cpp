@@ -487,12 +487,6 @@ private slots:
 
     // Files written as one: a failure of any leaves every path as it was and nothing behind.
     void filesWrittenAsOneChangeTogetherOrNotAtAll() {
-#ifdef Q_OS_WASM
-        // Under Node this function ends the test program with an exception that nothing
-        // catches, where every other write of this file passes; the browser walk writes the
-        // chart pair in the tab's memory.
-        QSKIP("ends the program under Node (an uncaught exception): not yet understood");
-#endif
         QTemporaryDir dir;
         const QString first = dir.filePath(QStringLiteral("G1.bmp"));
         const QString second = dir.filePath(QStringLiteral("P1.bmp"));
