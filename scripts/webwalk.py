@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Walks the lab in the browser page, in headless Chromium, as a student does.
 
-Usage: scripts/webwalk.py <site-dir> <out-dir> [<linux-shots-dir>]
+Usage: scripts/webwalk.py <site-dir> <out-dir> [<linux-shots-dir> [<language's flag>]]
+  (the flag: russianFlag, the default; kazakhFlag or englishFlag to walk in that language)
 
 Serves the site folder from a local static server, opens the page, chooses Russian, types the
 student's data, opens the theory, types the readings and computes the resistance, draws the
@@ -284,7 +285,8 @@ def differing_share(web, linux_path):
 
 def main():
     site, out = sys.argv[1], sys.argv[2]
-    linux_shots = sys.argv[3] if len(sys.argv) > 3 else None
+    linux_shots = sys.argv[3] if len(sys.argv) > 3 and sys.argv[3] else None
+    flag = sys.argv[4] if len(sys.argv) > 4 else "russianFlag"
     os.makedirs(out, exist_ok=True)
     downloads = os.path.join(out, "downloads")
     shutil.rmtree(downloads, ignore_errors=True)
@@ -307,7 +309,7 @@ def main():
         figures["load_to_start_screen_s"] = round(start["seen"] - began, 2)
         pictures["1-start"] = (walk.picture(start, "1-start"), start)
 
-        walk.click(start, "russianFlag")
+        walk.click(start, flag)
         student = walk.wait_window("vlr16::StudentScreen")
         for field, text in (("groupEdit", "ЭБ-21"), ("surnameEdit", "Иванова"),
                             ("nameEdit", "Айгуль")):
