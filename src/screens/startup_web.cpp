@@ -94,8 +94,8 @@ const QString kDataFolder = QStringLiteral("/lab");
 namespace vlr16 {
 
 void installCarriedFiles() {
-    // Emscripten's file system starts with a mask that takes every permission from a new file
-    // (0777), which would make each file the program writes unreadable: the usual one.
+    // Emscripten's file system starts with the mask 0777, which takes every permission from a
+    // new file and would leave each file the program writes unreadable: the usual mask instead.
     ::umask(022);
     qApp->installEventFilter(new WindowsKeepTheirSize(qApp));
     QDirIterator fonts(QStringLiteral(":/carried-fonts"), {QStringLiteral("*.ttf")});
