@@ -44,6 +44,7 @@ set(VLR16_DATA_FILES LR16ElRab.json)
 foreach(code IN LISTS VLR16_LANGUAGES)
   list(APPEND VLR16_DATA_FILES ${VLR16_LANGUAGE_${code}_THEORY_FILE})
 endforeach()
+list(TRANSFORM VLR16_DATA_FILES PREPEND ${PROJECT_SOURCE_DIR}/data/ OUTPUT_VARIABLE VLR16_DATA_PATHS)
 
 # Qt's translation of its dialogs for each language whose row names one (the table,
 # cmake/Languages.cmake), from the build machine's Qt of the same version
@@ -77,9 +78,8 @@ function(vlr16_add_web_resources target)
   endforeach()
   qt_add_resources(${target} "carried_qt_translations" PREFIX /qt-translations
                    FILES ${VLR16_CARRIED_QT_TRANSLATIONS})
-  list(TRANSFORM VLR16_DATA_FILES PREPEND ${PROJECT_SOURCE_DIR}/data/ OUTPUT_VARIABLE data)
   qt_add_resources(${target} "installed_data" PREFIX /data BASE ${PROJECT_SOURCE_DIR}/data
-                   FILES ${data})
+                   FILES ${VLR16_DATA_PATHS})
 endfunction()
 
 # vlr16_web_page(<target>): links the program for the browser and gathers site/: the page
@@ -96,7 +96,6 @@ function(vlr16_web_page target)
   set(site ${CMAKE_BINARY_DIR}/site)
   find_file(VLR16_QT_LOADER qtloader.js PATHS ${QT6_INSTALL_PREFIX}/plugins/platforms
             NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-  list(TRANSFORM VLR16_DATA_FILES PREPEND ${PROJECT_SOURCE_DIR}/data/ OUTPUT_VARIABLE data)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E make_directory ${site}/licences
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/COPYING ${site}/licences/COPYING
@@ -108,6 +107,6 @@ function(vlr16_web_page target)
             ${site}/licences/fonts-dejavu-core.txt
     COMMAND ${CMAKE_COMMAND} -E copy_if_different
             $<TARGET_FILE_DIR:${target}>/${target}.js $<TARGET_FILE_DIR:${target}>/${target}.wasm
-            ${VLR16_QT_LOADER} ${PROJECT_SOURCE_DIR}/packaging/web/index.html ${data} ${site}
+            ${VLR16_QT_LOADER} ${PROJECT_SOURCE_DIR}/packaging/web/index.html ${VLR16_DATA_PATHS} ${site}
     COMMENT "Gathering the page in ${site}" VERBATIM)
 endfunction()

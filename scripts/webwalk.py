@@ -185,6 +185,21 @@ class Walk:
             self.browser.call("Input.dispatchKeyEvent", type="keyUp", key=ch)
         self.pump(timeout=0.1)
 
+    def go(self, window, control, cls):
+        """Clicks the control and returns the window of that class shown after the click."""
+        clicked = time.monotonic()
+        self.click(window, control)
+        shown = self.wait_window(cls, after=clicked)
+        shown["clicked"] = clicked
+        return shown
+
+    def enter_student(self, student):
+        """The student's data, as the PDF's check expects them."""
+        for field, text in (("groupEdit", "ЭБ-21"), ("surnameEdit", "Иванова"),
+                            ("nameEdit", "Айгуль")):
+            self.click(student, field)
+            self.type_text(text)
+
     def press(self, key, code):
         for kind in ("rawKeyDown", "keyUp"):
             self.browser.call("Input.dispatchKeyEvent", type=kind, key=key, code=key,
@@ -231,23 +246,13 @@ def walk_bad_data(browser, site, out):
         walk.picture(box, "bad-data-1-start-message")
         walk.press("Enter", 13)
         start = walk.wait_window("vlr16::StartScreen")
-        walk.click(start, "russianFlag")
-        student = walk.wait_window("vlr16::StudentScreen")
-        for field, text in (("groupEdit", "ЭБ-21"), ("surnameEdit", "Иванова"),
-                            ("nameEdit", "Айгуль")):
-            walk.click(student, field)
-            walk.type_text(text)
-        walk.click(student, "nextButton")
-        menu = walk.wait_window("vlr16::LabMenuScreen")
-        walk.click(menu, "theoryButton")
-        theory = walk.wait_window("vlr16::TheoryScreen")
+        student = walk.go(start, "russianFlag", "vlr16::StudentScreen")
+        walk.enter_student(student)
+        menu = walk.go(student, "nextButton", "vlr16::LabMenuScreen")
+        theory = walk.go(menu, "theoryButton", "vlr16::TheoryScreen")
         walk.picture(theory, "bad-data-2-theory")
-        shown = time.monotonic()
-        walk.click(theory, "backButton")
-        menu = walk.wait_window("vlr16::LabMenuScreen", after=shown)
-        shown = time.monotonic()
-        walk.click(menu, "practicalButton")
-        box = walk.wait_window("QMessageBox", after=shown)
+        menu = walk.go(theory, "backButton", "vlr16::LabMenuScreen")
+        box = walk.go(menu, "practicalButton", "QMessageBox")
         messages.append(box.get("text", ""))
         walk.picture(box, "bad-data-3-practical-message")
         walk.press("Enter", 13)
@@ -307,28 +312,17 @@ def main():
         browser.call("Page.navigate", url=url)
         start = walk.wait_window("vlr16::StartScreen")
         figures["load_to_start_screen_s"] = round(start["seen"] - began, 2)
-        pictures["1-start"] = (walk.picture(start, "1-start"), start)
+        pictures["1-start"] = walk.picture(start, "1-start")
 
-        walk.click(start, flag)
-        student = walk.wait_window("vlr16::StudentScreen")
-        for field, text in (("groupEdit", "ЭБ-21"), ("surnameEdit", "Иванова"),
-                            ("nameEdit", "Айгуль")):
-            walk.click(student, field)
-            walk.type_text(text)
-        pictures["3-student"] = (walk.picture(student, "3-student"), student)
-        walk.click(student, "nextButton")
-
-        menu = walk.wait_window("vlr16::LabMenuScreen")
-        pictures["4-menu"] = (walk.picture(menu, "4-menu"), menu)
-        walk.click(menu, "theoryButton")
-        theory = walk.wait_window("vlr16::TheoryScreen")
-        pictures["5-theory"] = (walk.picture(theory, "5-theory"), theory)
-        shown = time.monotonic()
-        walk.click(theory, "backButton")
-
-        menu = walk.wait_window("vlr16::LabMenuScreen", after=shown)
-        walk.click(menu, "practicalButton")
-        practical = walk.wait_window("vlr16::PracticalScreen")
+        student = walk.go(start, flag, "vlr16::StudentScreen")
+        walk.enter_student(student)
+        pictures["3-student"] = walk.picture(student, "3-student")
+        menu = walk.go(student, "nextButton", "vlr16::LabMenuScreen")
+        pictures["4-menu"] = walk.picture(menu, "4-menu")
+        theory = walk.go(menu, "theoryButton", "vlr16::TheoryScreen")
+        pictures["5-theory"] = walk.picture(theory, "5-theory")
+        menu = walk.go(theory, "backButton", "vlr16::LabMenuScreen")
+        practical = walk.go(menu, "practicalButton", "vlr16::PracticalScreen")
         # Typed with the decimal separator of the browser's regional settings, which the
         # fields read (headless Chromium's are English: a point), as the Linux walk does.
         readings = (("residualVoltageEdit", "3"), ("permissibleVoltageEdit", "42"),
@@ -339,25 +333,18 @@ def main():
         for field, text in readings:
             walk.click(practical, field)
             walk.type_text(text)
-        pictures["6-practical"] = (walk.picture(practical, "6-practical"), practical)
+        pictures["6-practical"] = walk.picture(practical, "6-practical")
         # The resistance: Enter in the capacitance field computes it.
         walk.click(practical, "capacitanceEdit")
         walk.press("Enter", 13)
         walk.picture(practical, "6c-practical-computed")
-        shown = time.monotonic()
-        walk.click(practical, "backButton")
+        graph = walk.go(practical, "backButton", "vlr16::GraphScreen")
+        pictures["7-graph"] = walk.picture(graph, "7-graph")
+        menu = walk.go(graph, "backButton", "vlr16::LabMenuScreen")
+        pictures["8-menu-unlocked"] = walk.picture(menu, "8-menu-unlocked")
 
-        graph = walk.wait_window("vlr16::GraphScreen", after=shown)
-        pictures["7-graph"] = (walk.picture(graph, "7-graph"), graph)
-        shown = time.monotonic()
-        walk.click(graph, "backButton")
-        menu = walk.wait_window("vlr16::LabMenuScreen", after=shown)
-        pictures["8-menu-unlocked"] = (walk.picture(menu, "8-menu-unlocked"), menu)
-
-        clicked = time.monotonic()
-        walk.click(menu, "reportButton")
-        preview = walk.wait_window("vlr16::PreviewWindow", after=clicked)
-        figures["report_click_to_preview_s"] = round(preview["seen"] - clicked, 2)
+        preview = walk.go(menu, "reportButton", "vlr16::PreviewWindow")
+        figures["report_click_to_preview_s"] = round(preview["seen"] - preview["clicked"], 2)
         walk.picture(preview, "9-report-preview", whole_page=True)
 
         walk.click(preview, "btnPdf")
@@ -388,7 +375,7 @@ def main():
         figures["bad_data_messages"] = walk_bad_data(browser, site, out)
 
         if linux_shots:
-            for name, (image, _) in pictures.items():
+            for name, image in pictures.items():
                 figures["differing_pixels_percent"][name] = differing_share(
                     image, os.path.join(linux_shots, name + ".png"))
     finally:

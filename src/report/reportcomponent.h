@@ -32,6 +32,10 @@ public:
     std::function<void(ReportComponent&)> onPrint;
     QString documentName; // the print job's title
     QString pdfFileName;  // the name proposed when the pages are saved as a PDF file
+    // That name, or the lab's own when none is set.
+    QString proposedPdfName() const {
+        return pdfFileName.isEmpty() ? QStringLiteral("ЛР16.pdf") : pdfFileName;
+    }
     bool showProgress = true;
 
     // 1 before a first and 2 before a second call of the handler.

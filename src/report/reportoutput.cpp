@@ -146,11 +146,10 @@ void printPage(ReportComponent& report, int page, QWidget*) {
 void savePdf(ReportComponent& report, QWidget* parent) {
     if (report.pageCount() == 0)
         return;
-    const QString name =
-        report.pdfFileName.isEmpty() ? QStringLiteral("ЛР16.pdf") : report.pdfFileName;
     QString path = dialogs().saveFileName(
         parent, QCoreApplication::translate("vlr16::PreviewWindow", "Сохранить в PDF"),
-        QDir::home().filePath(name), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
+        QDir::home().filePath(report.proposedPdfName()), QStringLiteral("PDF (*.pdf)"),
+        QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
     // A name typed without the extension still makes a PDF that opens as one. The dialog

@@ -39,10 +39,6 @@ bool ReportComponent::printsLandscape() const {
 namespace reportoutput {
 namespace {
 
-QString proposedPdfName(const ReportComponent& report) {
-    return report.pdfFileName.isEmpty() ? QStringLiteral("ЛР16.pdf") : report.pdfFileName;
-}
-
 QByteArray pdfOf(const ReportComponent& report, int first, int count) {
     const QByteArray pdf = report.pdfDocument(first, count);
     if (pdf.isEmpty())
@@ -56,7 +52,7 @@ void printInBrowser(ReportComponent& report, int first, int count, QWidget* pare
     const QByteArray pdf = pdfOf(report, first, count);
     if (openPdfInBrowserViewer(pdf.constData(), int(pdf.size())))
         return;
-    QFileDialog::saveFileContent(pdf, proposedPdfName(report));
+    QFileDialog::saveFileContent(pdf, report.proposedPdfName());
     dialogs().message(
         parent, QCoreApplication::translate("ReportOutput",
                                             "Браузер не открыл отчёт в новом окне. Файл PDF с "
@@ -88,7 +84,7 @@ void printPage(ReportComponent& report, int page, QWidget* parent) {
 void savePdf(ReportComponent& report, QWidget*) {
     if (report.pageCount() == 0)
         return;
-    QFileDialog::saveFileContent(pdfOf(report, 0, -1), proposedPdfName(report));
+    QFileDialog::saveFileContent(pdfOf(report, 0, -1), report.proposedPdfName());
 }
 
 } // namespace reportoutput

@@ -27,7 +27,7 @@ void configureApplication(QApplication& app) {
     // Navigation hides screens without ending the program; a screen closed from outside
     // ends it itself (Screen::closeEvent), as the start screen's exit does.
     app.setQuitOnLastWindowClosed(false);
-    installCarriedFiles();
+    configurePlatform();
     installFontStandIns();
     installWindowTraceIfAsked();
 }

@@ -28,10 +28,11 @@ QString alreadyRunningMessage();
 // follows: the fonts, the data folder and the lock. In a browser every tab is a lab of its
 // own, in the tab's memory: there is no lock, and a reload starts a new lab.
 
-// What the program carries for a platform that lacks it: nothing on a desktop, whose packages
-// depend on the fonts the program draws with and on Qt's translations; in a browser, which
-// has none of them, the fonts and Qt's translations of its dialogs built into the program.
-void installCarriedFiles();
+// What a platform needs before the first window: nothing on a desktop, whose packages depend
+// on the fonts the program draws with and on Qt's translations; in a browser, which has none
+// of them, the fonts and Qt's translations of its dialogs built into the program, the usual
+// file mask, the desktop's default font, and windows at their own size.
+void configurePlatform();
 
 // Provisions the data folder from the installed data (core/provisioning.h). A failure is
 // shown in one error box naming the path and the reason, and start-up goes on. In a browser

@@ -15,8 +15,8 @@
 
 namespace vlr16 {
 
-void installCarriedFiles() {
-    // The packages depend on the fonts and Qt's translations: nothing to install.
+void configurePlatform() {
+    // The packages depend on the fonts and Qt's translations: nothing to do.
 }
 
 void prepareDataFolder() {

@@ -93,7 +93,7 @@ const QString kDataFolder = QStringLiteral("/lab");
 
 namespace vlr16 {
 
-void installCarriedFiles() {
+void configurePlatform() {
     // Emscripten's file system starts with the mask 0777, which takes every permission from a
     // new file and would leave each file the program writes unreadable: the usual mask instead.
     ::umask(022);
@@ -129,9 +129,7 @@ void prepareDataFolder() {
         QDirIterator installed(QStringLiteral(":/data"));
         while (installed.hasNext()) {
             const QString resource = installed.next();
-            const QString copy = kInstalledFolder + u'/' + installed.fileName();
-            if (QFile::copy(resource, copy))
-                QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+            QFile::copy(resource, kInstalledFolder + u'/' + installed.fileName());
         }
         provisionDataFolder(kSiteFolder, kInstalledFolder, kDataFolder, limits);
     });
