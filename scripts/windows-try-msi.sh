@@ -28,10 +28,18 @@ uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 # run_msiexec </i or /x> <msi> <step>: runs msiexec quietly with a log of its own, and says
 # what it answered: the exit code, the time, and the log's results of the whole action and
 # of the removal of a related product (Return value 1 is success).
+# Now and then Wine fails to start msiexec at all: its loader hands the command to start.exe,
+# which answers "ShellExecuteEx failed: Internal error", and no log is written. Only that case
+# is tried once more; a failure of msiexec itself, which always writes its log, is not.
 run_msiexec() {
-  local log=$work/$3.log began=$SECONDS code=0
-  wine msiexec "$1" "$(winepath -w "$2")" /qn /l*v "$(winepath -w "$log")" || code=$?
-  wineserver -w
+  local log=$work/$3.log began=$SECONDS code try
+  for try in 1 2; do
+    code=0
+    wine msiexec "$1" "$(winepath -w "$2")" /qn /l*v "$(winepath -w "$log")" || code=$?
+    wineserver -w
+    if [ "$code" -eq 0 ] || [ -f "$log" ] || [ "$try" -eq 2 ]; then break; fi
+    echo "msiexec $1 $(basename "$2") did not start (exit code $code, no log): once more"
+  done
   echo "msiexec $1 $(basename "$2") /qn: exit code $code, $((SECONDS - began)) s"
   if [ -f "$log" ]; then
     tr -d '\r' <"$log" | grep -E 'Action ended [0-9:]+: (RemoveExistingProducts|INSTALL)\.' |
