@@ -8,6 +8,9 @@
 # Emscripten leaves catching off unless asked.
 # Qt's kit links every program with catching off (Qt6::Platform): it is turned on there.
 add_compile_options(-fexceptions)
+# The page is downloaded at every visit: its code is optimized for size.
+string(REPLACE "-O3" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
+string(REPLACE "-O3" "-Os" CMAKE_C_FLAGS_RELEASE "${CMAKE_C_FLAGS_RELEASE}")
 add_link_options(-fexceptions)
 # long double is binary128 there; the C library prints it only as a double unless asked
 # (the number rules print through it: entry/logic/numberprinting.cpp).
@@ -19,9 +22,10 @@ set_target_properties(Qt6::Platform PROPERTIES INTERFACE_LINK_OPTIONS "${qt_plat
 
 # The fonts the program draws with, carried in the program: a browser has none of them.
 # From Debian's packages fonts-liberation (Liberation 1.07: GPL 2 with the font exception),
-# fonts-croscore (Tinos, Arimo: OFL 1.1) and fonts-dejavu-core (the Bitstream Vera licence),
-# unaltered; REUSE.toml names them, and the page serves each package's copyright file in
-# licences/.
+# fonts-croscore (Tinos, Arimo: OFL 1.1) and fonts-dejavu-core (the Bitstream Vera licence);
+# REUSE.toml names them, and the page serves each package's copyright file in licences/.
+# Liberation is carried unaltered: its licence forbids Red Hat's name on a changed font. DejaVu
+# Sans is carried whole: it draws any letter that the fonts below lack, as the last fallback.
 set(VLR16_CARRIED_FONTS
   /usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf
   /usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf
@@ -29,16 +33,29 @@ set(VLR16_CARRIED_FONTS
   /usr/share/fonts/truetype/liberation/LiberationSerif-BoldItalic.ttf
   /usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf
   /usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf
+  /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+# Tinos, Arimo and the rest of DejaVu hold thousands of letters of scripts the lab never
+# shows, and would be half the page. They are carried cut to the letters below (fontTools'
+# subsetter, from python3-fonttools), with their hints, names, Unicode ranges and layout tables
+# kept, so that what they draw is drawn as from the whole font: Latin with Latin-1 and Extended-A, the schwa,
+# Greek, Cyrillic (Russian and Kazakh), punctuation, the tenge and the signs of the theory.
+# A letter outside them is drawn from the whole DejaVu Sans.
+set(VLR16_SUBSET_FONTS
   /usr/share/fonts/truetype/croscore/Tinos-Regular.ttf
   /usr/share/fonts/truetype/croscore/Tinos-Bold.ttf
   /usr/share/fonts/truetype/croscore/Tinos-Italic.ttf
   /usr/share/fonts/truetype/croscore/Tinos-BoldItalic.ttf
   /usr/share/fonts/truetype/croscore/Arimo-Regular.ttf
   /usr/share/fonts/truetype/croscore/Arimo-Bold.ttf
-  /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
   /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
   /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
   /usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf)
+set(VLR16_FONT_LETTERS "U+0000-017F,U+0259,U+0300-036F,U+0384-03CE,U+0400-04FF,U+2000-206F,\
+U+2070-209F,U+20AC,U+20B8,U+2116,U+2122,U+2126,U+2190-2199,U+2212-221E,U+2248,U+2260-2265,\
+U+22C5,U+FFFD")
+find_program(VLR16_HOST_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
+             REQUIRED)
+
 # The data files: the bench description and each row's theory text.
 set(VLR16_DATA_FILES LR16ElRab.json)
 foreach(code IN LISTS VLR16_LANGUAGES)
@@ -64,14 +81,29 @@ list(REMOVE_DUPLICATES VLR16_CARRIED_QT_TRANSLATIONS)
 # :/fonts), Qt's translations under
 # :/qt-translations and the installed data under :/data (screens/startup_web.cpp).
 function(vlr16_add_web_resources target)
-  foreach(font ${VLR16_CARRIED_FONTS})
+  set(fonts ${VLR16_CARRIED_FONTS})
+  foreach(font ${VLR16_CARRIED_FONTS} ${VLR16_SUBSET_FONTS})
     if(NOT EXISTS ${font})
       message(FATAL_ERROR "${font} is missing: install fonts-liberation, fonts-croscore, fonts-dejavu-core")
     endif()
+  endforeach()
+  foreach(font ${VLR16_SUBSET_FONTS})
+    get_filename_component(name ${font} NAME)
+    set(cut ${CMAKE_CURRENT_BINARY_DIR}/carried-fonts/${name})
+    add_custom_command(OUTPUT ${cut}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/carried-fonts
+      COMMAND ${VLR16_HOST_PYTHON} -m fontTools.subset ${font} --output-file=${cut}
+              --unicodes=${VLR16_FONT_LETTERS} --hinting --layout-features=* --name-IDs=*
+              --name-legacy --name-languages=* --legacy-kern --notdef-outline --glyph-names
+              --no-prune-unicode-ranges
+      DEPENDS ${font} COMMENT "Cutting ${name} to the lab's letters" VERBATIM)
+    list(APPEND fonts ${cut})
+  endforeach()
+  foreach(font ${fonts})
     get_filename_component(name ${font} NAME)
     set_source_files_properties(${font} PROPERTIES QT_RESOURCE_ALIAS ${name})
   endforeach()
-  qt_add_resources(${target} "carried_fonts" PREFIX /carried-fonts FILES ${VLR16_CARRIED_FONTS})
+  qt_add_resources(${target} "carried_fonts" PREFIX /carried-fonts FILES ${fonts})
   foreach(qm ${VLR16_CARRIED_QT_TRANSLATIONS})
     get_filename_component(name ${qm} NAME)
     set_source_files_properties(${qm} PROPERTIES QT_RESOURCE_ALIAS ${name})
