@@ -38,7 +38,7 @@ ln -sf /usr/bin/em++ "$EMSDK/upstream/emscripten/em++"
 kit=$cache/qt-6.4.2-wasm
 recipe=$(grep -v '^[[:space:]]*#' "$here/scripts/web-kit.sh" | sha256sum | cut -d' ' -f1)
 if [ "$(cat "$kit/vlr16-recipe.sha256" 2>/dev/null)" != "$recipe" ]; then
-  echo "Building the Qt kit for WebAssembly in $kit (some 25 minutes on two cores)"
+  echo "Building the Qt kit for WebAssembly in $kit (some 20 minutes on two cores)"
   step=$(date +%s)
   nice -n 19 "$here/scripts/web-kit.sh" "$kit" "$EMSDK"
   echo "$recipe" >"$kit/vlr16-recipe.sha256"

@@ -37,7 +37,7 @@ kit=$cache/qt-6.4.2-mingw64
 recipe=$(cat "$here/scripts/windows-kit.sh" "$here/cmake/mingw-w64-x86_64.cmake" |
          grep -v '^[[:space:]]*#' | sha256sum | cut -d' ' -f1)
 if [ "$(cat "$kit/vlr16-recipe.sha256" 2>/dev/null)" != "$recipe" ]; then
-  echo "Building the Qt kit for Windows in $kit (some 20 minutes on two cores)"
+  echo "Building the Qt kit for Windows in $kit (some 30 minutes on two cores)"
   step=$(date +%s)
   nice -n 19 "$here/scripts/windows-kit.sh" "$kit"
   echo "$recipe" >"$kit/vlr16-recipe.sha256"

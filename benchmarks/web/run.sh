@@ -17,7 +17,7 @@ for file in "$site"/*; do
   total=$((total + size))
   printf '%-16s %9d bytes, %9d gzipped\n' "$(basename "$file")" "$(stat -c %s "$file")" "$size"
 done
-awk -v total="$total" 'BEGIN { printf "Page transfer size, gzipped: %.2f MB\n", total / 1048576 }'
+awk -v total="$total" 'BEGIN { printf "Page transfer size, gzipped: %d bytes, %.2f MB (%.2f MiB)\n", total, total / 1e6, total / 1048576 }'
 out=$(mktemp -d)
 for run in $(seq "$runs"); do
   /usr/bin/python3 "$here/scripts/webwalk.py" "$site" "$out/$run" >/dev/null
