@@ -37,8 +37,9 @@ set(VLR16_CARRIED_FONTS
 # Tinos, Arimo and the rest of DejaVu hold thousands of letters of scripts the lab never
 # shows, and would be half the page. They are carried cut to the letters below (fontTools'
 # subsetter, from python3-fonttools), with their hints, names, Unicode ranges and layout tables
-# kept, so that what they draw is drawn as from the whole font: Latin with Latin-1 and Extended-A, the schwa,
-# Greek, Cyrillic (Russian and Kazakh), punctuation, the tenge and the signs of the theory.
+# kept, so that what they draw is drawn as from the whole font: Latin with Latin-1 and
+# Extended-A, the schwa, Greek, Cyrillic (Russian and Kazakh), punctuation, the tenge and the
+# signs of the theory.
 # A letter outside them is drawn from the whole DejaVu Sans.
 set(VLR16_SUBSET_FONTS
   /usr/share/fonts/truetype/croscore/Tinos-Regular.ttf
@@ -55,6 +56,11 @@ U+2070-209F,U+20AC,U+20B8,U+2116,U+2122,U+2126,U+2190-2199,U+2212-221E,U+2248,U+
 U+22C5,U+FFFD")
 find_program(VLR16_HOST_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
              REQUIRED)
+execute_process(COMMAND ${VLR16_HOST_PYTHON} -c "import fontTools.subset"
+                RESULT_VARIABLE no_font_tools OUTPUT_QUIET ERROR_QUIET)
+if(no_font_tools)
+  message(FATAL_ERROR "fontTools is missing: install python3-fonttools")
+endif()
 
 # The data files: the bench description and each row's theory text.
 set(VLR16_DATA_FILES LR16ElRab.json)
