@@ -8,8 +8,14 @@
 #     compared with the Linux screenshots of the same walk.
 # Prints the path of the finished folder of static files last (build-web/site/).
 # Usage: scripts/web.sh [build-dir]   (default: build-web)
+#        scripts/web.sh --packages-only   (installs what is missing, builds nothing)
+#        scripts/web.sh --kit-only        (and makes the Qt kit: step 1 alone)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+mode=all
+case "${1:-}" in
+  --packages-only | --kit-only) mode=$1; shift ;;
+esac
 build=${1:-$here/build-web}
 host=$here/build # a build for this machine: its vlr16_rendericon draws the pictures and its
                  # vlr16_screenshots pictures the screens on Linux
@@ -23,6 +29,7 @@ packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-
           fonts-croscore fonts-dejavu-core xvfb xauth)
 source "$here/scripts/packages.sh"
 install_missing "${packages[@]}"
+[ "$mode" = --packages-only ] && exit 0
 
 # Qt's configure and qt-cmake read emscripten's place from an emsdk folder: a stand-in that
 # names Debian's emscripten (whose CMake toolchain file is named to qt-cmake, as the stand-in
@@ -37,6 +44,9 @@ ln -sf /usr/bin/em++ "$EMSDK/upstream/emscripten/em++"
 # 1. The Qt kit. Its key is the recipe's commands: the kit script without its comments.
 kit=$cache/qt-6.4.2-wasm
 recipe=$(grep -v '^[[:space:]]*#' "$here/scripts/web-kit.sh" | sha256sum | cut -d' ' -f1)
+# One kit is made at a time: CI makes it in the background while it tests on this machine.
+exec 9>"$kit.lock"
+flock -n 9 || { echo "Waiting for the Qt kit for WebAssembly that another run is making"; flock 9; }
 if [ "$(cat "$kit/vlr16-recipe.sha256" 2>/dev/null)" != "$recipe" ]; then
   echo "Building the Qt kit for WebAssembly in $kit (some 20 minutes on two cores)"
   step=$(date +%s)
@@ -44,6 +54,8 @@ if [ "$(cat "$kit/vlr16-recipe.sha256" 2>/dev/null)" != "$recipe" ]; then
   echo "$recipe" >"$kit/vlr16-recipe.sha256"
   echo "Qt kit for WebAssembly built in $(elapsed "$step"): $(du -sh "$kit" | cut -f1)"
 fi
+exec 9>&-
+[ "$mode" = --kit-only ] && exit 0
 
 # 2. The build for this machine gives the picture tool and the Linux screenshots.
 if [ ! -f "$host/CMakeCache.txt" ]; then

@@ -13,8 +13,14 @@
 #     test version for the upgrade.
 # Prints the installer's path as its last line.
 # Usage: scripts/windows.sh [build-dir]   (default: build-windows)
+#        scripts/windows.sh --packages-only   (installs what is missing, builds nothing)
+#        scripts/windows.sh --kit-only        (and makes the Qt kit: step 1 alone)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+mode=all
+case "${1:-}" in
+  --packages-only | --kit-only) mode=$1; shift ;;
+esac
 build=${1:-$here/build-windows}
 host=$here/build # a build for this machine: its vlr16_rendericon draws the pictures
 began=$(date +%s)
@@ -29,6 +35,7 @@ source "$here/scripts/packages.sh"
 install_missing "${packages[@]}"
 # Tests run under Russian regional settings too: Wine takes its Windows locale from it.
 ensure_locale ru_RU.UTF-8
+[ "$mode" = --packages-only ] && exit 0
 
 # 1. The Qt kit. Its key is the recipe's commands: the kit script and the toolchain file
 # without their comments.
@@ -36,6 +43,10 @@ cache=${VLR16_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vlr16}
 kit=$cache/qt-6.4.2-mingw64
 recipe=$(cat "$here/scripts/windows-kit.sh" "$here/cmake/mingw-w64-x86_64.cmake" |
          grep -v '^[[:space:]]*#' | sha256sum | cut -d' ' -f1)
+# One kit is made at a time: CI makes it in the background while it tests on this machine.
+mkdir -p "$cache"
+exec 9>"$kit.lock"
+flock -n 9 || { echo "Waiting for the Qt kit for Windows that another run is making"; flock 9; }
 if [ "$(cat "$kit/vlr16-recipe.sha256" 2>/dev/null)" != "$recipe" ]; then
   echo "Building the Qt kit for Windows in $kit (some 30 minutes on two cores)"
   step=$(date +%s)
@@ -43,6 +54,8 @@ if [ "$(cat "$kit/vlr16-recipe.sha256" 2>/dev/null)" != "$recipe" ]; then
   echo "$recipe" >"$kit/vlr16-recipe.sha256"
   echo "Qt kit built in $(elapsed "$step"): $(du -sh "$kit" | cut -f1)"
 fi
+exec 9>&-
+[ "$mode" = --kit-only ] && exit 0
 
 # 2. The cross build. The pictures are rendered by the host's tool.
 if [ ! -f "$host/CMakeCache.txt" ]; then
