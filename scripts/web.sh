@@ -33,9 +33,12 @@ install_missing "${packages[@]}"
 
 # Qt's configure and qt-cmake read emscripten's place from an emsdk folder: a stand-in that
 # names Debian's emscripten (whose CMake toolchain file is named to qt-cmake, as the stand-in
-# has none). Debian's emscripten needs Debian's Node modules.
+# has none). Debian's emscripten needs Debian's Node modules, and runs with Debian's Python
+# (EMSDK_PYTHON): a python3 found first on the PATH may be a version manager's script, which
+# costs more than the compiler's own start at each of the kit's thousands of files.
 cache=${VLR16_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vlr16}
 export EMSDK=$cache/emsdk EMSCRIPTEN=/usr/share/emscripten NODE_PATH=/usr/share/nodejs
+export EMSDK_PYTHON=/usr/bin/python3
 mkdir -p "$EMSDK/upstream/emscripten"
 echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$EMSDK/.emscripten"
 ln -sf /usr/bin/emcc "$EMSDK/upstream/emscripten/emcc"
