@@ -40,10 +40,11 @@ build=$work/build-wasm
 rm -rf "$kit" "$build"
 mkdir -p "$kit" "$build"
 
+# Qt is optimized for size, as the program is: the page is downloaded at every visit.
 # OpenGL stays on: Qt 6.4 draws widgets in the browser through WebGL. Printing does not exist
 # there; threads, SQL, networking, D-Bus, Concurrent and XML are not used.
 (cd "$build" && "$src/configure" -platform wasm-emscripten -qt-host-path /usr -prefix "$kit" \
-  -release -static -no-feature-thread -no-feature-sql -no-feature-network -no-dbus \
+  -release -optimize-size -static -no-feature-thread -no-feature-sql -no-feature-network -no-dbus \
   -no-feature-concurrent -no-feature-xml -no-feature-printsupport \
   -nomake examples -nomake tests -- \
   -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
