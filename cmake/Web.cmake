@@ -20,6 +20,21 @@ list(TRANSFORM qt_platform_link_options REPLACE "DISABLE_EXCEPTION_CATCHING=1"
      "DISABLE_EXCEPTION_CATCHING=0")
 set_target_properties(Qt6::Platform PROPERTIES INTERFACE_LINK_OPTIONS "${qt_platform_link_options}")
 
+# Qt's platform plugin carries Bitstream Vera Sans and its own older copies of DejaVu Sans and
+# Sans Mono as a resource (1 MB). The program registers the fonts it carries after them, and
+# those are the ones drawn with (Qt keeps the last font registered under a family name), so
+# Qt's resource is left out of the link.
+if(NOT TARGET Qt6::QWasmIntegrationPlugin)
+  message(FATAL_ERROR "Qt's platform plugin for WebAssembly (Qt6::QWasmIntegrationPlugin) is missing")
+endif()
+foreach(property INTERFACE_LINK_LIBRARIES INTERFACE_LINK_OPTIONS INTERFACE_SOURCES)
+  get_target_property(values Qt6::QWasmIntegrationPlugin ${property})
+  if(values)
+    list(FILTER values EXCLUDE REGEX "QWasmIntegrationPlugin_resources_")
+    set_target_properties(Qt6::QWasmIntegrationPlugin PROPERTIES ${property} "${values}")
+  endif()
+endforeach()
+
 # The fonts the program draws with, carried in the program: a browser has none of them.
 # From Debian's packages fonts-liberation (Liberation 1.07: GPL 2 with the font exception),
 # fonts-croscore (Tinos, Arimo: OFL 1.1) and fonts-dejavu-core (the Bitstream Vera licence);
