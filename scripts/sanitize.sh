@@ -3,7 +3,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build-asan"
-# -O1 and line tables: what the sanitizers need for their reports, built in half the time of
+# -O1 and line tables: what the sanitizers need for their reports, built in less time than
 # -O2 with full debugging information.
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVLR16_SANITIZE=ON \
       -DVLR16_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
