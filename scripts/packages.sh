@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sourced by the set-up scripts: install_missing installs those of the given Debian packages
 # that are not installed yet (with sudo when not root), waiting for another apt to finish;
-# ensure_locale generates a locale of the C library (package locales) unless it is there.
+# ensure_locale generates a locale of the C library (package locales) unless it is there;
+# hold_kit_lock takes the lock beside a Qt kit, so that one run at a time makes it.
 install_missing() {
   local missing=() p
   for p in "$@"; do
@@ -27,4 +28,12 @@ ensure_locale() {
   grep -qx "$name UTF-8" /etc/locale.gen 2>/dev/null ||
     echo "$name UTF-8" | $sudo_cmd tee -a /etc/locale.gen >/dev/null
   $sudo_cmd locale-gen >/dev/null
+}
+
+# hold_kit_lock <kit-dir> <platform>: holds the lock file beside the kit on descriptor 9 until
+# the caller closes it (exec 9>&-); CI makes the kits in the background while it tests.
+hold_kit_lock() {
+  mkdir -p "$(dirname "$1")"
+  exec 9>"$1.lock"
+  flock -n 9 || { echo "Waiting for the Qt kit for $2 that another run is making"; flock 9; }
 }

@@ -47,9 +47,7 @@ ln -sf /usr/bin/em++ "$EMSDK/upstream/emscripten/em++"
 # 1. The Qt kit. Its key is the recipe's commands: the kit script without its comments.
 kit=$cache/qt-6.4.2-wasm
 recipe=$(grep -v '^[[:space:]]*#' "$here/scripts/web-kit.sh" | sha256sum | cut -d' ' -f1)
-# One kit is made at a time: CI makes it in the background while it tests on this machine.
-exec 9>"$kit.lock"
-flock -n 9 || { echo "Waiting for the Qt kit for WebAssembly that another run is making"; flock 9; }
+hold_kit_lock "$kit" WebAssembly
 if [ "$(cat "$kit/vlr16-recipe.sha256" 2>/dev/null)" != "$recipe" ]; then
   echo "Building the Qt kit for WebAssembly in $kit (some 20 minutes on two cores)"
   step=$(date +%s)

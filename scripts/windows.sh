@@ -43,10 +43,7 @@ cache=${VLR16_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vlr16}
 kit=$cache/qt-6.4.2-mingw64
 recipe=$(cat "$here/scripts/windows-kit.sh" "$here/cmake/mingw-w64-x86_64.cmake" |
          grep -v '^[[:space:]]*#' | sha256sum | cut -d' ' -f1)
-# One kit is made at a time: CI makes it in the background while it tests on this machine.
-mkdir -p "$cache"
-exec 9>"$kit.lock"
-flock -n 9 || { echo "Waiting for the Qt kit for Windows that another run is making"; flock 9; }
+hold_kit_lock "$kit" Windows
 if [ "$(cat "$kit/vlr16-recipe.sha256" 2>/dev/null)" != "$recipe" ]; then
   echo "Building the Qt kit for Windows in $kit (some 30 minutes on two cores)"
   step=$(date +%s)
