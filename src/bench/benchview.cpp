@@ -287,7 +287,12 @@ void BenchView::invalidateStaticLayer() {
 void BenchView::render(QPainter& p, const QSize& size) const {
     const FrameOptions o = frameOptions();
     const quint64 key = staticKey(model_, o);
-    const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    // The layer has a pixel for each device pixel it covers, also where the painter scales it
+    // (a screen drawn smaller to fit its display).
+    const QTransform toDevice = p.deviceTransform();
+    const qreal ratio = toDevice.type() <= QTransform::TxScale && toDevice.m11() > 0
+                            ? toDevice.m11()
+                            : (p.device() ? p.device()->devicePixelRatioF() : 1.0);
     const QSize pixels = (QSizeF(size) * ratio).toSize();
     if (!staticLayerValid_ || staticLayerKey_ != key || staticLayer_.size() != pixels) {
         staticLayer_ = QPixmap(pixels);

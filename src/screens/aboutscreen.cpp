@@ -11,6 +11,7 @@ AboutScreen::AboutScreen(Navigator& navigator)
     ui_->setupUi(client());
     fitToClient();
     ui_->closeButton->setAction([this] { navigator_.go(Navigator::Step::Start); });
+    setBackButton(ui_->closeButton);
 }
 
 AboutScreen::~AboutScreen() = default;

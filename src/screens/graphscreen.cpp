@@ -53,6 +53,7 @@ GraphScreen::GraphScreen(const LabState& state, Navigator& navigator)
     for (ChartWidget* chart : {ui_->filterGChart, ui_->filterPChart})
         chart->chart().setDecimalSeparator(systemDecimalSeparator());
     ui_->backButton->setAction([this] { saveChartsAndLeave(); });
+    setBackButton(ui_->backButton);
 }
 
 GraphScreen::~GraphScreen() = default;

@@ -17,6 +17,7 @@ LabMenuScreen::LabMenuScreen(LabState& state, Navigator& navigator,
     ui_->reportButton->setAction([this] { makeReport(); });
     ui_->backButton->setAction(
         [this] { navigator_.go(Navigator::Step::Student, Navigator::Handover::ShowFirst); });
+    setBackButton(ui_->backButton);
 }
 
 LabMenuScreen::~LabMenuScreen() = default;

@@ -38,6 +38,8 @@ PracticalScreen::PracticalScreen(LabState& state, Navigator& navigator)
         if (i != kResistanceField)
             edit->setKeyPressHandler([this, i](QChar& key) { confirmField(i, key); });
     }
+    // The banner takes the focus after the last field; Tab from there goes on to the button.
+    ui_->titlePanel->followInTabOrder(ui_->bench);
     stepPixelHeight_ = ui_->step10Label->pixelHeight();
     for (PlainLabel* l : client()->findChildren<PlainLabel*>())
         designedPixelHeights_.emplace_back(l, l->pixelHeight());
@@ -45,6 +47,8 @@ PracticalScreen::PracticalScreen(LabState& state, Navigator& navigator)
     applyLanguageLayout();
     ui_->backButton->setAction(
         [this] { navigator_.go(Navigator::Step::Graph, Navigator::Handover::ShowFirst); });
+    // Its button leads on to the graphs, and the fields start empty at the next opening, so
+    // Escape is no way out of this screen: a stray one would lose the student's readings.
 }
 
 PracticalScreen::~PracticalScreen() = default;

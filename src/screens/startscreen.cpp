@@ -29,7 +29,7 @@ StartScreen::StartScreen(Navigator& navigator)
         [this] { navigator_.go(Navigator::Step::About, Navigator::Handover::ShowFirst); });
     ui_->exitButton->setAction([this] { closeScreen(); });
     // The screen itself holds the focus when it comes up, so that a key typed at once chooses
-    // no language; Tab reaches the English picture from here.
+    // no language; Tab reaches the flags, then "О программе" and "Выход", from here.
     client()->setFocus(Qt::OtherFocusReason);
 }
 

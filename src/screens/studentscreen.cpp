@@ -17,6 +17,7 @@ StudentScreen::StudentScreen(LabState& state, Navigator& navigator)
     fitToClient();
     // Under the group field, the panel takes the focus after the last field, so no caret shows.
     ui_->focusPanel->setColour(palette().color(QPalette::Button));
+    ui_->focusPanel->followInTabOrder(ui_->nameEdit); // Tab from there goes on to "Далее"
 
     ui_->groupEdit->setKeyPressHandler([this](QChar& key) {
         confirmField(ui_->groupEdit, tr("НЕ введена группа"), ui_->surnameEdit, key);
@@ -35,6 +36,7 @@ StudentScreen::StudentScreen(LabState& state, Navigator& navigator)
             [this](const QString& text) { state_.student.name = text; });
     ui_->nextButton->setAction([this] { navigator_.go(Navigator::Step::LabMenu); });
     ui_->backButton->setAction([this] { navigator_.go(Navigator::Step::Start); });
+    setBackButton(ui_->backButton);
 }
 
 StudentScreen::~StudentScreen() = default;

@@ -20,6 +20,7 @@ TheoryScreen::TheoryScreen(const LabState& state, Navigator& navigator)
     fitToClient();
     setFixedPlace({364, 75});
     ui_->backButton->setAction([this] { navigator_.theoryRead(); });
+    setBackButton(ui_->backButton);
 }
 
 TheoryScreen::~TheoryScreen() = default;
@@ -36,8 +37,7 @@ void TheoryScreen::loadTheory() {
     const QByteArray bytes = readWholeFile(path, kMaxTheoryBytes);
     QString why;
     if (!ui_->theoryText->loadRtf(bytes, &why))
-        throw Failure(
-            tr("Файл «%1» %2").arg(QDir::toNativeSeparators(path), why));
+        throw Failure(tr("Файл «%1» %2").arg(QDir::toNativeSeparators(path), why));
 }
 
 void TheoryScreen::changeEvent(QEvent* event) {

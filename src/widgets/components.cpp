@@ -1,6 +1,7 @@
 #include "widgets/components.h"
 
 #include "widgets/dialogs.h"
+#include "widgets/focusmark.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -101,7 +102,8 @@ void HeaderLabel::paintEvent(QPaintEvent*) {
 // ---- FlatButton -----------------------------------------------------------
 
 FlatButton::FlatButton(QWidget* parent) : QAbstractButton(parent) {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
+    watchFocusMarks();
     setMouseTracking(true);
     shadow_ = colours::blue;
     setKind(Kind::Arrow);
@@ -167,7 +169,7 @@ void FlatButton::setAction(std::function<void()> action) {
 FlatButton::Look FlatButton::look() const {
     if (!isEnabled())
         return Look::Disabled;
-    if (held_)
+    if (held_ || isDown()) // held by the mouse, or by space
         return Look::Pressed;
     if (hover_)
         return Look::Hot;
@@ -322,6 +324,27 @@ void FlatButton::paintLook(QPainter& p, Look look) const {
 void FlatButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     paintLook(p, look());
+    if (showsFocusMark(this))
+        drawFocusMark(p, rect().adjusted(3, 3, -3, -3));
+}
+
+namespace {
+
+// Return and Enter work a focused control as a click does (space does in QAbstractButton).
+bool clickedByKey(QAbstractButton* button, QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    if (button->isEnabled())
+        button->click();
+    event->accept();
+    return true;
+}
+
+} // namespace
+
+void FlatButton::keyPressEvent(QKeyEvent* event) {
+    if (!clickedByKey(this, event))
+        QAbstractButton::keyPressEvent(event);
 }
 
 void FlatButton::enterEvent(QEnterEvent* event) {
@@ -456,6 +479,13 @@ void Panel::setColour(const QColor& colour) {
     update();
 }
 
+void Panel::followInTabOrder(QWidget* previous) {
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::ClickFocus); // Qt orders only widgets that take the focus
+    QWidget::setTabOrder(previous, this);
+    setFocusPolicy(policy);
+}
+
 void Panel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), colour_);
@@ -464,7 +494,7 @@ void Panel::paintEvent(QPaintEvent*) {
 // ---- Picture --------------------------------------------------------------
 
 Picture::Picture(QWidget* parent) : QAbstractButton(parent) {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::NoFocus); // until it has an action
     setArt(art_);
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (action_)
@@ -488,24 +518,20 @@ void Picture::setArt(Art art) {
 void Picture::setAction(std::function<void()> action) {
     action_ = std::move(action);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    watchFocusMarks();
 }
 
 void Picture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(0, 0, renderArt(art_, size(), devicePixelRatioF()));
-    // A picture the keyboard reaches shows that it has the focus, as long as the keyboard
-    // brought it there.
-    if (hasFocus() && keyboardFocus_) {
-        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (showsFocusMark(this))
+        drawFocusMark(p, rect());
 }
 
-void Picture::focusInEvent(QFocusEvent* event) {
-    keyboardFocus_ =
-        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    QAbstractButton::focusInEvent(event);
+void Picture::keyPressEvent(QKeyEvent* event) {
+    if (!clickedByKey(this, event))
+        QAbstractButton::keyPressEvent(event);
 }
 
 // ---- Bevel ----------------------------------------------------------------

@@ -58,7 +58,9 @@ protected:
 // Times New Roman bold of a pixel character height.
 QFont headerFont(int pixelHeight);
 
-// The flat button: two colour ramps, inner line, rounded outline, glyph or caption.
+// The flat button: two colour ramps, inner line, rounded outline, glyph or caption. Tab
+// reaches it (a click leaves the focus where it was), Return or space works it, and it shows
+// the focus mark while the keyboard is at work.
 class FlatButton : public QAbstractButton {
     Q_OBJECT
     Q_PROPERTY(Kind kind READ kind WRITE setKind)
@@ -119,6 +121,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -165,6 +168,8 @@ public:
           const QColor& colour = colours::lime);
     QColor colour() const { return colour_; }
     void setColour(const QColor& colour);
+    // Tab from the panel goes where Tab from `previous` would (the panel is no tab stop).
+    void followInTabOrder(QWidget* previous);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -174,7 +179,8 @@ private:
 };
 
 // A picture stretched to its box, drawn from its vector source at the display's pixel ratio.
-// A picture with an action reacts to a click like a button (and is one for screen readers).
+// A picture with an action reacts to a click like a button (and is one for screen readers);
+// Tab reaches it, and Return or space works it.
 class Picture : public QAbstractButton {
     Q_OBJECT
     Q_PROPERTY(vlr16::Art art READ art WRITE setArt)
@@ -187,12 +193,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Art art_ = Art::Emblem;
     std::function<void()> action_;
-    bool keyboardFocus_ = false;
 };
 
 // The toolkit's lowered bevel: an etched frame or a sunken box.

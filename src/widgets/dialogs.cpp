@@ -1,6 +1,7 @@
 #include "widgets/dialogs.h"
 
 #include "widgets/printdialogs.h"
+#include "widgets/screen.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -33,28 +34,30 @@ private:
 class SystemDialogs final : public Dialogs {
 public:
     void message(QWidget* parent, const QString& text) override {
-        QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, parent);
+        QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok,
+                        shownWindow(parent));
         box.exec();
     }
     void error(QWidget* parent, const QString& text) override {
-        QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok, parent);
+        QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok,
+                        shownWindow(parent));
         box.exec();
     }
     bool question(QWidget* parent, const QString& text) override {
         QMessageBox box(QMessageBox::Question, applicationTitle(), text,
-                        QMessageBox::Yes | QMessageBox::No, parent);
+                        QMessageBox::Yes | QMessageBox::No, shownWindow(parent));
         box.setDefaultButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
     }
     bool printerSetup(QWidget* parent, QPrinter& printer) override {
-        return showPrinterSetupDialog(parent, printer);
+        return showPrinterSetupDialog(shownWindow(parent), printer);
     }
     bool print(QWidget* parent, QPrinter& printer, int pageCount) override {
-        return showPrintDialog(parent, printer, pageCount);
+        return showPrintDialog(shownWindow(parent), printer, pageCount);
     }
     QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,
                          const QString& filter, const QString& suffix) override {
-        SaveFileDialog dialog(parent, title, proposed, filter);
+        SaveFileDialog dialog(shownWindow(parent), title, proposed, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(suffix);

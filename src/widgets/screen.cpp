@@ -2,12 +2,20 @@
 
 #include "widgets/dialogs.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QGuiApplication>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
+
+#include <cmath>
 
 namespace vlr16 {
 
@@ -19,6 +27,7 @@ Screen::Screen(const QString& name, int borderWidth)
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
     client_->move(border_, border_);
+    client_->installEventFilter(this); // Escape from any control that leaves it
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
@@ -61,41 +70,166 @@ QRect fittedPlace(QPoint wanted, QSize size, const QRect& available) {
     return place;
 }
 
+ScreenFit fitScreen(QSize designed, QSize room) {
+    if (designed.isEmpty() || room.isEmpty() ||
+        (designed.width() <= room.width() && designed.height() <= room.height()))
+        return {1.0, false, designed};
+    const double scale = std::min(double(room.width()) / designed.width(),
+                                  double(room.height()) / designed.height());
+    if (scale < kSmallestLegibleScale) {
+        const QSize whole(int(std::ceil(designed.width() * kSmallestLegibleScale)),
+                          int(std::ceil(designed.height() * kSmallestLegibleScale)));
+        return {kSmallestLegibleScale, true, whole.boundedTo(room)};
+    }
+    // Each side rounded down, so that the scaled screen never passes the room's edge.
+    const QSize shown(std::min(room.width(), int(std::floor(designed.width() * scale + 1e-9))),
+                      std::min(room.height(), int(std::floor(designed.height() * scale + 1e-9))));
+    return {scale, false, shown};
+}
+
+bool Screen::hasScrollingContent() const {
+    for (auto* child : client_->findChildren<QAbstractScrollArea*>(Qt::FindDirectChildrenOnly))
+        if (!child->isHidden())
+            return true;
+    return false;
+}
+
 void Screen::placeOnScreen(QPoint wanted) {
     const QScreen* screen = QGuiApplication::screenAt(wanted + QPoint(1, 1));
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect();
-    const QRect place = fittedPlace(wanted, designedSize_, available);
-    const QSize cut = designedSize_ - place.size();
-    if (size() != place.size()) {
-        // The window, its client area and the background shrink; so does whatever scrolls
-        // (the theory text), keeping its top and left where they are.
-        setFixedSize(place.size());
-        const QSize client = place.size() - QSize(2 * border_, 2 * border_);
-        const QSize designedClient = designedSize_ - QSize(2 * border_, 2 * border_);
-        client_->resize(client);
-        for (auto* child : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            const QRect designed = child->property("designedGeometry").isValid()
-                                       ? child->property("designedGeometry").toRect()
-                                       : child->geometry();
-            if (designed == QRect(QPoint(), designedClient)) { // the background
-                child->setProperty("designedGeometry", designed);
-                child->resize(client);
-                continue;
-            }
-            if (!qobject_cast<QAbstractScrollArea*>(child))
-                continue;
-            child->setProperty("designedGeometry", designed);
-            QRect g = designed;
-            if (designed.bottom() >= designedClient.height() - cut.height() - 1)
-                g.setHeight(std::max(1, designed.height() - cut.height()));
-            if (designed.right() >= designedClient.width() - cut.width() - 1)
-                g.setWidth(std::max(1, designed.width() - cut.width()));
-            child->setGeometry(g);
-        }
+    place(wanted, screen ? screen->availableGeometry() : QRect());
+}
+
+void Screen::fitInto(const QRect& available) {
+    place(fixedPlace_.value_or(pos()), available);
+}
+
+void Screen::place(QPoint wanted, const QRect& available) {
+    const QSize frame(2 * border_, 2 * border_);
+    const bool fits = available.isEmpty() || (designedSize_.width() <= available.width() &&
+                                              designedSize_.height() <= available.height());
+    // A screen whose text scrolls stays at its own scale while only its height is short: the
+    // text gets shorter and keeps its size.
+    if (fits || (hasScrollingContent() && designedSize_.width() <= available.width())) {
+        showAtOwnSize();
+        const QRect place = fittedPlace(wanted, designedSize_, available);
+        if (size() != place.size())
+            shortenTo(place.size());
+        move(place.topLeft());
+        return;
     }
-    move(place.topLeft());
+    const ScreenFit fit = fitScreen(designedSize_ - frame, available.size() - frame);
+    showScaled(fit);
+    // A scaled screen stands at the centre of the available area.
+    const QRect centred(available.center() - QPoint(width() / 2, height() / 2), size());
+    move(fittedPlace(fixedPlace_ ? wanted : centred.topLeft(), size(), available).topLeft());
+}
+
+void Screen::shortenTo(QSize size) {
+    // The window, its client area and the background shrink; so does whatever scrolls
+    // (the theory text), keeping its top and left where they are.
+    const QSize cut = designedSize_ - size;
+    setFixedSize(size);
+    const QSize client = size - QSize(2 * border_, 2 * border_);
+    const QSize designedClient = designedSize_ - QSize(2 * border_, 2 * border_);
+    client_->resize(client);
+    for (auto* child : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect designed = child->property("designedGeometry").isValid()
+                                   ? child->property("designedGeometry").toRect()
+                                   : child->geometry();
+        if (designed == QRect(QPoint(), designedClient)) { // the background
+            child->setProperty("designedGeometry", designed);
+            child->resize(client);
+            continue;
+        }
+        if (!qobject_cast<QAbstractScrollArea*>(child))
+            continue;
+        child->setProperty("designedGeometry", designed);
+        QRect g = designed;
+        if (designed.bottom() >= designedClient.height() - cut.height() - 1)
+            g.setHeight(std::max(1, designed.height() - cut.height()));
+        if (designed.right() >= designedClient.width() - cut.width() - 1)
+            g.setWidth(std::max(1, designed.width() - cut.width()));
+        child->setGeometry(g);
+    }
+}
+
+void Screen::showScaled(const ScreenFit& fit) {
+    if (size() != designedSize_ && !view_)
+        shortenTo(designedSize_); // a shortened screen first gets its designed size back
+    if (!view_) {
+        // The client area moves into a graphics scene, whose view draws it at the scale: the
+        // painter is scaled, so texts, lines and pictures are drawn at their scaled size.
+        QWidget* focused = client_->focusWidget();
+        view_ = new QGraphicsView(this);
+        view_->setObjectName(QStringLiteral("scaledView"));
+        view_->setFrameShape(QFrame::NoFrame);
+        view_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        view_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                              QPainter::SmoothPixmapTransform);
+        view_->setBackgroundBrush(palette().color(QPalette::Button));
+        auto* scene = new QGraphicsScene(view_);
+        view_->setScene(scene);
+        client_->setParent(nullptr);
+        client_->move(0, 0);
+        proxy_ = scene->addWidget(client_);
+        scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(client_->size())));
+        view_->show();
+        view_->setFocus(Qt::OtherFocusReason);
+        if (focused)
+            focused->setFocus(Qt::OtherFocusReason);
+        qApp->installEventFilter(this); // keeps the focused control in view while it scrolls
+    }
+    fit_ = fit;
+    const Qt::ScrollBarPolicy bars = fit.scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    view_->setHorizontalScrollBarPolicy(bars);
+    view_->setVerticalScrollBarPolicy(bars);
+    view_->setTransform(QTransform::fromScale(fit.scale, fit.scale));
+    view_->setGeometry(QRect(QPoint(border_, border_), fit.shown));
+    setFixedSize(fit.shown + QSize(2 * border_, 2 * border_));
+}
+
+void Screen::showAtOwnSize() {
+    fit_ = ScreenFit{1.0, false, designedSize_ - QSize(2 * border_, 2 * border_)};
+    if (!view_)
+        return;
+    qApp->removeEventFilter(this);
+    QWidget* focused = client_->focusWidget();
+    proxy_->setWidget(nullptr); // hands the client area back, unowned
+    client_->setParent(this);
+    client_->move(border_, border_);
+    client_->show();
+    delete view_; // with its scene and proxy
+    view_ = nullptr;
+    proxy_ = nullptr;
+    setFixedSize(designedSize_);
+    if (focused)
+        focused->setFocus(Qt::OtherFocusReason);
+}
+
+void Screen::followDisplay() {
+    // A screen refits when it is moved to another display, and when its display's available
+    // area changes (a resolution or scaling changed, a browser window resized or turned).
+    if (followsDisplay_ || !windowHandle())
+        return;
+    followsDisplay_ = true;
+    watchDisplay(windowHandle()->screen());
+    connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* display) {
+        watchDisplay(display);
+        refit();
+    });
+}
+
+void Screen::watchDisplay(QScreen* display) {
+    disconnect(displayWatch_);
+    if (display)
+        displayWatch_ = connect(display, &QScreen::availableGeometryChanged, this, &Screen::refit);
+}
+
+void Screen::refit() {
+    if (isVisible() && windowHandle() && windowHandle()->screen())
+        place(fixedPlace_.value_or(pos()), windowHandle()->screen()->availableGeometry());
 }
 
 void Screen::showScreen() {
@@ -107,7 +241,54 @@ void Screen::showScreen() {
     }
     placed_ = true;
     show();
+    followDisplay();
     activateWindow();
+}
+
+void Screen::setBackButton(QAbstractButton* button) {
+    backButton_ = button;
+}
+
+bool Screen::goBack() {
+    if (!backButton_ || !backButton_->isVisible() || !backButton_->isEnabled())
+        return false;
+    backButton_->click();
+    return true;
+}
+
+void Screen::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && goBack())
+        return;
+    QWidget::keyPressEvent(event);
+}
+
+bool Screen::eventFilter(QObject* watched, QEvent* event) {
+    // A key that no control took reaches the client area last: Escape works the back button
+    // (a text field takes Escape itself and keeps it).
+    if (watched == client_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && goBack())
+            return true;
+    }
+    // While the screen scrolls, the control that takes the focus is scrolled into view.
+    if (view_ && fit_.scrolls && event->type() == QEvent::FocusIn) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget != client_ && client_->isAncestorOf(widget)) {
+            const QRect box(widget->mapTo(client_, QPoint(0, 0)), widget->size());
+            view_->ensureVisible(QRectF(box), 8, 8);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QWidget* shownWindow(QWidget* widget) {
+    if (!widget)
+        return nullptr;
+    QWidget* window = widget->window();
+    if (const QGraphicsProxyWidget* proxy = window->graphicsProxyWidget())
+        if (proxy->scene() && !proxy->scene()->views().isEmpty())
+            return proxy->scene()->views().constFirst()->window();
+    return window;
 }
 
 void Screen::closeEvent(QCloseEvent* event) {

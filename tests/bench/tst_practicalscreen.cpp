@@ -84,7 +84,7 @@ private slots:
     void firstShowingWithABadBenchFile_data();
     void firstShowingWithABadBenchFile();
     void backOpensTheGraphScreen();
-    void tabOrderRunsThroughTheFieldsAndTheBench();
+    void tabOrderRunsThroughTheFieldsTheBenchAndTheButton();
     void benchIsGivenItsZoomRectangle();
     void enterChain_data();
     void enterChain();
@@ -514,7 +514,7 @@ void TestPracticalScreen::backOpensTheGraphScreen() {
              QStringLiteral("0.85")); // kept for the graph screen
 }
 
-void TestPracticalScreen::tabOrderRunsThroughTheFieldsAndTheBench() {
+void TestPracticalScreen::tabOrderRunsThroughTheFieldsTheBenchAndTheButton() {
     showIn(testing::codes::russian);
     const auto fields = this->fields();
     const QStringList inputs{"1", "10", "3", "2"}; // a valid formula: Tab must not compute it
@@ -522,7 +522,7 @@ void TestPracticalScreen::tabOrderRunsThroughTheFieldsAndTheBench() {
         fields[size_t(i)]->setText(inputs[i]);
     fields[0]->setFocus();
     QList<QWidget*> expected(fields.begin() + 1, fields.end());
-    expected << benchView() << fields[0];
+    expected << benchView() << control(screen(), "backButton") << fields[0];
     for (QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);

@@ -164,7 +164,7 @@ private slots:
         if (way == QLatin1String("mouse")) {
             click(flag);
         } else if (way == QLatin1String("keyboard")) {
-            for (int i = 0; i < 3 && QApplication::focusWidget() != flag; ++i)
+            for (int i = 0; i < 5 && QApplication::focusWidget() != flag; ++i)
                 QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
                                                             : static_cast<QWidget*>(set_->start()),
                                 Qt::Key_Tab);
@@ -443,12 +443,22 @@ private slots:
         QTest::keyClick(group, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), surname);
         QTest::keyClick(surname, Qt::Key_Tab);
-        QTest::keyClick(name, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), group); // from the last back to the first
-        QTest::keyClick(group, Qt::Key_Backtab, Qt::ShiftModifier);
+        // After the fields come the buttons, "Далее" first; then the first field again.
+        QWidget* next = control(s, "nextButton");
+        QWidget* back = control(s, "backButton");
         QCOMPARE(QApplication::focusWidget(), name);
+        for (QWidget* following : {next, back, group}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), following);
+        }
+        for (QWidget* previous : {back, next, name}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), previous);
+        }
+        // Escape in a field leaves the text, the focus and the screen as they are.
         QTest::keyClick(name, Qt::Key_Escape);
         QCOMPARE(QApplication::focusWidget(), name);
+        QVERIFY(s->isVisible());
         QVERIFY(dialogs_->messages.isEmpty());
     }
 
