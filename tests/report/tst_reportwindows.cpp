@@ -805,12 +805,28 @@ void TestReportWindows::pdfFileName_data() {
     QTest::newRow("bidirectional controls")
         << QStringLiteral("\u202eвонавИ\u202c\u2066") << QStringLiteral("ЭБ\u200f-21")
         << "вонавИ_ЭБ-21_ЛР16.pdf";
+    // One "_" for each character as the reader sees it, however many code units it takes.
+    QTest::newRow("emoji") << QStringLiteral("Иванов\U0001F600")
+                           << QStringLiteral("ЭБ\U0001F44D\U0001F3FD-21\U0001F468\u200D\U0001F469")
+                           << "Иванов__ЭБ_-21__ЛР16.pdf";
+    QTest::newRow("line and paragraph separators, CR LF")
+        << QStringLiteral("Ива\u2028нов\u2029а") << QStringLiteral("ЭБ\r\n21\u0085-1")
+        << "Ива_нов_а_ЭБ_21_-1_ЛР16.pdf";
+    QTest::newRow("half of a character")
+        << QStringLiteral("Иванов") + QChar(0xD83D) << QChar(0xDE00) + QStringLiteral("ЭБ")
+        << "Иванов___ЭБ_ЛР16.pdf";
+    QTest::newRow("a letter and its accent stay one")
+        << QStringLiteral("Ио\u0306") << QStringLiteral("ЭБ-21") << "Ио\u0306_ЭБ-21_ЛР16.pdf";
     // Within the 255 bytes every file system takes.
     QTest::newRow("a surname of 2,000 letters")
         << QString(2000, u'Ж') << "ЭБ-21" << QString(60, u'Ж') + "_ЭБ-21_ЛР16.pdf";
     QTest::newRow("both parts long")
         << QString(2000, u'Ж') << QString(300, u'7')
         << QString(60, u'Ж') + u'_' + QString(121, u'7') + "_ЛР16.pdf"; // 255 bytes
+    // A letter with its accent would pass the part's 120 bytes: it is left out whole.
+    QTest::newRow("cut before a letter and its accent")
+        << QString(59, u'Ж') + QStringLiteral("и\u0306") << "ЭБ-21"
+        << QString(59, u'Ж') + "_ЭБ-21_ЛР16.pdf";
 }
 
 void TestReportWindows::pdfFileName() {
