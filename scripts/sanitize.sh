@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs the tests again.
+# Builds with AddressSanitizer and UndefinedBehaviorSanitizer (float-cast-overflow included: a
+# floating-point value converted out of its type's range stops the test) and runs the tests
+# again.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build-asan"

@@ -789,6 +789,10 @@
         <source>Распахнуть окно по вертикали</source>
         <translation>Stretch the window vertically</translation>
     </message>
+    <message>
+        <source>Принтер не установлен. Чтобы получить отчет файлом, нажмите «%1»</source>
+        <translation>No printer is installed. To get the report as a file, press &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>vlr16::ProgressWindow</name>

@@ -789,6 +789,10 @@
         <source>Распахнуть окно по вертикали</source>
         <translation>Распахнуть окно по вертикали</translation>
     </message>
+    <message>
+        <source>Принтер не установлен. Чтобы получить отчет файлом, нажмите «%1»</source>
+        <translation>Принтер не установлен. Чтобы получить отчет файлом, нажмите «%1»</translation>
+    </message>
 </context>
 <context>
     <name>vlr16::ProgressWindow</name>

@@ -8,9 +8,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     vlr16::configureApplication(app);
-    vlr16::prepareDataFolder();
     QLockFile lock(vlr16::dataFolderLockPath());
-    if (!vlr16::startAsOnlyCopy(lock))
+    if (!vlr16::startWithDataFolder(lock))
         return 0;
     vlr16::ScreenSet screens;
     vlr16::showStartScreen(screens);

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QTextBoundaryFinder>
 
 namespace vlr16 {
 
@@ -31,31 +32,83 @@ QImage LabReportJob::loadBitmap(const QString& path) {
     return image;
 }
 
+namespace {
+
+// What a character of a typed text is in a file name.
+enum class InName { Kept, Dropped, Replaced };
+
+InName inName(char32_t c) {
+    switch (QChar::category(c)) {
+    case QChar::Other_Format: // bidirectional controls, invisible marks
+        return InName::Dropped;
+    case QChar::Other_Control:
+    case QChar::Other_Surrogate:     // half of a character
+    case QChar::Separator_Line:      // U+2028
+    case QChar::Separator_Paragraph: // U+2029
+        return InName::Replaced;
+    default:
+        break;
+    }
+    // Beyond the first plane (emoji and the like), and what no file name may hold.
+    if (c > 0xFFFF || QStringView(u"/\\:*?\"<>|").contains(QChar(char16_t(c))))
+        return InName::Replaced;
+    return InName::Kept;
+}
+
+// A typed text as a part of a file name, one character as the reader sees it (a grapheme) at
+// a time: a character that holds anything a name should not becomes one "_", one made only
+// of invisible marks goes, and the part stops before a character that would pass mostBytes
+// of UTF-8.
+QString namePart(const QString& typed, qsizetype mostBytes) {
+    const QString text = typed.trimmed();
+    QString part;
+    qsizetype bytes = 0;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = graphemes.toNextBoundary(); end != -1;
+         start = end, end = graphemes.toNextBoundary()) {
+        QString kept;
+        bool replaced = false;
+        for (qsizetype i = start; i < end; ++i) {
+            // A surrogate without its other half stays a surrogate, and is replaced.
+            char32_t c = text[i].unicode();
+            if (text[i].isHighSurrogate() && i + 1 < end && text[i + 1].isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+                ++i;
+            }
+            switch (inName(c)) {
+            case InName::Kept:
+                kept += QString::fromUcs4(&c, 1);
+                break;
+            case InName::Replaced:
+                replaced = true;
+                break;
+            case InName::Dropped:
+                break;
+            }
+        }
+        const QString character = replaced ? QStringLiteral("_") : kept;
+        const qsizetype size = character.toUtf8().size();
+        if (bytes + size > mostBytes)
+            break;
+        part += character;
+        bytes += size;
+    }
+    while (part.startsWith(u'.')) // no hidden file, no "..": the name stays in its folder
+        part[0] = u'_';
+    return part;
+}
+
+} // namespace
+
 QString LabReportJob::pdfFileName(const QString& surname, const QString& group) {
     // At most this many bytes of UTF-8 for each part, so that the whole name stays within the
     // 255 bytes that every file system takes.
-    const auto part = [](const QString& typed, qsizetype mostBytes) {
-        QString s;
-        for (const QChar c : typed.trimmed()) {
-            if (c.category() == QChar::Other_Format) // bidirectional controls, invisible marks
-                continue;
-            s += c.category() == QChar::Other_Control || c.isSurrogate() ||
-                         QStringLiteral("/\\:*?\"<>|").contains(c)
-                     ? QChar(u'_')
-                     : c;
-        }
-        while (s.startsWith(u'.')) // no hidden file, no "..": the name stays in its folder
-            s[0] = u'_';
-        s.truncate(mostBytes); // a character takes at least one byte
-        while (s.toUtf8().size() > mostBytes)
-            s.chop(1);
-        return s;
-    };
     //: The lab's short name at the end of the proposed PDF file's name.
-    const QString lab = part(tr("ЛР16"), 15);
+    const QString lab = namePart(tr("ЛР16"), 15);
     const qsizetype mostBytesOfPart = (255 - 2 - 4 - lab.toUtf8().size()) / 2; // "_", "_", ".pdf"
     return QStringLiteral("%1_%2_%3.pdf")
-        .arg(part(surname, mostBytesOfPart), part(group, mostBytesOfPart), lab);
+        .arg(namePart(surname, mostBytesOfPart), namePart(group, mostBytesOfPart), lab);
 }
 
 void LabReportJob::print(ReportComponent& report) {

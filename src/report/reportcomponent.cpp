@@ -118,10 +118,11 @@ bool ReportComponent::rebuild() {
 
 void ReportComponent::writePdf(const QString& path, int resolution, const QPageLayout& layout,
                                const std::function<bool(QPdfWriter&, QPainter&)>& paint) const {
-    writeFileAtomically(path, [&](QIODevice& file) {
-        const std::optional<QByteArray> pdf = makePdf(resolution, layout, paint);
-        return pdf && file.write(*pdf) == pdf->size();
-    });
+    // The document is made before the file: a kill while the pages are drawn leaves nothing
+    // beside the path, and the temporary file lives only as long as the write itself.
+    const std::optional<QByteArray> pdf = makePdf(resolution, layout, paint);
+    writeFileAtomically(path,
+                        [&](QIODevice& file) { return pdf && file.write(*pdf) == pdf->size(); });
 }
 
 std::optional<QByteArray>
@@ -154,10 +155,10 @@ ReportComponent::makePdf(int resolution, const QPageLayout& layout,
 void ReportComponent::savePdf(const QString& path) const {
     if (pages_.count() == 0)
         return;
-    writeFileAtomically(path, [&](QIODevice& file) {
-        const QByteArray pdf = pdfDocument();
-        return !pdf.isEmpty() && file.write(pdf) == pdf.size();
-    });
+    // Made whole before the file is created, as for a print to a file.
+    const QByteArray pdf = pdfDocument();
+    writeFileAtomically(
+        path, [&](QIODevice& file) { return !pdf.isEmpty() && file.write(pdf) == pdf.size(); });
 }
 
 QByteArray ReportComponent::pdfDocument(int first, int count) const {

@@ -110,6 +110,21 @@ bool ReportComponent::printPages(int first, int count) {
 
 namespace reportoutput {
 
+namespace {
+
+// Printing needs a printer; without one the student is sent to "Сохранить в PDF", the way to
+// a file (the print dialog offers no print to a file).
+void requirePrinter() {
+    if (!dialogs().hasPrinter())
+        throw Failure(
+            QCoreApplication::translate(
+                "vlr16::PreviewWindow",
+                "Принтер не установлен. Чтобы получить отчет файлом, нажмите «%1»")
+                .arg(QCoreApplication::translate("vlr16::PreviewWindow", "Сохранить в PDF")));
+}
+
+} // namespace
+
 bool hasPrinterSetup() {
     return true;
 }
@@ -122,6 +137,7 @@ bool printChosenPages(ReportComponent& report, int currentPage, QWidget* parent)
     const int count = report.pageCount();
     if (count == 0)
         return false;
+    requirePrinter();
     QPrinter& printer = report.printer();
     printer.setPrintRange(QPrinter::AllPages);
     printer.setFromTo(1, count);
@@ -140,6 +156,9 @@ bool printChosenPages(ReportComponent& report, int currentPage, QWidget* parent)
 }
 
 void printPage(ReportComponent& report, int page, QWidget*) {
+    if (report.pageCount() == 0)
+        return;
+    requirePrinter();
     report.printPages(page, 1);
 }
 

@@ -11,6 +11,7 @@
 
 #include <QShowEvent>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -33,13 +34,17 @@ double readTime(const QString& text, QChar separator) {
     return static_cast<double>(*value);
 }
 
-// A time as the charts take it: printed with 15 significant digits and read back.
+// A time as the charts take it: printed with 15 significant digits and read back. A time
+// near the top of the double range prints to digits above it (DBL_MAX prints as
+// 1.79769313486232E308): it is held at the largest double, so that it is drawn at the top of
+// the plot area like any other large time rather than becoming infinite and dropped.
 double asStaged(double time, QChar separator) {
     const QString text = printNumber(time, separator);
     const std::optional<long double> value = readNumber(text, separator);
     if (!value)
         throw Failure(notValidFloatMessage(text));
-    return static_cast<double>(*value);
+    constexpr long double largest = DBL_MAX;
+    return static_cast<double>(std::clamp(*value, -largest, largest));
 }
 
 } // namespace

@@ -55,6 +55,13 @@ QString alreadyRunningMessage() {
     return lines.join(u'\n');
 }
 
+bool startWithDataFolder(QLockFile& lock) {
+    if (!startAsOnlyCopy(lock))
+        return false;
+    prepareDataFolder();
+    return true;
+}
+
 void showStartScreen(ScreenSet& screens) {
     screens.navigator().go(Navigator::Step::Start);
 }

@@ -40,12 +40,19 @@ void configurePlatform();
 // at every start, and the installed data is built into the program.
 void prepareDataFolder();
 
-// The start-up check that only one copy runs per data folder: takes the folder's lock
-// and returns true, or tells the student that the program is already running and returns
-// false once the box is closed (the program then ends). Once the lock is held, the
-// temporary files that interrupted writes left in the folder are removed. Always true in a
-// browser, without a lock.
+// The start-up check that only one copy runs per data folder: makes the folder where it is
+// missing (nothing else; a folder that cannot be made is said by the provisioning), takes
+// the folder's lock and returns true, or tells the student that the program is already
+// running and returns false once the box is closed (the program then ends). Once the lock
+// is held, the temporary files that interrupted writes left in the folder are removed.
+// Always true in a browser, without a lock.
 bool startAsOnlyCopy(QLockFile& lock);
+
+// The data folder at start, as main takes it: the lock first (startAsOnlyCopy), then the
+// provisioning (prepareDataFolder), so that no copy writes in the folder while another holds
+// it, nor removes a file that another is writing. False for a copy that found another
+// running: it has said only that, and has written nothing in the folder.
+bool startWithDataFolder(QLockFile& lock);
 
 // Shows the start screen of a freshly created screen set.
 void showStartScreen(ScreenSet& screens);

@@ -6,6 +6,7 @@
 #include "widgets/dialogs.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 
@@ -28,6 +29,10 @@ void prepareDataFolder() {
 }
 
 bool startAsOnlyCopy(QLockFile& lock) {
+    // The lock lives in the data folder: on a first start the folder is made for it. Copies
+    // starting together may all make it; that is all any of them writes before the lock.
+    if (const QString path = lock.fileName(); !path.isEmpty())
+        QDir().mkpath(QFileInfo(path).absolutePath());
     if (!lockDataFolder(lock)) {
         dialogs().message(nullptr, alreadyRunningMessage());
         return false;

@@ -13,14 +13,17 @@ namespace vlr16 {
 namespace {
 
 // Qt's dialog for saving, which tells why it stays open when the typed name is longer than
-// the folder's file system takes (Qt's own dialog stays open without a word).
+// the folder's file system takes (Qt's own dialog stays open without a word). The name is
+// judged as it will be written: Qt adds the default suffix only to a name without any
+// extension, and the program adds it to every other name that lacks it (report/reportoutput.h).
 class SaveFileDialog final : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
 
     void accept() override {
         const QString path = selectedFiles().value(0);
-        if (!path.isEmpty() && QFileInfo(path).fileName().toUtf8().size() > kMostNameBytes) {
+        if (!path.isEmpty() &&
+            nameAsWritten(QFileInfo(path).fileName()).toUtf8().size() > kMostNameBytes) {
             reportError(fileNameTooLongMessage(), this);
             return;
         }
@@ -29,6 +32,13 @@ public:
 
 private:
     static constexpr qsizetype kMostNameBytes = 255; // what Linux and Windows file systems take
+
+    QString nameAsWritten(const QString& name) const {
+        const QString suffix = defaultSuffix();
+        if (suffix.isEmpty() || name.endsWith(u'.' + suffix, Qt::CaseInsensitive))
+            return name;
+        return name + u'.' + suffix;
+    }
 };
 
 class SystemDialogs final : public Dialogs {
@@ -74,6 +84,10 @@ Dialogs*& replacement() {
 }
 
 } // namespace
+
+bool Dialogs::hasPrinter() {
+    return systemHasPrinter();
+}
 
 Dialogs& systemDialogs() {
     static SystemDialogs system;

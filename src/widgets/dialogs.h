@@ -23,13 +23,18 @@ public:
     virtual bool question(QWidget* parent, const QString& text) = 0;
     // The system's printer setup dialog; true when confirmed.
     virtual bool printerSetup(QWidget* parent, QPrinter& printer) = 0;
-    // The system's print dialog offering pages 1..pageCount with range selection;
-    // true when confirmed (the chosen range is then in printer.fromPage()/toPage()).
+    // The system's print dialog offering pages 1..pageCount with range selection, on the
+    // system's printers only (no print to a file: "Сохранить в PDF" makes the file); true
+    // when confirmed (the chosen range is then in printer.fromPage()/toPage()).
     virtual bool print(QWidget* parent, QPrinter& printer, int pageCount) = 0;
+    // Whether the system has a printer to print on (the system's answer unless replaced).
+    virtual bool hasPrinter();
     // The system's file dialog for saving, opened at the proposed path and showing the
     // files the filter names ("PDF (*.pdf)"); a name typed without an extension gets the
-    // suffix ("pdf") before the dialog asks whether to replace a file of that name. The
-    // chosen path, or empty when cancelled.
+    // suffix ("pdf") before the dialog asks whether to replace a file of that name. A name
+    // longer than file systems take, counted with the suffix that the dialog or the program
+    // adds to it, keeps the dialog open and is said there. The chosen path, or empty when
+    // cancelled.
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& proposed,
                                  const QString& filter, const QString& suffix) = 0;
 };

@@ -3,6 +3,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace vlr16 {
 
@@ -15,8 +16,12 @@ bool showPrintDialog(QWidget* parent, QPrinter& printer, int pageCount) {
     QPrintDialog dialog(&printer, parent);
     dialog.setMinMax(1, pageCount);
     printer.setFromTo(1, pageCount);
-    dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile);
+    dialog.setOptions(QAbstractPrintDialog::PrintPageRange);
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool systemHasPrinter() {
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
 } // namespace vlr16

@@ -9,6 +9,12 @@ class QWidget;
 namespace vlr16 {
 
 bool showPrinterSetupDialog(QWidget* parent, QPrinter& printer);
+// Qt's print dialog on the system's printers only. Qt's own "Print to File (PDF)" is left
+// out: the dialog opens the file named there itself to check it, before the program can
+// judge it, and a pipe at that name would hold the program for good. "Сохранить в PDF"
+// writes the same PDF the program's safe way.
 bool showPrintDialog(QWidget* parent, QPrinter& printer, int pageCount);
+// Whether the system has a printer; never in a browser.
+bool systemHasPrinter();
 
 } // namespace vlr16

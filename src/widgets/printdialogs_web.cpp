@@ -12,4 +12,8 @@ bool showPrintDialog(QWidget*, QPrinter&, int) {
     return false;
 }
 
+bool systemHasPrinter() {
+    return false;
+}
+
 } // namespace vlr16

@@ -368,6 +368,9 @@ private slots:
         QTest::newRow("all above") << QList<double>{4, 5, 6} << false << false;
         QTest::newRow("below zero") << QList<double>{1, -1, 1} << false << true;
         QTest::newRow("far off") << QList<double>{1, 1e300, -1e300} << true << true;
+        const double largest = std::numeric_limits<double>::max();
+        QTest::newRow("the ends of the double range")
+            << QList<double>{1, largest, -largest} << true << true;
         QTest::newRow("not finite") << QList<double>{nan, inf, -inf} << false << false;
     }
     void lineIsClippedAtThePlotArea() {

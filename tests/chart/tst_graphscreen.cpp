@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cfloat>
 #include <memory>
 
 using namespace vlr16;
@@ -168,6 +169,17 @@ private slots:
         QTest::newRow("too large for any number")
             << QStringList{"1e99999", "", "", "", "", ""} << Values{} << Values{}
             << notValidFloatMessage(QStringLiteral("1e99999"));
+        // The largest double prints to 15 digits above itself (1.79769313486232E308): the
+        // charts hold it at the largest double, on either side.
+        QTest::newRow("the largest double")
+            << QStringList{"1", "1.7976931348623157E308", "1", "", "-1.7976931348623157E308", ""}
+            << Values{1, DBL_MAX, 1} << Values{0, -DBL_MAX, 0} << none;
+        QTest::newRow("15 digits above the largest double")
+            << QStringList{"1", "1.79769313486232E308", "1", "", "", ""} << Values{} << Values{}
+            << QString::fromUtf16(kOverflowMessage);
+        QTest::newRow("just above the largest double")
+            << QStringList{"", "", "", "-1.7976931348623159E308", "", ""} << Values{} << Values{}
+            << QString::fromUtf16(kOverflowMessage);
     }
     void showingReadsTheSixTimes() {
         QFETCH(QStringList, times);
@@ -265,9 +277,21 @@ private slots:
         QCOMPARE(chartP()->chart().leftIncrement(), 0.01);
     }
 
-    void aTimeOf4IsClippedAtTheTopOnScreen() {
-        visit({"0", "4", "0", "", "", ""});
-        QVERIFY(holds(seriesG(), {0, 4, 0}));
+    // A time above the axis runs off the top of the plot area, however large it is: nothing
+    // of the line above it, some of it on its top edge.
+    void aLargeTimeIsClippedAtTheTopOnScreen_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("staged");
+        QTest::newRow("4") << "4" << 4.0;
+        QTest::newRow("1E308") << "1E308" << 1e308;
+        QTest::newRow("the largest double") << "1.7976931348623157E308" << DBL_MAX;
+    }
+    void aLargeTimeIsClippedAtTheTopOnScreen() {
+        QFETCH(QString, typed);
+        QFETCH(double, staged);
+        visit({"0", typed, "0", "", "", ""});
+        QCOMPARE(recorder_.errors, QStringList());
+        QVERIFY2(holds(seriesG(), {0, staged, 0}), qPrintable(describe(seriesG())));
         const QImage img = chartG()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(img.size(), QSize(489, 428));
         const ChartGeometry g = chartG()->chart().geometry(img.size());

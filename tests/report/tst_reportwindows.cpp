@@ -20,13 +20,16 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -180,11 +183,17 @@ private slots:
     void pdfFileName();
     void typedNameGetsTheExtension_data();
     void typedNameGetsTheExtension();
+    void tooLongANameIsSaid_data();
     void tooLongANameIsSaid();
     void titleAndFileNameFollowTheLanguage_data();
     void titleAndFileNameFollowTheLanguage();
     void pdfOnAFullDiskKeepsTheOldFile_data();
     void pdfOnAFullDiskKeepsTheOldFile();
+    void withoutAPrinterPrintingPointsToThePdfButton_data();
+    void withoutAPrinterPrintingPointsToThePdfButton();
+    void printDialogOffersPrintersOnly();
+    void specialFileAtTheOutput_data();
+    void specialFileAtTheOutput();
     void printToFileGivesTheUsersFileMode_data();
     void printToFileGivesTheUsersFileMode();
     void noDataToPrint();
@@ -805,12 +814,28 @@ void TestReportWindows::pdfFileName_data() {
     QTest::newRow("bidirectional controls")
         << QStringLiteral("\u202eвонавИ\u202c\u2066") << QStringLiteral("ЭБ\u200f-21")
         << "вонавИ_ЭБ-21_ЛР16.pdf";
+    // One "_" for each character as the reader sees it, however many code units it takes.
+    QTest::newRow("emoji") << QStringLiteral("Иванов\U0001F600")
+                           << QStringLiteral("ЭБ\U0001F44D\U0001F3FD-21\U0001F468\u200D\U0001F469")
+                           << "Иванов__ЭБ_-21__ЛР16.pdf";
+    QTest::newRow("line and paragraph separators, CR LF")
+        << QStringLiteral("Ива\u2028нов\u2029а") << QStringLiteral("ЭБ\r\n21\u0085-1")
+        << "Ива_нов_а_ЭБ_21_-1_ЛР16.pdf";
+    QTest::newRow("half of a character")
+        << QStringLiteral("Иванов") + QChar(0xD83D) << QChar(0xDE00) + QStringLiteral("ЭБ")
+        << "Иванов___ЭБ_ЛР16.pdf";
+    QTest::newRow("a letter and its accent stay one")
+        << QStringLiteral("Ио\u0306") << QStringLiteral("ЭБ-21") << "Ио\u0306_ЭБ-21_ЛР16.pdf";
     // Within the 255 bytes every file system takes.
     QTest::newRow("a surname of 2,000 letters")
         << QString(2000, u'Ж') << "ЭБ-21" << QString(60, u'Ж') + "_ЭБ-21_ЛР16.pdf";
     QTest::newRow("both parts long")
         << QString(2000, u'Ж') << QString(300, u'7')
         << QString(60, u'Ж') + u'_' + QString(121, u'7') + "_ЛР16.pdf"; // 255 bytes
+    // A letter with its accent would pass the part's 120 bytes: it is left out whole.
+    QTest::newRow("cut before a letter and its accent")
+        << QString(59, u'Ж') + QStringLiteral("и\u0306") << "ЭБ-21"
+        << QString(59, u'Ж') + "_ЭБ-21_ЛР16.pdf";
 }
 
 void TestReportWindows::pdfFileName() {
@@ -869,8 +894,28 @@ void TestReportWindows::typedNameGetsTheExtension() {
 
 // The system's save dialog says why a name longer than file systems take is not taken,
 // and stays open for another.
+// The name is counted as it will be written, with the ".pdf" that Qt's dialog adds to a name
+// without an extension and the program adds to any other name without it: a name too long
+// is said in the dialog, which stays open; one that fits closes it.
+void TestReportWindows::tooLongANameIsSaid_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen"); // empty: the dialog stays open
+    QTest::newRow("300 bytes") << QString(300, u'x') << QString();
+    QTest::newRow("252 bytes without an extension, 256 with it") << QString(252, u'x') << QString();
+    QTest::newRow("252 bytes with another extension, 256 with .pdf")
+        << QString(249, u'x') + ".ab" << QString();
+    QTest::newRow("251 bytes with another extension, 255 with .pdf")
+        << QString(248, u'x') + ".ab" << QString(248, u'x') + ".ab";
+    QTest::newRow("255 bytes with .pdf")
+        << QString(251, u'x') + ".pdf" << QString(251, u'x') + ".pdf";
+    QTest::newRow("251 bytes without an extension")
+        << QString(251, u'x') << QString(251, u'x') + ".pdf";
+}
+
 void TestReportWindows::tooLongANameIsSaid() {
-    bool typed = false;
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    bool stayedOpen = false;
     QTimer::singleShot(0, [&] {
         QFileDialog* dialog = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -879,18 +924,20 @@ void TestReportWindows::tooLongANameIsSaid() {
         QVERIFY(dialog);
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QVERIFY(name);
-        name->setText(QString(300, u'x'));
+        name->setText(typed);
         QTest::keyClick(name, Qt::Key_Return);
-        typed = true;
-        QVERIFY(dialog->isVisible());
-        dialog->reject();
+        stayedOpen = dialog->isVisible();
+        if (stayedOpen)
+            dialog->reject();
     });
-    const QString chosen = systemDialogs().saveFileName(
+    const QString path = systemDialogs().saveFileName(
         nullptr, QStringLiteral("Сохранить в PDF"), folder_->filePath(QStringLiteral("a.pdf")),
         QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
-    QVERIFY(typed);
-    QCOMPARE(chosen, QString());
-    QCOMPARE(dialogs_->errors, QStringList{withFullStop(fileNameTooLongMessage())});
+    QCOMPARE(stayedOpen, chosen.isEmpty());
+    QCOMPARE(QFileInfo(path).fileName(), chosen);
+    QCOMPARE(dialogs_->errors, chosen.isEmpty()
+                                   ? QStringList{withFullStop(fileNameTooLongMessage())}
+                                   : QStringList());
 }
 
 // The print job's title and the proposed file name follow the language the report is built
@@ -962,6 +1009,132 @@ void TestReportWindows::pdfOnAFullDiskKeepsTheOldFile() {
 #endif
 }
 
+// Without a printer the print buttons open no dialog: they say so and send the student to
+// "Сохранить в PDF", and the preview stays open for it.
+void TestReportWindows::withoutAPrinterPrintingPointsToThePdfButton_data() {
+    QTest::addColumn<bool>("wholeReport");
+    QTest::newRow("Печатать все") << true;
+    QTest::newRow("the page menu's print") << false;
+}
+
+void TestReportWindows::withoutAPrinterPrintingPointsToThePdfButton() {
+    QFETCH(bool, wholeReport);
+    dialogs_->printerInstalled = false;
+    const QString pdf = folder_->filePath(QStringLiteral("report.pdf"));
+    dialogs_->onPrint = [&](QPrinter& printer) {
+        printToPdf(printer, pdf);
+        return true;
+    };
+    bool open = false;
+    runPreview(job_->component(), [&](PreviewWindow& preview) {
+        if (wholeReport)
+            QTest::mouseClick(preview.btnPrint, Qt::LeftButton);
+        else
+            preview.actPrintPage->trigger();
+        open = preview.isVisible();
+    });
+    QVERIFY(open);
+    QCOMPARE(dialogs_->prints, 0);
+    QCOMPARE(dialogs_->errors,
+             QStringList{QStringLiteral("Принтер не установлен. Чтобы получить отчет файлом, "
+                                        "нажмите «Сохранить в PDF».")});
+    QVERIFY(!QFileInfo::exists(pdf));
+}
+
+// Qt's print dialog offers the system's printers and nothing else: no "Print to File (PDF)",
+// whose check opens the file named there (a pipe at the name it proposes, ~/print.pdf, held
+// the program in that opening for good).
+void TestReportWindows::printDialogOffersPrintersOnly() {
+#ifdef Q_OS_UNIX
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QCOMPARE(
+        ::mkfifo(QFile::encodeName(home.filePath(QStringLiteral("print.pdf"))).constData(), 0600),
+        0);
+    const QByteArray formerHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QStringList offered;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        seen = true;
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        QVERIFY(printers);
+        for (int i = 0; i < printers->count(); ++i)
+            offered << printers->itemText(i);
+        dialog->reject(); // accepting would open the file, if one were offered
+    });
+    QPrinter printer(QPrinter::HighResolution);
+    systemDialogs().print(nullptr, printer, 2);
+    qputenv("HOME", formerHome);
+    QVERIFY(seen);
+    offered.removeAll(QString()); // a separator
+    QCOMPARE(offered, QPrinterInfo::availablePrinterNames());
+#else
+    QSKIP("Qt's own print dialog is the Unix one");
+#endif
+}
+
+// A pipe, a device or a link at the file chosen for the PDF never holds the program: a pipe
+// or a device is refused with the reason and stays as it is; a link is replaced by the PDF,
+// and what it reaches stays.
+void TestReportWindows::specialFileAtTheOutput_data() {
+    QTest::addColumn<bool>("print");
+    QTest::addColumn<QString>("entry");
+    for (const bool print : {false, true}) {
+        const char* const way = print ? "print to a file" : "Сохранить в PDF";
+        for (const char* entry : {"pipe", "link to a pipe", "link to a device"})
+            QTest::addRow("%s, %s", way, entry) << print << QString::fromLatin1(entry);
+    }
+    QTest::newRow("print to a file, a device") << true << "device";
+}
+
+void TestReportWindows::specialFileAtTheOutput() {
+#ifdef Q_OS_UNIX
+    QFETCH(bool, print);
+    QFETCH(QString, entry);
+    QString path = folder_->filePath(QStringLiteral("report.pdf"));
+    const QString pipe = entry == "pipe" ? path : folder_->filePath(QStringLiteral("pipe"));
+    if (entry.contains(QStringLiteral("pipe")))
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    if (entry == "device")
+        path = QStringLiteral("/dev/null");
+    else if (entry.startsWith(QStringLiteral("link")))
+        QVERIFY(QFile::link(entry == "link to a pipe" ? pipe : QStringLiteral("/dev/null"), path));
+    dialogs_->onSaveFileName = [&](const QString&) { return path; };
+    dialogs_->onPrint = [&](QPrinter& printer) {
+        printToPdf(printer, path);
+        return true;
+    };
+    runPreview(job_->component(), [&](PreviewWindow& preview) {
+        QTest::mouseClick(print ? preview.btnPrint : preview.btnPdf, Qt::LeftButton);
+    });
+    const bool link = entry.startsWith(QStringLiteral("link"));
+    if (link) {
+        QCOMPARE(dialogs_->errors, QStringList());
+        QVERIFY(!QFileInfo(path).isSymbolicLink());
+        QVERIFY(readWholeFile(path).startsWith("%PDF-"));
+    } else {
+        QCOMPARE(
+            dialogs_->errors,
+            QStringList{cannotCreateMessage(path, QStringLiteral("Это не обычный файл")) + u'.'});
+    }
+    struct stat status {};
+    if (entry.contains(QStringLiteral("pipe"))) {
+        QCOMPARE(::lstat(QFile::encodeName(pipe).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+    }
+    QCOMPARE(::lstat("/dev/null", &status), 0);
+    QVERIFY(S_ISCHR(status.st_mode));
+    QCOMPARE(
+        QDir(folder_->path()).entryList({QStringLiteral(".vlr16.*")}, QDir::Hidden | QDir::Files),
+        QStringList());
+#else
+    QSKIP("pipes and devices as POSIX has them");
+#endif
+}
+
 void TestReportWindows::printToFileGivesTheUsersFileMode_data() {
     QTest::addColumn<int>("existingMode"); // 0: no file of that name yet
     QTest::addColumn<int>("umaskBits");
@@ -1012,6 +1185,9 @@ void TestReportWindows::cancelledPrintToFileLeavesNoFile() {
     ReportComponent& report = job_->component();
     bool closed = false;
     QStringList progress;
+    // The pages are drawn into memory before any file is made: a kill meanwhile would leave
+    // nothing behind.
+    QStringList madeWhileDrawing;
     runPreview(report, [&](PreviewWindow& preview) {
         QObject::connect(&report, &ReportComponent::progressShown, &report,
                          [&](ProgressWindow* window) {
@@ -1019,6 +1195,9 @@ void TestReportWindows::cancelledPrintToFileLeavesNoFile() {
                                  window,
                                  [&, window] {
                                      progress << window->windowTitle() << window->label()->text();
+                                     madeWhileDrawing =
+                                         QDir(folder_->path())
+                                             .entryList(QDir::Files | QDir::Hidden | QDir::System);
                                      QTest::mouseClick(window->cancelButton(), Qt::LeftButton);
                                  },
                                  Qt::QueuedConnection);
@@ -1030,6 +1209,7 @@ void TestReportWindows::cancelledPrintToFileLeavesNoFile() {
     QCOMPARE(progress, (QStringList{QStringLiteral("Printing is in progress, please wait"),
                                     QStringLiteral("Page 1 from 2")}));
     QVERIFY(closed); // after "Печатать все" the preview closes all the same
+    QCOMPARE(madeWhileDrawing, (QStringList{QStringLiteral("G1.bmp"), QStringLiteral("P1.bmp")}));
     QVERIFY(!QFile::exists(pdf));
     QCOMPARE(QDir(folder_->path()).entryList({QStringLiteral("*.pdf*")}), QStringList());
 }

@@ -2,12 +2,15 @@
 // the first copy, which takes the data folder's lock and holds it until it is killed (as a
 // crash would end it), or as the program itself, which starts as its main does and ends.
 #include "core/datafolder.h"
+#include "core/files.h"
 #include "core/language.h"
+#include "core/provisioning.h"
 #include "screens/screenset.h"
 #include "screens/startscreen.h"
 #include "screens/startup.h"
 #include "support/dialogrecorder.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -18,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+#include <array>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -54,15 +59,16 @@ int holdTheLock(const QString& folder) {
         QThread::sleep(1);
 }
 
-// The program's start, as main makes it: the lock, the screens, the start screen. Says on
-// its output whether the start screen was shown and the lock is held, and every box shown.
+// The program's start, as main makes it: the lock and the data folder's provisioning from
+// the data beside this test program, the screens, the start screen. Says on its output
+// whether the start screen was shown and the lock is held, and every box shown.
 int startAsTheProgram(const QString& folder) {
     setDataFolder(folder);
     testing::DialogRecorder dialogs;
     QStringList report;
     {
         QLockFile lock(dataFolderLockPath());
-        if (startAsOnlyCopy(lock)) {
+        if (startWithDataFolder(lock)) {
             ScreenSet screens;
             showStartScreen(screens);
             report << (screens.start()->isVisible() ? "start screen shown" : "start screen hidden");
@@ -94,15 +100,17 @@ class TestOneCopy : public QObject {
         QCOMPARE(first.readAll().trimmed(), QByteArray("locked")); // "\r\n" on Windows
     }
 
-    // What the program, started in the data folder, reports (startAsTheProgram), a line
-    // each; a start that has not ended in half a minute is stopped.
-    QString startTheProgram() {
-        QProcess copy;
+    // Starts the program in the data folder (startAsTheProgram).
+    static void launch(QProcess& copy, const QString& folder) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(starterVariable), folder_.path());
+        env.insert(QString::fromLatin1(starterVariable), folder);
         copy.setProcessEnvironment(env);
         copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         copy.start(QCoreApplication::applicationFilePath(), {});
+    }
+    // What a started copy reports, a line each; a start that has not ended in half a minute
+    // is stopped.
+    static QString reportOf(QProcess& copy) {
         if (!copy.waitForFinished(30000)) {
             copy.kill();
             copy.waitForFinished();
@@ -111,6 +119,11 @@ class TestOneCopy : public QObject {
         if (copy.exitStatus() != QProcess::NormalExit || copy.exitCode() != 0)
             return QStringLiteral("the start failed");
         return QString::fromUtf8(copy.readAllStandardOutput()).remove(u'\r').trimmed();
+    }
+    QString startTheProgram() {
+        QProcess copy;
+        launch(copy, folder_.path());
+        return reportOf(copy);
     }
 
 private slots:
@@ -277,6 +290,53 @@ private slots:
             QCOMPARE(other.state(), QProcess::Running); // the other program runs on
             other.kill();
             other.waitForFinished();
+        }
+    }
+
+    // Copies started together on a fresh home: one starts, each other one says only that the
+    // program runs (or starts after the first has ended), no copy meets a file the other is
+    // writing, and the data folder is whole: every data file as installed, the record of
+    // them, no temporary file. Several rounds, as the copies meet differently each time.
+    void copiesStartedTogetherOnAFreshHome() {
+        const QString installed = installedDataFolder(QCoreApplication::applicationDirPath());
+        QVERIFY(!installed.isEmpty());
+        const QStringList dataFiles = QDir(installed).entryList(QDir::Files, QDir::Name);
+        QVERIFY(!dataFiles.isEmpty());
+        const QString running = alreadyRunningMessage();
+        for (int round = 0; round < 5; ++round) {
+            QTemporaryDir home;
+            QVERIFY(home.isValid());
+            const QString folder = home.filePath(QStringLiteral("ZELVO"));
+            std::array<QProcess, 3> copies;
+            for (QProcess& copy : copies)
+                launch(copy, folder);
+            int started = 0;
+            for (QProcess& copy : copies) {
+                const QString report = reportOf(copy);
+                if (report == QStringLiteral("start screen shown\nlock held"))
+                    ++started;
+                else
+                    QVERIFY2(report == QStringLiteral("no lock\n") + running, qPrintable(report));
+            }
+            QVERIFY(started >= 1);
+            const QDir data(folder);
+            QStringList expected = dataFiles;
+            expected << provisioningManifestName();
+            expected.sort();
+            QCOMPARE(data.entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                        QDir::NoDotAndDotDot,
+                                    QDir::Name),
+                     expected);
+            ProvisionedFiles recorded;
+            for (const QString& name : dataFiles) {
+                const QByteArray bytes = readWholeFile(data.filePath(name));
+                QCOMPARE(bytes, readWholeFile(QDir(installed).filePath(name)));
+                recorded[name] =
+                    QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+            }
+            QCOMPARE(
+                parseProvisioningManifest(readWholeFile(data.filePath(provisioningManifestName()))),
+                recorded);
         }
     }
 

@@ -34,6 +34,8 @@ public:
         return false;
     }
 
+    bool hasPrinter() override { return printerInstalled; }
+
     QString saveFileName(QWidget*, const QString& title, const QString& proposed,
                          const QString& filter, const QString& suffix) override {
         saveTitles << title;
@@ -52,6 +54,7 @@ public:
     int lastPageCount = 0;
     std::function<bool(QPrinter&)> onPrinterSetup;
     std::function<bool(QPrinter&)> onPrint;
+    bool printerInstalled = true; // the system's printers, as the print button finds them
     QStringList saveTitles;
     QStringList proposedFiles;
     QStringList saveFilters;
