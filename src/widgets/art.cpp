@@ -50,6 +50,8 @@ ArtInfo info(Art art) {
 // image plugin first, and loading them (GIF, ICO, JPEG, SVG with its library) cost start-up
 // more than the pictures themselves. A missing rendering reads as a null image.
 QImage readRendering(const QString& resource) {
+    if (!QFile::exists(resource)) // a scale the build did not render (a screen drawn smaller)
+        return {};
     QImageReader reader(resource, QByteArrayLiteral("png"));
     reader.setAutoDetectImageFormat(false);
     return reader.read();

@@ -87,6 +87,17 @@ ScreenFit fitScreen(QSize designed, QSize room) {
     return {scale, false, shown};
 }
 
+namespace {
+
+QWidget* firstTabStop(QWidget* area) {
+    for (QWidget* w = area->nextInFocusChain(); w && w != area; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(area) && w->isEnabled())
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
 bool Screen::hasScrollingContent() const {
     for (auto* child : client_->findChildren<QAbstractScrollArea*>(Qt::FindDirectChildrenOnly))
         if (!child->isHidden())
@@ -171,12 +182,19 @@ void Screen::showScaled(const ScreenFit& fit) {
         view_->setBackgroundBrush(palette().color(QPalette::Button));
         auto* scene = new QGraphicsScene(view_);
         view_->setScene(scene);
-        client_->setParent(nullptr);
+        // A graphics proxy takes only a window; as the screen's own, the client area is still
+        // found among the screen's children.
+        client_->setParent(this, Qt::Window | Qt::FramelessWindowHint);
         client_->move(0, 0);
         proxy_ = scene->addWidget(client_);
         scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(client_->size())));
         view_->show();
         view_->setFocus(Qt::OtherFocusReason);
+        proxy_->setFocus(Qt::OtherFocusReason);
+        // The control that had the focus keeps it; on a first showing, the first tab stop
+        // takes it, as a window's activation gives it.
+        if (!focused)
+            focused = firstTabStop(client_);
         if (focused)
             focused->setFocus(Qt::OtherFocusReason);
         qApp->installEventFilter(this); // keeps the focused control in view while it scrolls
@@ -197,7 +215,7 @@ void Screen::showAtOwnSize() {
     qApp->removeEventFilter(this);
     QWidget* focused = client_->focusWidget();
     proxy_->setWidget(nullptr); // hands the client area back, unowned
-    client_->setParent(this);
+    client_->setParent(this, Qt::Widget);
     client_->move(border_, border_);
     client_->show();
     delete view_; // with its scene and proxy
