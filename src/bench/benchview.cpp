@@ -288,10 +288,11 @@ void BenchView::render(QPainter& p, const QSize& size) const {
     const FrameOptions o = frameOptions();
     const quint64 key = staticKey(model_, o);
     // The layer has a pixel for each device pixel it covers, also where the painter scales it
-    // (a screen drawn smaller to fit its display).
+    // (a screen drawn smaller or larger to fit its display); painting takes no ratio below 1,
+    // so a layer drawn smaller keeps one pixel per logical pixel and is scaled down smoothly.
     const QTransform toDevice = p.deviceTransform();
     const qreal ratio = toDevice.type() <= QTransform::TxScale && toDevice.m11() > 0
-                            ? toDevice.m11()
+                            ? std::max<qreal>(1.0, toDevice.m11())
                             : (p.device() ? p.device()->devicePixelRatioF() : 1.0);
     const QSize pixels = (QSizeF(size) * ratio).toSize();
     if (!staticLayerValid_ || staticLayerKey_ != key || staticLayer_.size() != pixels) {

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 
 #include <cmath>
@@ -131,7 +132,7 @@ void Screen::place(QPoint wanted, const QRect& available) {
         return;
     }
     const ScreenFit fit = fitScreen(designedSize_ - frame, available.size() - frame);
-    showScaled(fit);
+    showScaled(fit, available.size() - frame);
     // A scaled screen stands at the centre of the available area.
     const QRect centred(available.center() - QPoint(width() / 2, height() / 2), size());
     move(fittedPlace(fixedPlace_ ? wanted : centred.topLeft(), size(), available).topLeft());
@@ -166,7 +167,7 @@ void Screen::shortenTo(QSize size) {
     }
 }
 
-void Screen::showScaled(const ScreenFit& fit) {
+void Screen::showScaled(const ScreenFit& fit, QSize room) {
     if (size() != designedSize_ && !view_)
         shortenTo(designedSize_); // a shortened screen first gets its designed size back
     if (!view_) {
@@ -200,12 +201,23 @@ void Screen::showScaled(const ScreenFit& fit) {
         qApp->installEventFilter(this); // keeps the focused control in view while it scrolls
     }
     fit_ = fit;
-    const Qt::ScrollBarPolicy bars = fit.scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
-    view_->setHorizontalScrollBarPolicy(bars);
-    view_->setVerticalScrollBarPolicy(bars);
+    // A side that scrolls has its scroll bar, for which the other side makes room where the
+    // display has it.
+    const QSize content(int(std::ceil(client_->width() * fit.scale)),
+                        int(std::ceil(client_->height() * fit.scale)));
+    const int bar = view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view_);
+    const bool down = fit.scrolls && content.height() > room.height();
+    const bool across = fit.scrolls && content.width() + (down ? bar : 0) > room.width();
+    QSize shown = fit.shown;
+    if (down)
+        shown.setWidth(std::min(room.width(), content.width() + bar));
+    if (across)
+        shown.setHeight(std::min(room.height(), content.height() + (down ? 0 : bar)));
+    view_->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    view_->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     view_->setTransform(QTransform::fromScale(fit.scale, fit.scale));
-    view_->setGeometry(QRect(QPoint(border_, border_), fit.shown));
-    setFixedSize(fit.shown + QSize(2 * border_, 2 * border_));
+    view_->setGeometry(QRect(QPoint(border_, border_), shown));
+    setFixedSize(shown + QSize(2 * border_, 2 * border_));
 }
 
 void Screen::showAtOwnSize() {

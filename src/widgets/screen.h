@@ -85,7 +85,7 @@ private:
     void placeOnScreen(QPoint wanted);
     void place(QPoint wanted, const QRect& available);
     void shortenTo(QSize size);
-    void showScaled(const ScreenFit& fit);
+    void showScaled(const ScreenFit& fit, QSize room);
     void showAtOwnSize();
     bool hasScrollingContent() const;
     void followDisplay();

@@ -230,6 +230,11 @@ private slots:
         QVERIFY(p->scrolls());
         QCOMPARE(p->scale(), kSmallestLegibleScale);
         QVERIFY(phone.contains(p->frameGeometry()));
+        QGraphicsView* view = p->scaledView();
+        // It scrolls down only: the room beside it takes the scroll bar.
+        QVERIFY(view->verticalScrollBar()->isVisible() && view->verticalScrollBar()->maximum() > 0);
+        QVERIFY(!view->horizontalScrollBar()->isVisible());
+        QCOMPARE(view->viewport()->width(), 781);
         for (const char* name : {"filterPTime3Edit", "residualVoltageEdit", "backButton"}) {
             QWidget* c = control(p, name);
             c->setFocus(Qt::TabFocusReason);
