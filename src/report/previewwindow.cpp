@@ -254,6 +254,18 @@ void PreviewWindow::showEvent(QShowEvent* event) {
     if (centred_)
         return;
     centred_ = true; // centred on the desktop, frame included, when first shown
+    // On a display smaller than the window it takes the display's available area, its page
+    // zoomed to the height it has.
+    if (const QScreen* display = screen()) {
+        const QRect available = display->availableGeometry();
+        const QSize frame = frameGeometry().size() - size();
+        const QSize most = available.size() - frame;
+        if (width() > most.width() || height() > most.height())
+            resize(size().boundedTo(most));
+        centreOnDesktop(this);
+        move(fittedPlace(pos(), frameGeometry().size(), available).topLeft());
+        return;
+    }
     centreOnDesktop(this);
 }
 
