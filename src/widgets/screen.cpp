@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
+#include <QScroller>
 #include <QStyle>
 #include <QWindow>
 
@@ -199,6 +200,8 @@ void Screen::showScaled(const ScreenFit& fit, QSize room) {
         if (focused)
             focused->setFocus(Qt::OtherFocusReason);
         qApp->installEventFilter(this); // keeps the focused control in view while it scrolls
+        // A finger drags the screen where it scrolls (a tap still works a control).
+        QScroller::grabGesture(view_->viewport(), QScroller::TouchGesture);
     }
     fit_ = fit;
     // A side that scrolls has its scroll bar, for which the other side makes room where the
@@ -273,6 +276,14 @@ void Screen::showScreen() {
     show();
     followDisplay();
     activateWindow();
+}
+
+QRect Screen::shownRect(const QWidget* control) const {
+    if (!view_ || !client_->isAncestorOf(control))
+        return {control->mapToGlobal(QPoint(0, 0)), control->size()};
+    const QRect inClient(control->mapTo(client_, QPoint(0, 0)), control->size());
+    const QRect inView = view_->mapFromScene(QRectF(inClient)).boundingRect();
+    return {view_->viewport()->mapToGlobal(inView.topLeft()), inView.size()};
 }
 
 void Screen::setBackButton(QAbstractButton* button) {

@@ -63,6 +63,8 @@ public:
     QGraphicsView* scaledView() const { return view_; }
     // Fits the screen into an available area of the display, as its showing does.
     void fitInto(const QRect& available);
+    // Where one of the screen's controls stands on the display, at the screen's scale.
+    QRect shownRect(const QWidget* control) const;
 
     void showScreen();
     void hideScreen();

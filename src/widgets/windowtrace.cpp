@@ -1,7 +1,10 @@
 #include "widgets/windowtrace.h"
 
+#include "widgets/screen.h"
+
 #include <QApplication>
 #include <QEvent>
+#include <QGraphicsProxyWidget>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,7 +27,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
-            if (widget->isWindow()) {
+            // A screen's client area drawn scaled is a window inside the screen's view: the
+            // screen's own line gives its controls.
+            if (widget->isWindow() && !widget->graphicsProxyWidget()) {
                 // Once the window has its place and its children are laid out.
                 QTimer::singleShot(0, widget, [widget] {
                     if (widget->isVisible())
@@ -40,12 +45,14 @@ protected:
 
 QByteArray windowTraceLine(const QWidget& window) {
     QJsonObject children;
+    const auto* screen = qobject_cast<const Screen*>(&window);
     for (const QWidget* child : window.findChildren<QWidget*>()) {
-        if (child->objectName().isEmpty() || !child->isVisibleTo(&window) ||
+        if (child->objectName().isEmpty() || !child->isVisibleTo(child->window()) ||
             child->objectName().startsWith(QLatin1String("qt_")))
             continue;
         children.insert(child->objectName(),
-                        rectArray(QRect(child->mapToGlobal(QPoint(0, 0)), child->size())));
+                        rectArray(screen ? screen->shownRect(child)
+                                         : QRect(child->mapToGlobal(QPoint(0, 0)), child->size())));
     }
     QJsonObject line{{QStringLiteral("class"), window.metaObject()->className()},
                      {QStringLiteral("name"), window.objectName()},

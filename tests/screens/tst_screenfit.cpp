@@ -17,10 +17,14 @@
 #include "support/languagecodes.h"
 #include "widgets/components.h"
 #include "widgets/screen.h"
+#include "widgets/windowtrace.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QGraphicsView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -33,12 +37,7 @@ namespace {
 
 // Where a control of the screen stands on the display.
 QRect onDisplay(Screen* screen, QWidget* control) {
-    const QRect inClient(control->mapTo(screen->client(), QPoint(0, 0)), control->size());
-    if (QGraphicsView* view = screen->scaledView()) {
-        const QRect inView = view->mapFromScene(QRectF(inClient)).boundingRect();
-        return QRect(view->viewport()->mapToGlobal(inView.topLeft()), inView.size());
-    }
-    return QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    return screen->shownRect(control);
 }
 
 // The controls a student sees and works: buttons, pictures, fields, the bench, the charts,
@@ -198,6 +197,12 @@ private slots:
         QWidget* back = control(p, "backButton");
         const QRect box = onDisplay(p, back);
         QVERIFY(QRect(0, 0, 853, 683).contains(box));
+        // The window's trace (a browser walk clicks by it) names the same place.
+        const QJsonObject trace = QJsonDocument::fromJson(windowTraceLine(*p).mid(13)).object();
+        const QJsonArray traced =
+            trace[QStringLiteral("widgets")][QStringLiteral("backButton")].toArray();
+        QCOMPARE(QRect(traced[0].toInt(), traced[1].toInt(), traced[2].toInt(), traced[3].toInt()),
+                 box);
         QWidget* viewport = p->scaledView()->viewport();
         const QPoint at = viewport->mapFromGlobal(box.center());
         QTest::mousePress(viewport, Qt::LeftButton, {}, at);
