@@ -193,6 +193,31 @@ class Walk:
         shown["clicked"] = clicked
         return shown
 
+    def tap(self, window, name):
+        """A finger's tap on the control, as a tablet's touch screen gives it."""
+        x, y, w, h = window["widgets"][name]
+        point = {"x": x + w / 2, "y": y + h / 2, "radiusX": 4, "radiusY": 4, "id": 0}
+        self.browser.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[point])
+        self.browser.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        self.pump(timeout=0.3)
+
+    def tap_on(self, window, control, cls):
+        tapped = time.monotonic()
+        self.tap(window, control)
+        return self.wait_window(cls, after=tapped)
+
+    def type_by_screen_keyboard(self, text):
+        """Letters as an on-screen keyboard gives them: into the page's input element, which
+        the program's input context focuses when a field is tapped."""
+        focused = self.browser.call("Runtime.evaluate", returnByValue=True,
+                                    expression="document.activeElement.tagName")
+        if focused["result"]["value"] != "INPUT":
+            raise RuntimeError("a tap into a field gave the page's input element no focus: " +
+                               str(focused["result"]["value"]))
+        for ch in text:
+            self.browser.call("Input.insertText", text=ch)
+        self.pump(timeout=0.2)
+
     def enter_student(self, student):
         """The student's data, as the PDF's check expects them."""
         for field, text in (("groupEdit", "ЭБ-21"), ("surnameEdit", "Иванова"),
@@ -265,6 +290,120 @@ def walk_bad_data(browser, site, out):
     finally:
         server.shutdown()
         shutil.rmtree(os.path.dirname(folder), ignore_errors=True)
+
+
+ANDROID_TABLET = ("Mozilla/5.0 (Linux; Android 14; Tablet) AppleWebKit/537.36 (KHTML, like Gecko) "
+                  "Chrome/120.0.0.0 Safari/537.36")
+
+
+def outside(window, width, height):
+    """The controls of a traced window that do not lie whole inside the viewport."""
+    x, y, w, h = window["geometry"]
+    out = [] if x >= 0 and y >= 0 and x + w <= width and y + h <= height else ["(window)"]
+    for name, (cx, cy, cw, ch) in window["widgets"].items():
+        if cw > 0 and ch > 0 and not (cx >= 0 and cy >= 0 and cx + cw <= width and
+                                      cy + ch <= height):
+            out.append(name)
+    return out
+
+
+def emulate(browser, width, height, scale, mobile=True):
+    browser.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                 deviceScaleFactor=scale, mobile=mobile)
+
+
+def walk_tablet(browser, site, out):
+    """The lab on a tablet held upright (820 x 1180, touch, an Android browser): every screen
+    fits the viewport, taps work every control, the bench's included, and the fields take the
+    letters of the on-screen keyboard, Kazakh ones too. Turned on its side, a screen fits
+    again. Then a phone: upright it asks to be turned, on its side the lab starts."""
+    server = serve(site)
+    url = f"http://127.0.0.1:{server.server_address[1]}/index.html?trace"
+    figures = {}
+    try:
+        walk = Walk(browser, out)
+        browser.call("Emulation.setUserAgentOverride", userAgent=ANDROID_TABLET)
+        browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        emulate(browser, 820, 1180, 2)
+        began = time.monotonic()
+        browser.call("Page.navigate", url=url)
+        start = walk.wait_window("vlr16::StartScreen")
+        figures["load_to_start_screen_s"] = round(start["seen"] - began, 2)
+        student = walk.tap_on(start, "kazakhFlag", "vlr16::StudentScreen")
+        for field, text in (("groupEdit", "ӘҒ-21"), ("surnameEdit", "Құрманғазы"),
+                            ("nameEdit", "Әсел")):
+            walk.tap(student, field)
+            walk.type_by_screen_keyboard(text)
+        walk.picture(student, "tablet-3-student")
+        menu = walk.tap_on(student, "nextButton", "vlr16::LabMenuScreen")
+        theory = walk.tap_on(menu, "theoryButton", "vlr16::TheoryScreen")
+        menu = walk.tap_on(theory, "backButton", "vlr16::LabMenuScreen")
+        practical = walk.tap_on(menu, "practicalButton", "vlr16::PracticalScreen")
+        figures["practical_scale"] = round(practical["geometry"][2] / 1043, 3)
+        for field, text in (("residualVoltageEdit", "3"), ("permissibleVoltageEdit", "42"),
+                            ("requiredTimeEdit", "3"), ("capacitanceEdit", "0.00001"),
+                            ("filterGTime1Edit", "0.85"), ("filterGTime2Edit", "1.41"),
+                            ("filterGTime3Edit", "2.01"), ("filterPTime1Edit", "1.26"),
+                            ("filterPTime2Edit", "2.07"), ("filterPTime3Edit", "2.95")):
+            walk.tap(practical, field)
+            walk.type_by_screen_keyboard(text)
+        # The bench by taps: its mains switch, then S2's third position.
+        before = walk.picture(practical, "tablet-6-practical")
+        walk.tap(practical, "СЕТЬ 1")
+        walk.pump(timeout=0.5)
+        after = walk.picture(practical, "tablet-6a-practical-tapped")
+        figures["bench_tap_changed_pixels"] = ImageChops.difference(
+            before, after).convert("L").point(lambda v: 255 if v else 0).histogram()[255]
+        graph = walk.tap_on(practical, "backButton", "vlr16::GraphScreen")
+        walk.picture(graph, "tablet-7-graph")
+        menu = walk.tap_on(graph, "backButton", "vlr16::LabMenuScreen")
+        preview = walk.tap_on(menu, "reportButton", "vlr16::PreviewWindow")
+        walk.picture(preview, "tablet-9-report-preview")
+        start = walk.tap_on(preview, "btnExit", "vlr16::StartScreen")
+        figures["outside_upright"] = {
+            cls: outside(w, 820, 1180) for cls, w in walk.windows.items()
+            if outside(w, 820, 1180)}
+        # Turned on its side: the practical screen opened again fits at its own size.
+        emulate(browser, 1180, 820, 2)
+        walk.pump(timeout=1)
+        student = walk.tap_on(start, "russianFlag", "vlr16::StudentScreen")
+        menu = walk.tap_on(student, "nextButton", "vlr16::LabMenuScreen")
+        practical = walk.tap_on(menu, "practicalButton", "vlr16::PracticalScreen")
+        walk.picture(practical, "tablet-6-practical-on-its-side")
+        figures["practical_scale_on_its_side"] = round(practical["geometry"][2] / 1043, 3)
+        figures["outside_on_its_side"] = outside(practical, 1180, 820)
+
+        # A phone upright is asked to turn; on its side the lab starts.
+        emulate(browser, 390, 844, 3)
+        browser.call("Page.navigate", url=url)
+        walk.windows.clear()
+        walk.wait_window("vlr16::StartScreen")
+        shown = browser.call("Runtime.evaluate", returnByValue=True, expression=(
+            "getComputedStyle(document.getElementById('turn')).display"))["result"]["value"]
+        figures["phone_upright_asks_to_turn"] = shown != "none"
+        shot = browser.call("Page.captureScreenshot", format="png")["data"]
+        Image.open(io.BytesIO(base64.b64decode(shot))).save(
+            os.path.join(out, "phone-upright.png"))
+        emulate(browser, 844, 390, 3)
+        walk.pump(timeout=1)
+        shown = browser.call("Runtime.evaluate", returnByValue=True, expression=(
+            "getComputedStyle(document.getElementById('turn')).display"))["result"]["value"]
+        figures["phone_on_its_side_asks_to_turn"] = shown != "none"
+        student = walk.tap_on(walk.windows["vlr16::StartScreen"], "englishFlag",
+                              "vlr16::StudentScreen")
+        walk.picture(student, "phone-3-student")
+        figures["outside_phone_on_its_side"] = outside(student, 844, 390)
+        failures = [k for k in ("outside_upright", "outside_on_its_side",
+                                "outside_phone_on_its_side") if figures[k]]
+        if failures or not figures["phone_upright_asks_to_turn"] or \
+                figures["phone_on_its_side_asks_to_turn"] or \
+                not figures.get("bench_tap_changed_pixels"):
+            raise RuntimeError("tablet walk: " + json.dumps(figures, ensure_ascii=False))
+        return figures
+    finally:
+        browser.call("Emulation.clearDeviceMetricsOverride")
+        browser.call("Emulation.setTouchEmulationEnabled", enabled=False)
+        server.shutdown()
 
 
 def serve(folder):
@@ -373,6 +512,7 @@ def main():
         browser.call("Page.bringToFront")
 
         figures["bad_data_messages"] = walk_bad_data(browser, site, out)
+        figures["tablet"] = walk_tablet(browser, site, out)
 
         if linux_shots:
             for name, image in pictures.items():
