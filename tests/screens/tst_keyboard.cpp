@@ -17,6 +17,7 @@
 #include "screens/theoryscreen.h"
 #include "support/controls.h"
 #include "support/dialogrecorder.h"
+#include "support/labscreens.h"
 #include "support/languagecodes.h"
 #include "widgets/components.h"
 
@@ -68,21 +69,13 @@ class TestKeyboard : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        dialogs_ = std::make_unique<testing::DialogRecorder>();
-        folder_ = std::make_unique<QTemporaryDir>();
-        setDataFolder(folder_->path());
-        for (const char* file : {"LR6TRus.RTF", "LR16ElRab.json"})
-            QVERIFY(QFile::copy(QStringLiteral(VLR16_DATA_DIR "/") + QLatin1String(file),
-                                folder_->filePath(QLatin1String(file))));
-        set_ = std::make_unique<ScreenSet>();
-        showStartScreen(*set_);
+        lab_ = std::make_unique<testing::LabScreens>();
+        set_ = lab_->set.get();
+        dialogs_ = &lab_->dialogs;
+        folder_ = &lab_->folder;
         QVERIFY(QTest::qWaitForWindowActive(set_->start()));
     }
-    void cleanup() {
-        set_.reset();
-        setDataFolder({});
-        dialogs_.reset();
-    }
+    void cleanup() { lab_.reset(); }
 
     void wholeLabByKeyboardAlone() {
         // The start screen: Tab reaches the flags; Return chooses one.
@@ -233,9 +226,10 @@ private slots:
     }
 
 private:
-    std::unique_ptr<testing::DialogRecorder> dialogs_;
-    std::unique_ptr<QTemporaryDir> folder_;
-    std::unique_ptr<ScreenSet> set_;
+    std::unique_ptr<testing::LabScreens> lab_;
+    ScreenSet* set_ = nullptr;
+    testing::DialogRecorder* dialogs_ = nullptr;
+    QTemporaryDir* folder_ = nullptr;
 };
 
 QTEST_MAIN(TestKeyboard)
