@@ -114,6 +114,8 @@ private slots:
         QTest::newRow("tablet upright 820 x 1180") << QSize(820, 1180);
         QTest::newRow("tablet on its side 1180 x 820") << QSize(1180, 820);
         QTest::newRow("phone on its side 844 x 390") << QSize(844, 390);
+        QTest::newRow("the smallest on which nothing scrolls, 783 x 507") << QSize(783, 507);
+        QTest::newRow("a pixel less wide, 782 x 507") << QSize(782, 507);
     }
     void everyControlInsideTheArea() {
         QFETCH(QSize, area);
@@ -137,6 +139,11 @@ private slots:
             } else {
                 QVERIFY2(s->scale() < 1.0 && s->scale() >= kSmallestLegibleScale, qPrintable(name));
             }
+            // The practical screen at the smallest legible scale takes 783 x 507 with its frame.
+            if (area.width() >= 783 && area.height() >= 507)
+                QVERIFY2(!s->scrolls(), qPrintable(name));
+            else if (s == set_->practical())
+                QVERIFY(s->scrolls());
             if (s->scrolls()) {
                 // Each control can be scrolled into view and is then inside the area.
                 for (QWidget* c : workedControls(s)) {
