@@ -1,5 +1,7 @@
 // libFuzzer target for the rewriting of a PDF's text maps: any bytes keep their length, and
-// only hexadecimal digits inside a text map change, into hexadecimal digits.
+// only hexadecimal digits inside a text map change, into hexadecimal digits. Then the
+// completion of the text maps, which reads the file's structure: bytes it does not take as
+// a file of the writer's stay as they are, and a file it completes only grows.
 #include "report/engine/pdftextmap.h"
 
 #include <cstddef>
@@ -31,5 +33,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     if (changed > count * 4)
         std::abort();
+
+    // A font that draws a character no font has with glyph 0, an emoji with glyph 1 and "A"
+    // with glyph 2.
+    const std::vector<vlr16::report::DrawnFont> fonts{{{{U'\U0001F44D'}, {U'\U0001F600'}, {U'A'}}}};
+    QByteArray completed = before;
+    const int added = vlr16::report::completeTextMaps(completed, fonts);
+    if (added < 0 || (added == 0 && completed != before) ||
+        (added > 0 && completed.size() < before.size()))
+        std::abort();
+    // The completed file is read again without harm.
+    vlr16::report::completeTextMaps(completed, fonts);
     return 0;
 }

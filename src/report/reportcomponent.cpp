@@ -129,8 +129,10 @@ std::optional<QByteArray>
 ReportComponent::makePdf(int resolution, const QPageLayout& layout,
                          const std::function<bool(QPdfWriter&, QPainter&)>& paint) const {
     // The document is made whole in memory and its text maps name the characters the pages
-    // draw (report::correctTextMaps).
+    // draw (report::correctTextMaps), those beyond Unicode's first plane too
+    // (report::completeTextMaps).
     const report::TextMapCorrections corrections = report::textMapCorrections(pages_.pages());
+    const std::vector<report::DrawnFont> drawn = report::drawnFonts(pages_.pages());
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -149,6 +151,7 @@ ReportComponent::makePdf(int resolution, const QPageLayout& layout,
     }
     buffer.close();
     report::correctTextMaps(pdf, corrections);
+    report::completeTextMaps(pdf, drawn);
     return pdf;
 }
 

@@ -13,9 +13,13 @@
 
 #include <QBuffer>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
 
 #include <functional>
 #include <set>
@@ -126,6 +130,10 @@ private slots:
     void textMapCorrectionsFromTheFonts_data();
     void textMapCorrectionsFromTheFonts();
     void textMapsRewrittenInPlace();
+    void textMapsGainTheGlyphsBeyondTheFirstPlane_data();
+    void textMapsGainTheGlyphsBeyondTheFirstPlane();
+    void malformedFilesKeepTheirBytes_data();
+    void malformedFilesKeepTheirBytes();
 };
 
 void TestReportEngine::a4Size_data() {
@@ -861,6 +869,183 @@ void TestReportEngine::textMapsRewrittenInPlace() {
     const QByteArray cutBefore = cut;
     QCOMPARE(correctTextMaps(cut, corrections), 0); // no end of the text map: left alone
     QCOMPARE(cut, cutBefore);
+}
+
+namespace {
+
+// A page of a group with an emoji and a Kazakh name, as the report draws them.
+PageDrawing emojiPage() {
+    QFont serif(QStringLiteral("Times New Roman"));
+    serif.setPixelSize(19);
+    QFont sans(QStringLiteral("Arial"));
+    sans.setPixelSize(16);
+    sans.setBold(true);
+    PageDrawing page(QSize(794, 1123));
+    page.text(QPointF(10, 30), QStringLiteral("ЭБ\U0001F600-21"), serif, Qt::black,
+              QRect(0, 0, 794, 60));
+    page.text(QPointF(10, 90), QStringLiteral("Әбілқасымова Әлия"), sans, Qt::black,
+              QRect(0, 60, 794, 60));
+    return page;
+}
+
+// The page's PDF as Qt's writer leaves it.
+QByteArray writtenPdf(const PageDrawing& page) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(96);
+    QPainter painter(&writer);
+    page.replay(painter, QRectF(QPointF(0, 0), page.size()));
+    painter.end();
+    return pdf;
+}
+
+// Whether a glyph of these fonts draws the character (not the box of one no font has).
+bool someFontDraws(char32_t c, const QFont& font) {
+    QTextLayout layout(QString::fromUcs4(&c, 1), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns())
+        for (const quint32 glyph : run.glyphIndexes())
+            if (glyph != 0)
+                return true;
+    return false;
+}
+
+// Whether the file's structure holds: "startxref" names the cross-reference table, whose
+// every entry in use names the offset of its object, and each stream's length ends at its
+// "endstream". Empty when it holds, else what does not.
+QString brokenStructure(const QByteArray& pdf) {
+    const QString text = QString::fromLatin1(pdf);
+    const auto start =
+        QRegularExpression(QStringLiteral("startxref\\s+(\\d+)\\s+%%EOF\\s*$")).match(text);
+    if (!start.hasMatch())
+        return QStringLiteral("no startxref");
+    const qsizetype table = start.captured(1).toLongLong();
+    const auto head =
+        QRegularExpression(QStringLiteral("^xref\\s+0 (\\d+)\\s+")).match(text.mid(table));
+    if (!head.hasMatch())
+        return QStringLiteral("no table at %1").arg(table);
+    for (int i = 0; i < head.captured(1).toInt(); ++i) {
+        const QString entry = text.mid(table + head.capturedLength() + i * 20, 20);
+        if (entry[17] == u'n' &&
+            !text.mid(entry.left(10).toLongLong()).startsWith(QStringLiteral("%1 0 obj").arg(i)))
+            return QStringLiteral("object %1 not at %2").arg(i).arg(entry.left(10));
+    }
+    const QRegularExpression streams(
+        QStringLiteral("\\n(\\d+) 0 obj\\s*<<((?:(?!endobj).)*?)>>\\s*stream\\r?\\n"),
+        QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = streams.globalMatch(text); it.hasNext();) {
+        const auto stream = it.next();
+        const auto length =
+            QRegularExpression(QStringLiteral("/Length (\\d+)( 0 R)?")).match(stream.captured(2));
+        if (!length.hasMatch())
+            return QStringLiteral("object %1 has no length").arg(stream.captured(1));
+        qsizetype bytes = length.captured(1).toLongLong();
+        if (length.capturedLength(2) > 0) {
+            const auto held =
+                QRegularExpression(
+                    QStringLiteral("\\n%1 0 obj\\s*(\\d+)\\s*endobj").arg(length.captured(1)))
+                    .match(text);
+            bytes = held.hasMatch() ? held.captured(1).toLongLong() : -1;
+        }
+        if (!QRegularExpression(QStringLiteral("^\\r?\\n?endstream"))
+                 .match(text.mid(stream.capturedEnd() + bytes, 12))
+                 .hasMatch())
+            return QStringLiteral("object %1's stream is not %2 bytes long")
+                .arg(stream.captured(1))
+                .arg(bytes);
+    }
+    return {};
+}
+
+} // namespace
+
+// The glyph drawn for an emoji gains an entry in its font's text map: the emoji, where the
+// fonts the pages are drawn in tell it, or U+FFFD where they do not; the Kazakh letters keep
+// their correction, and the file's structure holds.
+void TestReportEngine::textMapsGainTheGlyphsBeyondTheFirstPlane_data() {
+    QTest::addColumn<bool>("fromThePages");
+    QTest::newRow("the fonts the pages draw") << true;
+    QTest::newRow("no fonts known") << false;
+}
+
+void TestReportEngine::textMapsGainTheGlyphsBeyondTheFirstPlane() {
+    QFETCH(bool, fromThePages);
+    const PageDrawing page = emojiPage();
+    QByteArray pdf = writtenPdf(page);
+    QCOMPARE(brokenStructure(pdf), QString());
+    QVERIFY(correctTextMaps(pdf, textMapCorrections({page})) > 0);
+    const QByteArray corrected = pdf;
+    const std::vector<DrawnFont> fonts =
+        fromThePages ? drawnFonts({page}) : std::vector<DrawnFont>{};
+    QVERIFY(completeTextMaps(pdf, fonts) >= 1);
+    QVERIFY(pdf.size() > corrected.size());
+    QCOMPARE(brokenStructure(pdf), QString());
+    QVERIFY(pdf.contains("<04D8>"));
+    const bool drawn = someFontDraws(0x1F600, std::get<TextCommand>(page.commands().front()).font);
+    const QByteArray entry = fromThePages && drawn ? "> <D83DDE00>\n" : "> <FFFD>\n";
+    QVERIFY2(pdf.contains(entry), pdf.constData());
+    // Complete already: a second pass adds nothing.
+    const QByteArray complete = pdf;
+    QCOMPARE(completeTextMaps(pdf, fonts), 0);
+    QCOMPARE(pdf, complete);
+}
+
+// A file whose structure is not as the writer leaves it keeps its bytes.
+void TestReportEngine::malformedFilesKeepTheirBytes_data() {
+    QTest::addColumn<QString>("pattern"); // in the writer's file, read as Latin-1
+    QTest::addColumn<QString>("replacement");
+    QTest::newRow("empty") << "(?s)^.*$"
+                           << "";
+    QTest::newRow("cut in the middle") << "(?s)^(.{4000}).*$"
+                                       << "\\1";
+    QTest::newRow("cut before the end mark") << "%%EOF\\s*$"
+                                             << "";
+    QTest::newRow("cut in the table") << "(?s)(\\nxref\\n0 \\d+\\n.{60}).*$"
+                                      << "\\1";
+    QTest::newRow("no table") << "\\nxref\\n"
+                              << "\nxrex\n";
+    QTest::newRow("no trailer") << "\\ntrailer\\n"
+                                << "\ntrailor\n";
+    QTest::newRow("startxref past the table") << "startxref\\n"
+                                              << "startxref\n1";
+    QTest::newRow("startxref past the end") << "startxref\\n\\d+"
+                                            << "startxref\n99999999";
+    QTest::newRow("startxref too long a number") << "startxref\\n"
+                                                 << "startxref\n99999999999999999999";
+    QTest::newRow("an object's offset wrong") << "0000000015 00000 n"
+                                              << "0000000016 00000 n";
+    QTest::newRow("more entries than the table holds") << "\\nxref\\n0 "
+                                                       << "\nxref\n0 9";
+    QTest::newRow("a text map's length too long") << "/Length (\\d+) >>\\nstream\\n/CIDInit"
+                                                  << "/Length 9\\1 >>\nstream\n/CIDInit";
+    QTest::newRow("a text map's length too short") << "/Length (\\d+)\\d >>\\nstream\\n/CIDInit"
+                                                   << "/Length \\1 >>\nstream\n/CIDInit";
+    QTest::newRow("a text map without its end") << "endcmap"
+                                                << "endcmaq";
+    QTest::newRow("a width array without its end") << "/W \\["
+                                                   << "/W [(";
+    QTest::newRow("a font's text map named by no object") << "/ToUnicode (\\d+) 0 R"
+                                                          << "/ToUnicode 9\\1 0 R";
+}
+
+void TestReportEngine::malformedFilesKeepTheirBytes() {
+    QFETCH(QString, pattern);
+    QFETCH(QString, replacement);
+    const PageDrawing page = emojiPage();
+    const QByteArray written = writtenPdf(page);
+    const QRegularExpression expression(pattern);
+    QVERIFY(expression.isValid());
+    QVERIFY2(expression.match(QString::fromLatin1(written)).hasMatch(), qPrintable(pattern));
+    const QByteArray before =
+        QString::fromLatin1(written).replace(expression, replacement).toLatin1();
+    QVERIFY(before != written);
+    QByteArray pdf = before;
+    QCOMPARE(completeTextMaps(pdf, drawnFonts({page})), 0);
+    QCOMPARE(pdf, before);
 }
 
 QTEST_MAIN(TestReportEngine)

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QGlyphRun>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +41,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -176,6 +178,8 @@ private slots:
     void wholeReportToPdf();
     void pdfTextIsTheDrawnText_data();
     void pdfTextIsTheDrawnText();
+    void pdfTextHoldsCharactersBeyondTheFirstPlane_data();
+    void pdfTextHoldsCharactersBeyondTheFirstPlane();
     void cancelledPrintToFileLeavesNoFile();
     void printerKeepsItsPaperCopiesAndPageArea();
     void pdfButtonWritesEveryPage();
@@ -710,6 +714,101 @@ void TestReportWindows::pdfTextIsTheDrawnText() {
     for (const QString& expected :
          {state_.student.group, state_.student.surname + u' ' + state_.student.name})
         QVERIFY2(drawnTexts.contains(expected), qPrintable(expected));
+}
+
+// A tool's complaints about a file: its standard error, or why it failed.
+QString toolErrors(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return QStringLiteral("<%1 failed> ").arg(program) +
+               QString::fromUtf8(process.readAllStandardError());
+    return QString::fromUtf8(process.readAllStandardError());
+}
+
+// What the page shows for a text in the report's fonts: a character beyond Unicode's first
+// plane that no font on this system has is drawn as a box, which the text layer gives as
+// U+FFFD.
+QString shownText(const QString& text, const QFont& font) {
+    QString shown;
+    for (const char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        if (c <= 0xffff) {
+            shown += one;
+            continue;
+        }
+        QTextLayout layout(one, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        bool drawn = false;
+        for (const QGlyphRun& run : layout.glyphRuns())
+            for (const quint32 glyph : run.glyphIndexes())
+                drawn = drawn || glyph != 0;
+        shown += drawn ? one : QString(QChar(0xFFFD));
+    }
+    return shown;
+}
+
+// An emoji in the student's group or name stays in the saved PDF's text layer where the
+// page shows it (or U+FFFD where no font draws it), beside the Kazakh letters, and the file
+// reads without a complaint.
+void TestReportWindows::pdfTextHoldsCharactersBeyondTheFirstPlane_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("surname");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("in the group") << testing::codes::russian << QStringLiteral("ЭБ\U0001F600-21")
+                                  << QStringLiteral("Иванов") << QStringLiteral("Иван");
+    QTest::newRow("in the name") << testing::codes::russian << QStringLiteral("ЭБ-21")
+                                 << QStringLiteral("Иванов") << QStringLiteral("Иван\U0001F600");
+    QTest::newRow("two of one font, in the group and the name")
+        << testing::codes::kazakh << QStringLiteral("ҚҰ\U0001F601-21")
+        << QStringLiteral("Әбілқасымова") << QStringLiteral("Әлия\U0001F600 ә");
+    QTest::newRow("two in a row, the later first in the report")
+        << testing::codes::english << QStringLiteral("EB-\U0001F602\U0001F600")
+        << QStringLiteral("Smith") << QStringLiteral("\U0001F600\U0001F602 John");
+    QTest::newRow("no font draws it")
+        << testing::codes::russian << QStringLiteral("ЭБ-21\U0001FAE8") << QStringLiteral("Иванов")
+        << QStringLiteral("Иван");
+    QTest::newRow("with a skin tone")
+        << testing::codes::kazakh << QStringLiteral("ҚҰ\U0001F44D\U0001F3FD-21")
+        << QStringLiteral("Әбілқасымова") << QStringLiteral("Әлия");
+}
+
+void TestReportWindows::pdfTextHoldsCharactersBeyondTheFirstPlane() {
+    REQUIRE_POPPLER();
+    QFETCH(QString, language);
+    QFETCH(QString, group);
+    QFETCH(QString, surname);
+    QFETCH(QString, name);
+    translations_.use(language);
+    state_.student = {group, surname, name};
+    makeJob();
+    const QString pdf = folder_->filePath(QStringLiteral("report.pdf"));
+    dialogs_->onSaveFileName = [&](const QString&) { return pdf; };
+    ReportComponent& report = job_->component();
+    runPreview(report,
+               [&](PreviewWindow& preview) { QTest::mouseClick(preview.btnPdf, Qt::LeftButton); });
+    QCOMPARE(dialogs_->errors, QStringList());
+    QCOMPARE(toolErrors(QStringLiteral("pdfinfo"), {pdf}), QString());
+    QCOMPARE(toolErrors(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}), QString());
+    QCOMPARE(pdfPageCount(pdf), report.pageCount());
+    // Each text that holds the student's group or name, read back as the page shows it.
+    int found = 0;
+    for (int page = 0; page < report.pageCount(); ++page) {
+        const QString read = pdfText(pdf, page + 1).simplified();
+        for (const report::DrawCommand& command : report.pages().page(page).commands())
+            if (const auto* text = std::get_if<report::TextCommand>(&command)) {
+                const QString shown = shownText(text->text.simplified(), text->font);
+                QVERIFY2(read.contains(shown),
+                         qPrintable(QStringLiteral("\"%1\" in \"%2\"").arg(shown, read)));
+                if (text->text.contains(group) || text->text.contains(name))
+                    ++found;
+            }
+    }
+    QVERIFY(found >= 2);
 }
 
 // The paper and the margins chosen in the page setup and the copies chosen in the print
