@@ -363,9 +363,11 @@ def walk_tablet(browser, site, out):
         figures["outside_upright"] = {
             cls: outside(w, 820, 1180) for cls, w in walk.windows.items()
             if outside(w, 820, 1180)}
-        # Turned on its side: the practical screen opened again fits at its own size.
+        # Turned on its side: the start screen moves to the new centre, and the practical
+        # screen opened again fits at its own size.
+        turned = time.monotonic()
         emulate(browser, 1180, 820, 2)
-        walk.pump(timeout=1)
+        start = walk.wait_window("vlr16::StartScreen", after=turned)
         student = walk.tap_on(start, "russianFlag", "vlr16::StudentScreen")
         menu = walk.tap_on(student, "nextButton", "vlr16::LabMenuScreen")
         practical = walk.tap_on(menu, "practicalButton", "vlr16::PracticalScreen")
@@ -384,13 +386,13 @@ def walk_tablet(browser, site, out):
         shot = browser.call("Page.captureScreenshot", format="png")["data"]
         Image.open(io.BytesIO(base64.b64decode(shot))).save(
             os.path.join(out, "phone-upright.png"))
+        turned = time.monotonic()
         emulate(browser, 844, 390, 3)
-        walk.pump(timeout=1)
+        start = walk.wait_window("vlr16::StartScreen", after=turned)
         shown = browser.call("Runtime.evaluate", returnByValue=True, expression=(
             "getComputedStyle(document.getElementById('turn')).display"))["result"]["value"]
         figures["phone_on_its_side_asks_to_turn"] = shown != "none"
-        student = walk.tap_on(walk.windows["vlr16::StartScreen"], "englishFlag",
-                              "vlr16::StudentScreen")
+        student = walk.tap_on(start, "englishFlag", "vlr16::StudentScreen")
         walk.picture(student, "phone-3-student")
         figures["outside_phone_on_its_side"] = outside(student, 844, 390)
         failures = [k for k in ("outside_upright", "outside_on_its_side",

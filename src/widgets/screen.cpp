@@ -50,13 +50,16 @@ QSize Screen::clientSize() const {
     return client_->size();
 }
 
-void centreOnDesktop(QWidget* window) {
+QPoint desktopCentred(QSize outer) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->virtualGeometry() : QRect(0, 0, 1024, 768);
-    const QSize outer = window->frameGeometry().size();
     const int x = std::max(0, (desktop.width() - outer.width()) / 2);
     const int y = std::max(0, (desktop.height() - outer.height()) / 2);
-    window->move(desktop.left() + x, desktop.top() + y);
+    return {desktop.left() + x, desktop.top() + y};
+}
+
+void centreOnDesktop(QWidget* window) {
+    window->move(desktopCentred(window->frameGeometry().size()));
 }
 
 QRect fittedPlace(QPoint wanted, QSize size, const QRect& available) {
@@ -107,18 +110,23 @@ bool Screen::hasScrollingContent() const {
     return false;
 }
 
-void Screen::placeOnScreen(QPoint wanted) {
+void Screen::placeOnDisplay() {
+    const QPoint wanted = fixedPlace_.value_or(placed_ ? pos() : desktopCentred(designedSize_));
     const QScreen* screen = QGuiApplication::screenAt(wanted + QPoint(1, 1));
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    place(wanted, screen ? screen->availableGeometry() : QRect());
+    place(screen ? screen->availableGeometry() : QRect(), placed_);
 }
 
 void Screen::fitInto(const QRect& available) {
-    place(fixedPlace_.value_or(pos()), available);
+    place(available, false);
 }
 
-void Screen::place(QPoint wanted, const QRect& available) {
+void Screen::place(const QRect& available, bool keepPlace) {
+    // A screen shown again at its own size keeps the place it had; a screen placed anew (on
+    // its first showing, or refitted to a changed display) stands at the desktop's centre.
+    const QPoint centre = keepPlace && !view_ ? pos() : desktopCentred(designedSize_);
+    placed_ = true;
     const QSize frame(2 * border_, 2 * border_);
     const bool fits = available.isEmpty() || (designedSize_.width() <= available.width() &&
                                               designedSize_.height() <= available.height());
@@ -126,7 +134,7 @@ void Screen::place(QPoint wanted, const QRect& available) {
     // text gets shorter and keeps its size.
     if (fits || (hasScrollingContent() && designedSize_.width() <= available.width())) {
         showAtOwnSize();
-        const QRect place = fittedPlace(wanted, designedSize_, available);
+        const QRect place = fittedPlace(fixedPlace_.value_or(centre), designedSize_, available);
         if (size() != place.size())
             shortenTo(place.size());
         move(place.topLeft());
@@ -135,8 +143,8 @@ void Screen::place(QPoint wanted, const QRect& available) {
     const ScreenFit fit = fitScreen(designedSize_ - frame, available.size() - frame);
     showScaled(fit, available.size() - frame);
     // A scaled screen stands at the centre of the available area.
-    const QRect centred(available.center() - QPoint(width() / 2, height() / 2), size());
-    move(fittedPlace(fixedPlace_ ? wanted : centred.topLeft(), size(), available).topLeft());
+    const QPoint centred = available.center() - QPoint(width() / 2, height() / 2);
+    move(fittedPlace(fixedPlace_.value_or(centred), size(), available).topLeft());
 }
 
 void Screen::shortenTo(QSize size) {
@@ -262,17 +270,12 @@ void Screen::watchDisplay(QScreen* display) {
 
 void Screen::refit() {
     if (isVisible() && windowHandle() && windowHandle()->screen())
-        place(fixedPlace_.value_or(pos()), windowHandle()->screen()->availableGeometry());
+        place(windowHandle()->screen()->availableGeometry(), false);
 }
 
 void Screen::showScreen() {
-    if (fixedPlace_) {
-        placeOnScreen(*fixedPlace_);
-    } else if (!placed_) {
-        centreOnDesktop(this);
-        placeOnScreen(pos());
-    }
-    placed_ = true;
+    // Placed at every showing: the display may have changed while the screen was hidden.
+    placeOnDisplay();
     show();
     followDisplay();
     activateWindow();

@@ -32,8 +32,10 @@ struct ScreenFit {
 };
 ScreenFit fitScreen(QSize designed, QSize room);
 
-// Moves a window, frame included, to the centre of the desktop (the area spanning all
-// monitors), neither edge above or left of the desktop's own.
+// Where a window of the given outer size stands at the centre of the desktop (the area
+// spanning all monitors), neither edge above or left of the desktop's own; and a window moved
+// there, frame included.
+QPoint desktopCentred(QSize outer);
 void centreOnDesktop(QWidget* window);
 
 // Where a window of the given size goes when it should stand at `wanted`: there when it
@@ -84,8 +86,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void placeOnScreen(QPoint wanted);
-    void place(QPoint wanted, const QRect& available);
+    void placeOnDisplay();
+    void place(const QRect& available, bool keepPlace);
     void shortenTo(QSize size);
     void showScaled(const ScreenFit& fit, QSize room);
     void showAtOwnSize();
@@ -98,8 +100,8 @@ private:
     QWidget* client_;
     int border_;
     QSize designedSize_;
-    bool placed_ = false;
     std::optional<QPoint> fixedPlace_;
+    bool placed_ = false;
     QPointer<QAbstractButton> backButton_;
     ScreenFit fit_;
     QGraphicsView* view_ = nullptr;

@@ -25,7 +25,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        // A window is traced when it is shown, and again when it moves or changes its size
+        // (a screen refitted to a resized or turned browser).
+        const bool placed =
+            event->type() == QEvent::Show ||
+            ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+             watched->isWidgetType() && static_cast<QWidget*>(watched)->isVisible());
+        if (placed && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
             // A screen's client area drawn scaled is a window inside the screen's view: the
             // screen's own line gives its controls.
