@@ -238,7 +238,13 @@ class Walk:
         x, y, w, h = window["geometry"]
         dx, dy = self.page_offset()
         x, y = x - dx, y - dy
-        cropped = image.crop((x, y, x + w, y + h))
+        # A device with more than one pixel per CSS pixel (an emulated tablet) is pictured in
+        # its own pixels.
+        css_width = self.browser.call("Runtime.evaluate", expression="innerWidth",
+                                      returnByValue=True)["result"]["value"]
+        k = image.width / css_width if css_width else 1
+        cropped = image.crop((round(x * k), round(y * k), round((x + w) * k),
+                              round((y + h) * k)))
         cropped.save(os.path.join(self.out, name + ".png"))
         if whole_page:
             image.save(os.path.join(self.out, name + "-page.png"))
