@@ -111,6 +111,31 @@ int hexValue(char c) {
     return -1;
 }
 
+// A code in angle brackets at `at`, of one to eight hexadecimal digits; `at` moves past it.
+struct HexCode {
+    qsizetype digits; // where its hex digits start
+    qsizetype length; // how many
+    quint32 value;
+};
+
+std::optional<HexCode> readHexCode(const QByteArray& bytes, qsizetype& at, qsizetype end) {
+    if (at >= end || bytes[at] != '<')
+        return std::nullopt;
+    HexCode c{++at, 0, 0};
+    while (at < end && bytes[at] != '>') {
+        const int v = hexValue(bytes[at]);
+        if (v < 0 || c.length == 8)
+            return std::nullopt;
+        c.value = c.value * 16 + quint32(v);
+        ++c.length;
+        ++at;
+    }
+    if (at >= end || c.length == 0)
+        return std::nullopt;
+    ++at; // '>'
+    return c;
+}
+
 // A reader of one list of ranges: "<start> <end> <code>" or "<start> <end> [<code> ...]".
 class Ranges {
 public:
@@ -155,34 +180,14 @@ public:
     }
 
 private:
-    struct Code {
-        qsizetype digits; // where its hex digits start
-        qsizetype length; // how many
-        quint32 value;
-    };
+    using Code = HexCode;
 
     void skipSpaces() {
         while (at_ < end_ && isSpace(bytes_[at_]))
             ++at_;
     }
 
-    std::optional<Code> code() {
-        if (at_ >= end_ || bytes_[at_] != '<')
-            return std::nullopt;
-        Code c{++at_, 0, 0};
-        while (at_ < end_ && bytes_[at_] != '>') {
-            const int v = hexValue(bytes_[at_]);
-            if (v < 0 || c.length == 8)
-                return std::nullopt;
-            c.value = c.value * 16 + quint32(v);
-            ++c.length;
-            ++at_;
-        }
-        if (at_ >= end_ || c.length == 0)
-            return std::nullopt;
-        ++at_; // '>'
-        return c;
-    }
+    std::optional<Code> code() { return readHexCode(bytes_, at_, end_); }
 
     int rewrite(const Code& c, const TextMapCorrections& corrections) {
         if (c.length != 4 || c.value > 0xffff)
@@ -392,28 +397,10 @@ public:
     }
 
     // A hexadecimal string of 1 to 8 digits: its value, where its digits stand, how many.
-    struct Code {
-        quint32 value = 0;
-        qsizetype digits = 0;
-        qsizetype length = 0;
-    };
+    using Code = HexCode;
     std::optional<Code> code() {
         skipSpaces();
-        if (at_ >= end_ || bytes_[at_] != '<')
-            return std::nullopt;
-        Code c{0, ++at_, 0};
-        while (at_ < end_ && bytes_[at_] != '>') {
-            const int v = hexValue(bytes_[at_]);
-            if (v < 0 || c.length == 8)
-                return std::nullopt;
-            c.value = c.value * 16 + quint32(v);
-            ++c.length;
-            ++at_;
-        }
-        if (at_ >= end_ || c.length == 0)
-            return std::nullopt;
-        ++at_;
-        return c;
+        return readHexCode(bytes_, at_, end_);
     }
 
 private:
