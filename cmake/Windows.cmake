@@ -20,6 +20,7 @@ endif()
 
 if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
   find_program(VLR16_WINE wine REQUIRED)
+  find_program(VLR16_WINESERVER wineserver REQUIRED)
   set(dll_dirs ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
   foreach(dll ${VLR16_MINGW_RUNTIME})
     get_filename_component(dir ${dll} DIRECTORY)
@@ -44,6 +45,11 @@ export WINEPATH="@wine_path@"
 for var in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
   eval "export WINE$var=\"\$$var\""
 done
+# A run under regional settings of its own waits until no other program of the prefix runs: a
+# server still running for them keeps their locale in the prefix's registry.
+if [ -n "${VLR16_WINE_OWN_LOCALE:-}" ]; then
+  "@VLR16_WINESERVER@" -w
+fi
 exec "@VLR16_WINE@" "$@"
 ]] @ONLY)
   file(CHMOD ${CMAKE_BINARY_DIR}/wine-run.sh FILE_PERMISSIONS OWNER_READ OWNER_WRITE

@@ -716,17 +716,6 @@ void TestReportWindows::pdfTextIsTheDrawnText() {
         QVERIFY2(drawnTexts.contains(expected), qPrintable(expected));
 }
 
-// A tool's complaints about a file: its standard error, or why it failed.
-QString toolErrors(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        return QStringLiteral("<%1 failed> ").arg(program) +
-               QString::fromUtf8(process.readAllStandardError());
-    return QString::fromUtf8(process.readAllStandardError());
-}
-
 // What the page shows for a text in the report's fonts: a character beyond Unicode's first
 // plane that no font on this system has is drawn as a box, which the text layer gives as
 // U+FFFD.
@@ -792,8 +781,9 @@ void TestReportWindows::pdfTextHoldsCharactersBeyondTheFirstPlane() {
     runPreview(report,
                [&](PreviewWindow& preview) { QTest::mouseClick(preview.btnPdf, Qt::LeftButton); });
     QCOMPARE(dialogs_->errors, QStringList());
-    QCOMPARE(toolErrors(QStringLiteral("pdfinfo"), {pdf}), QString());
-    QCOMPARE(toolErrors(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}), QString());
+    QCOMPARE(testing::toolErrors(QStringLiteral("pdfinfo"), {pdf}), QString());
+    QCOMPARE(testing::toolErrors(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}),
+             QString());
     QCOMPARE(pdfPageCount(pdf), report.pageCount());
     // Each text that holds the student's group or name, read back as the page shows it.
     int found = 0;

@@ -55,47 +55,68 @@ inline bool running() {
 #endif
 }
 
+// What a tool gave: whether it ran and ended with status 0, its standard output and its errors.
+struct ToolRun {
+    bool ok = false;
+    QString output;
+    QString errors;
+};
+
 // The build machine's program run through /bin/sh, as above.
-inline QString runUnixTool(const QString& program, const QStringList& arguments) {
-    const QString failed = QStringLiteral("<%1 failed>").arg(program);
+inline ToolRun runUnixTool(const QString& program, const QStringList& arguments) {
 #ifdef Q_OS_WIN
     QTemporaryDir dir;
     if (!dir.isValid())
-        return failed;
-    QStringList shell{QStringLiteral("-c"),
-                      QStringLiteral("\"$@\" >\"$0/out\" 2>/dev/null; echo $? >\"$0/status.part\"; "
-                                     "mv \"$0/status.part\" \"$0/status\""),
-                      unixPath(dir.path()), program};
+        return {};
+    QStringList shell{
+        QStringLiteral("-c"),
+        QStringLiteral("\"$@\" >\"$0/out\" 2>\"$0/err\"; echo $? >\"$0/status.part\"; "
+                       "mv \"$0/status.part\" \"$0/status\""),
+        unixPath(dir.path()), program};
     for (const QString& a : arguments)
         shell << (QDir::isAbsolutePath(a) ? unixPath(a) : a);
     QProcess process;
     process.start(QStringLiteral("/bin/sh"), shell);
     process.waitForFinished(60000);
     const QString status = dir.filePath(QStringLiteral("status"));
-    QFile out(dir.filePath(QStringLiteral("out")));
     if (!QTest::qWaitFor([&] { return QFile::exists(status); }, 60000))
-        return failed;
-    QFile statusFile(status);
-    if (!statusFile.open(QIODevice::ReadOnly) || statusFile.readAll().trimmed() != "0" ||
-        !out.open(QIODevice::ReadOnly))
-        return failed;
-    return QString::fromUtf8(out.readAll());
+        return {};
+    const auto read = [&](const QString& name) {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    return {read(QStringLiteral("status")).trimmed() == QLatin1String("0"),
+            read(QStringLiteral("out")), read(QStringLiteral("err"))};
 #else
+    Q_UNUSED(program);
     Q_UNUSED(arguments);
-    return failed;
+    return {};
 #endif
 }
 } // namespace wine
 
-// The tool's standard output, or "<program failed>" when it cannot be run or fails.
-inline QString runTool(const QString& program, const QStringList& arguments) {
+// The tool run on this machine, or under Wine on the build machine.
+inline wine::ToolRun runToolFully(const QString& program, const QStringList& arguments) {
     if (wine::running())
         return wine::runUnixTool(program, arguments);
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QStringLiteral("<%1 failed>").arg(program);
-    return QString::fromUtf8(process.readAllStandardOutput());
+    const bool ended = process.waitForFinished(60000);
+    return {ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The tool's standard output, or "<program failed>" when it cannot be run or fails.
+inline QString runTool(const QString& program, const QStringList& arguments) {
+    const wine::ToolRun run = runToolFully(program, arguments);
+    return run.ok ? run.output : QStringLiteral("<%1 failed>").arg(program);
+}
+
+// What the tool wrote to its errors, after "<program failed> " when it cannot be run or fails.
+inline QString toolErrors(const QString& program, const QStringList& arguments) {
+    const wine::ToolRun run = runToolFully(program, arguments);
+    return run.ok ? run.errors : QStringLiteral("<%1 failed> ").arg(program) + run.errors;
 }
 
 inline bool haveTools(const QStringList& programs) {
