@@ -158,7 +158,7 @@ void TestReportFlow::reportRequest() {
         [&](ProgressWindow& progress) {
             menuBlocked = QApplication::activeModalWidget() == &progress;
             if (how == QLatin1String("cancel"))
-                QTest::mouseClick(progress.cancelButton(), Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(&progress, "cancelButton"), Qt::LeftButton);
         });
     QCOMPARE(previewShown, how == QLatin1String("exit") || how == QLatin1String("close"));
     QVERIFY(menuBlocked || !error.isEmpty()); // a failed build shows no progress window

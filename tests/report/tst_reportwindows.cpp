@@ -98,7 +98,10 @@ QMetaObject::Connection cancelAtNextProgress(ReportComponent& report) {
     return QObject::connect(
         &report, &ReportComponent::progressShown, &report, [](ProgressWindow* window) {
             QMetaObject::invokeMethod(
-                window, [window] { QTest::mouseClick(window->cancelButton(), Qt::LeftButton); },
+                window,
+                [window] {
+                    QTest::mouseClick(control<QPushButton>(window, "cancelButton"), Qt::LeftButton);
+                },
                 Qt::QueuedConnection);
         });
 }
@@ -503,12 +506,13 @@ void TestReportWindows::progressWindow() {
         QCOMPARE(w->size(), QSize(449, 96));
         QCOMPARE(w->windowModality(), Qt::ApplicationModal); // no other window reacts
         QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
-        QCOMPARE(w->label()->text(), QStringLiteral("Страница: "));
-        QCOMPARE(w->cancelButton()->text(), QStringLiteral("Отменить"));
+        QCOMPARE(control<QLabel>(w, "pageLabel")->text(), QStringLiteral("Страница: "));
+        QCOMPARE(control<QPushButton>(w, "cancelButton")->text(), QStringLiteral("Отменить"));
         QMetaObject::invokeMethod(
             w,
             [&, w] {
-                seen << w->label()->text() << QString::number(w->bar()->value());
+                seen << control<QLabel>(w, "pageLabel")->text()
+                     << QString::number(control<QProgressBar>(w, "progressBar")->value());
                 QCOMPARE(w->frameGeometry().center(), w->screen()->availableGeometry().center());
                 QCOMPARE(QApplication::activeModalWidget(), w);
             },
@@ -524,15 +528,15 @@ void TestReportWindows::progressBarSwings() {
     QList<int> positions;
     for (int page = 1; page <= 13; ++page) {
         window.buildingPage(page);
-        positions << window.bar()->value();
+        positions << control<QProgressBar>(&window, "progressBar")->value();
     }
     QCOMPARE(positions, (QList<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 99, 89, 79, 69}));
     QCOMPARE(ProgressWindow::swing(9), 0);
     QCOMPARE(ProgressWindow::swing(0), 10);
     window.printingPage(1, 3);
     QCOMPARE(window.windowTitle(), QStringLiteral("Printing is in progress, please wait"));
-    QCOMPARE(window.label()->text(), QStringLiteral("Page 1 from 3"));
-    QCOMPARE(window.bar()->value(), 33);
+    QCOMPARE(control<QLabel>(&window, "pageLabel")->text(), QStringLiteral("Page 1 from 3"));
+    QCOMPARE(control<QProgressBar>(&window, "progressBar")->value(), 33);
 }
 
 void TestReportWindows::printerSetupRebuildsInLandscape_data() {
@@ -1315,11 +1319,13 @@ void TestReportWindows::cancelledPrintToFileLeavesNoFile() {
                              QMetaObject::invokeMethod(
                                  window,
                                  [&, window] {
-                                     progress << window->windowTitle() << window->label()->text();
+                                     progress << window->windowTitle()
+                                              << control<QLabel>(window, "pageLabel")->text();
                                      madeWhileDrawing =
                                          QDir(folder_->path())
                                              .entryList(QDir::Files | QDir::Hidden | QDir::System);
-                                     QTest::mouseClick(window->cancelButton(), Qt::LeftButton);
+                                     QTest::mouseClick(control<QPushButton>(window, "cancelButton"),
+                                                       Qt::LeftButton);
                                  },
                                  Qt::QueuedConnection);
                          });
