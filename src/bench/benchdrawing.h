@@ -13,6 +13,8 @@ class QPainter;
 
 namespace vlr16::bench {
 
+// The bench's colours: its panels, the ink of its markings, the schematic's wires (live, dead,
+// carrying the current), the lamps and the displays' digits.
 inline const QColor kPanel{214, 218, 222};
 inline const QColor kPanelEdge{96, 104, 112};
 inline const QColor kInk{24, 28, 36};
