@@ -365,7 +365,7 @@ def walk_tablet(browser, site, out):
         menu = walk.tap_on(graph, "backButton", "vlr16::LabMenuScreen")
         preview = walk.tap_on(menu, "reportButton", "vlr16::PreviewWindow")
         walk.picture(preview, "tablet-9-report-preview")
-        start = walk.tap_on(preview, "btnExit", "vlr16::StartScreen")
+        start = walk.tap_on(preview, "exitButton", "vlr16::StartScreen")
         figures["outside_upright"] = {
             cls: outside(w, 820, 1180) for cls, w in walk.windows.items()
             if outside(w, 820, 1180)}
@@ -494,7 +494,7 @@ def main():
         figures["report_click_to_preview_s"] = round(preview["seen"] - preview["clicked"], 2)
         walk.picture(preview, "9-report-preview", whole_page=True)
 
-        walk.click(preview, "btnPdf")
+        walk.click(preview, "savePdfButton")
         if not walk.pump(lambda: walk.downloads, timeout=TIMEOUT):
             raise RuntimeError("no PDF was downloaded; console:\n" + "\n".join(walk.console[-5:]))
         pdfs = [f for f in os.listdir(downloads) if f.lower().endswith(".pdf")]
@@ -508,7 +508,7 @@ def main():
                 raise RuntimeError(f"the PDF lacks {expected!r}")
         figures["pdf"] = {"name": pdfs[0], "bytes": os.path.getsize(pdf)}
 
-        walk.click(preview, "btnPrint")
+        walk.click(preview, "printButton")
         if not walk.pump(lambda: any(t["url"].startswith("blob:") for t in walk.new_targets),
                          timeout=TIMEOUT):
             raise RuntimeError("the print button opened no viewer; console:\n" +

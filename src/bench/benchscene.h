@@ -1,27 +1,17 @@
 #pragma once
-// The bench's picture: the layout of its controls on the stage and the drawing of one frame.
+// The bench's picture: the words on it and the drawing of one frame, on the stage of its
+// layout (bench/benchlayout.h).
+#include "bench/benchlayout.h"
 #include "bench/benchmodel.h"
 
 #include <QFlags>
 #include <QRectF>
 #include <QString>
 #include <QTransform>
-#include <vector>
 
 class QPainter;
 
 namespace vlr16::bench {
-
-// The stage of the scene when no zoom rectangle is set.
-inline const QRectF kSceneFrame{0.0, 0.0, 940.0, 690.0};
-
-struct ControlPlace {
-    Control control;
-    QRectF rect;      // on the stage
-    const char* name; // object name; in the translation (context "Bench") its accessible name;
-                      // in the names of a position of S2, "%1" stands for the position
-    bool checkable;   // a switch that stays on or off
-};
 
 // The words on the bench in the installed translation's language (context "Bench"): the
 // markings of the equipment, the units, the plates and the names of the controls and displays
@@ -52,22 +42,12 @@ struct BenchWords {
     QChar decimalSeparator = u'.';
 };
 BenchWords benchWords();
-QString controlObjectName(const ControlPlace& place);
-QString controlName(const ControlPlace& place); // the accessible name
 
 // A number as the bench shows it: QString::number's text with the words' decimal separator.
 QString benchNumber(double value, char format, int precision, const BenchWords& words);
 
 // The voltmeter's reading of a voltage, with its unit.
 QString voltmeterText(double volts, const BenchWords& words);
-
-// The controls, in keyboard order (that of Control).
-const std::vector<ControlPlace>& controlPlaces();
-QRectF placeOf(Control control);
-
-// The readouts' places on the stage.
-QRectF stopwatchPlace();
-QRectF voltmeterPlace();
 
 // Maps `stage` whole into `area`, uniformly scaled and centred (show-all).
 QTransform showAll(const QRectF& stage, const QRectF& area);

@@ -16,7 +16,7 @@ LabReportJob::LabReportJob(const LabState& state)
     : state_(state),
       document_(std::make_unique<report::LabReport>(ReportComponent::screenPpi().height())),
       component_(std::make_unique<ReportComponent>()) {
-    component_->onPrint = [this](ReportComponent& report) { print(report); };
+    component_->buildDocument = [this](ReportComponent& report) { buildDocument(report); };
 }
 
 LabReportJob::~LabReportJob() = default;
@@ -111,7 +111,7 @@ QString LabReportJob::pdfFileName(const QString& surname, const QString& group) 
         .arg(namePart(surname, mostBytesOfPart), namePart(group, mostBytesOfPart), lab);
 }
 
-void LabReportJob::print(ReportComponent& report) {
+void LabReportJob::buildDocument(ReportComponent& report) {
     const Student& student = state_.student;
     // The print job's title, in the language the report is built in.
     report.documentName = tr("Отчет о проделанной лабораторной работе");

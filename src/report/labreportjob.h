@@ -32,10 +32,6 @@ public:
     // preview closes or the build was cancelled; throws a Failure when the build failed.
     void previewModal(QWidget* parent);
 
-    // The print handler: the translated texts, the date, the student's data, the
-    // resistance, both charts read anew (G1.bmp, then P1.bmp), then the seventeen placements.
-    void print(ReportComponent& report);
-
     // The name proposed for the report as a PDF file: <surname>_<group>_ЛР16.pdf, the lab's
     // short name in the installed translation's language, with every character that cannot
     // stand in a file name replaced by "_".
@@ -45,6 +41,10 @@ public:
     static QImage loadBitmap(const QString& path);
 
 private:
+    // The component's handler: the translated texts, the date, the student's data, the
+    // resistance, both charts read anew (G1.bmp, then P1.bmp), then the seventeen placements.
+    void buildDocument(ReportComponent& report);
+
     const LabState& state_;
     std::unique_ptr<report::LabReport> document_;
     std::unique_ptr<ReportComponent> component_;

@@ -27,7 +27,7 @@ namespace vlr16 {
 
 PageView::PageView(ReportComponent& report, QWidget* parent)
     : QWidget(parent), report_(report), surround_(Qt::gray) {
-    setObjectName(QStringLiteral("PageView"));
+    setObjectName(QStringLiteral("pageView"));
     setAccessibleName(QStringLiteral("Page"));
 }
 
@@ -61,93 +61,102 @@ PreviewWindow::PreviewWindow(ReportComponent& report, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       report_(report) {
-    setObjectName(QStringLiteral("fmNormalPreview"));
+    setObjectName(QStringLiteral("reportPreview"));
     setWindowTitle(QStringLiteral("Preview"));
     setModal(true);
     setSizeGripEnabled(true);
 
-    btnFirst =
-        addButton(QStringLiteral("btnFirst"), tr("На первый лист"), QStyle::SP_MediaSkipBackward);
-    btnPrior = addButton(QStringLiteral("btnPrior"), tr("На предыдущий лист"),
-                         QStyle::SP_MediaSeekBackward);
-    btnNext =
-        addButton(QStringLiteral("btnNext"), tr("На следующий лист"), QStyle::SP_MediaSeekForward);
-    btnLast =
-        addButton(QStringLiteral("btnLast"), tr("На последний лист"), QStyle::SP_MediaSkipForward);
-    btnZoom = addButton(QStringLiteral("btnZoom"), tr("Масштабирование"),
-                        QStyle::SP_FileDialogContentsView);
-    btnSetup = addButton(QStringLiteral("btnSetup"), tr("Настройка печати"),
-                         QStyle::SP_FileDialogDetailedView);
-    btnPrint =
-        addButton(QStringLiteral("btnPrint"), tr("Печатать все"), QStyle::SP_DialogSaveButton);
-    btnPdf = addButton(QStringLiteral("btnPdf"), tr("Сохранить в PDF"), QStyle::SP_FileIcon);
-    btnPdf->setIcon(QIcon::fromTheme(QStringLiteral("application-pdf"), btnPdf->icon()));
-    btnPdf->setText(QStringLiteral("PDF")); // a page icon alone says little
-    btnPdf->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    btnExit = addButton(QStringLiteral("btnExit"), tr("Выход"), QStyle::SP_DialogCloseButton);
+    firstPageButton_ = addButton(QStringLiteral("firstPageButton"), tr("На первый лист"),
+                                 QStyle::SP_MediaSkipBackward);
+    previousPageButton_ = addButton(QStringLiteral("previousPageButton"), tr("На предыдущий лист"),
+                                    QStyle::SP_MediaSeekBackward);
+    nextPageButton_ = addButton(QStringLiteral("nextPageButton"), tr("На следующий лист"),
+                                QStyle::SP_MediaSeekForward);
+    lastPageButton_ = addButton(QStringLiteral("lastPageButton"), tr("На последний лист"),
+                                QStyle::SP_MediaSkipForward);
+    zoomButton_ = addButton(QStringLiteral("zoomButton"), tr("Масштабирование"),
+                            QStyle::SP_FileDialogContentsView);
+    printerSetupButton_ = addButton(QStringLiteral("printerSetupButton"), tr("Настройка печати"),
+                                    QStyle::SP_FileDialogDetailedView);
+    printButton_ =
+        addButton(QStringLiteral("printButton"), tr("Печатать все"), QStyle::SP_DialogSaveButton);
+    savePdfButton_ =
+        addButton(QStringLiteral("savePdfButton"), tr("Сохранить в PDF"), QStyle::SP_FileIcon);
+    savePdfButton_->setIcon(
+        QIcon::fromTheme(QStringLiteral("application-pdf"), savePdfButton_->icon()));
+    savePdfButton_->setText(QStringLiteral("PDF")); // a page icon alone says little
+    savePdfButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    exitButton_ =
+        addButton(QStringLiteral("exitButton"), tr("Выход"), QStyle::SP_DialogCloseButton);
     if (!reportoutput::hasPrinterSetup())
-        btnSetup->hide();
-    btnStretch = addButton(QStringLiteral("btnStretch"), tr("Распахнуть окно по вертикали"),
-                           QStyle::SP_TitleBarMaxButton);
+        printerSetupButton_->hide();
+    stretchButton_ = addButton(QStringLiteral("stretchButton"), tr("Распахнуть окно по вертикали"),
+                               QStyle::SP_TitleBarMaxButton);
 
-    zoomMenu = new QMenu(this);
+    zoomMenu_ = new QMenu(this);
+    zoomMenu_->setObjectName(QStringLiteral("zoomMenu"));
     auto* zooms = new QActionGroup(this);
     zooms->setExclusive(true);
-    actByHeight = zoomMenu->addAction(QStringLiteral("By &Height"));
-    actByWidth = zoomMenu->addAction(QStringLiteral("By &Width"));
-    actAsIs = zoomMenu->addAction(QStringLiteral("&As Is"));
-    for (QAction* action : {actByHeight, actByWidth, actAsIs}) {
+    zoomByHeightAction_ = zoomMenu_->addAction(QStringLiteral("By &Height"));
+    zoomByWidthAction_ = zoomMenu_->addAction(QStringLiteral("By &Width"));
+    zoomAsIsAction_ = zoomMenu_->addAction(QStringLiteral("&As Is"));
+    zoomByHeightAction_->setObjectName(QStringLiteral("zoomByHeightAction"));
+    zoomByWidthAction_->setObjectName(QStringLiteral("zoomByWidthAction"));
+    zoomAsIsAction_->setObjectName(QStringLiteral("zoomAsIsAction"));
+    for (QAction* action : {zoomByHeightAction_, zoomByWidthAction_, zoomAsIsAction_}) {
         action->setCheckable(true);
         zooms->addAction(action);
     }
-    actByHeight->setChecked(true);
-    btnZoom->setMenu(zoomMenu);
-    btnZoom->setPopupMode(QToolButton::InstantPopup);
-    connect(actByHeight, &QAction::triggered, this, [this] { setZoom(Zoom::ByHeight); });
-    connect(actByWidth, &QAction::triggered, this, [this] { setZoom(Zoom::ByWidth); });
-    connect(actAsIs, &QAction::triggered, this, [this] { setZoom(Zoom::AsIs); });
+    zoomByHeightAction_->setChecked(true);
+    zoomButton_->setMenu(zoomMenu_);
+    zoomButton_->setPopupMode(QToolButton::InstantPopup);
+    connect(zoomByHeightAction_, &QAction::triggered, this, [this] { setZoom(Zoom::ByHeight); });
+    connect(zoomByWidthAction_, &QAction::triggered, this, [this] { setZoom(Zoom::ByWidth); });
+    connect(zoomAsIsAction_, &QAction::triggered, this, [this] { setZoom(Zoom::AsIs); });
 
-    pageLabel = new QLabel(this);
-    pageLabel->setObjectName(QStringLiteral("pageLabel"));
-    pageLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    pageLabel_ = new QLabel(this);
+    pageLabel_->setObjectName(QStringLiteral("pageLabel"));
+    pageLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* toolbar = new QHBoxLayout;
     toolbar->setContentsMargins(2, 2, 2, 2);
     toolbar->setSpacing(1);
     for (QToolButton* button :
-         {btnFirst, btnPrior, btnNext, btnLast, btnZoom, btnSetup, btnPrint, btnPdf, btnExit})
+         {firstPageButton_, previousPageButton_, nextPageButton_, lastPageButton_, zoomButton_,
+          printerSetupButton_, printButton_, savePdfButton_, exitButton_})
         toolbar->addWidget(button);
-    toolbar->addWidget(pageLabel, 1);
-    toolbar->addWidget(btnStretch);
+    toolbar->addWidget(pageLabel_, 1);
+    toolbar->addWidget(stretchButton_);
 
-    area = new QScrollArea(this);
-    area->setObjectName(QStringLiteral("pageArea"));
-    area->setWidgetResizable(false);
-    area->setFrameShape(QFrame::NoFrame);
-    view = new PageView(report_, area);
-    area->setWidget(view);
-    area->viewport()->installEventFilter(this);
+    pageArea_ = new QScrollArea(this);
+    pageArea_->setObjectName(QStringLiteral("pageArea"));
+    pageArea_->setWidgetResizable(false);
+    pageArea_->setFrameShape(QFrame::NoFrame);
+    pageView_ = new PageView(report_, pageArea_);
+    pageArea_->setWidget(pageView_);
+    pageArea_->viewport()->installEventFilter(this);
 
-    actPrintPage = new QAction(QStringLiteral("&Print Page"), view);
-    view->addAction(actPrintPage);
-    view->setContextMenuPolicy(Qt::ActionsContextMenu);
+    printPageAction_ = new QAction(QStringLiteral("&Print Page"), pageView_);
+    printPageAction_->setObjectName(QStringLiteral("printPageAction"));
+    pageView_->addAction(printPageAction_);
+    pageView_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addLayout(toolbar);
-    layout->addWidget(area, 1);
+    layout->addWidget(pageArea_, 1);
 
-    connect(btnFirst, &QToolButton::clicked, this, [this] { firstClick(); });
-    connect(btnPrior, &QToolButton::clicked, this, [this] { priorClick(); });
-    connect(btnNext, &QToolButton::clicked, this, [this] { nextClick(); });
-    connect(btnLast, &QToolButton::clicked, this, [this] { lastClick(); });
-    connect(btnSetup, &QToolButton::clicked, this, [this] { setupClick(); });
-    connect(btnPrint, &QToolButton::clicked, this, [this] { printClick(); });
-    connect(btnPdf, &QToolButton::clicked, this, [this] { pdfClick(); });
-    connect(btnExit, &QToolButton::clicked, this, &QDialog::reject);
-    connect(btnStretch, &QToolButton::clicked, this, [this] { stretchClick(); });
-    connect(actPrintPage, &QAction::triggered, this, [this] { printPageClick(); });
+    connect(firstPageButton_, &QToolButton::clicked, this, [this] { showFirstPage(); });
+    connect(previousPageButton_, &QToolButton::clicked, this, [this] { showPreviousPage(); });
+    connect(nextPageButton_, &QToolButton::clicked, this, [this] { showNextPage(); });
+    connect(lastPageButton_, &QToolButton::clicked, this, [this] { showLastPage(); });
+    connect(printerSetupButton_, &QToolButton::clicked, this, [this] { setUpPrinter(); });
+    connect(printButton_, &QToolButton::clicked, this, [this] { printChosenPages(); });
+    connect(savePdfButton_, &QToolButton::clicked, this, [this] { savePdf(); });
+    connect(exitButton_, &QToolButton::clicked, this, &QDialog::reject);
+    connect(stretchButton_, &QToolButton::clicked, this, [this] { stretchToWorkAreaHeight(); });
+    connect(printPageAction_, &QAction::triggered, this, [this] { printShownPage(); });
 
     resize(761, 620);
     updateControls();
@@ -158,49 +167,49 @@ void PreviewWindow::showPage(int index) {
     const int count = report_.pageCount();
     const int page = count == 0 ? 0 : std::clamp(index, 0, count - 1);
     if (page != current_) { // a new page is shown from its top
-        area->verticalScrollBar()->setValue(0);
-        area->horizontalScrollBar()->setValue(0);
+        pageArea_->verticalScrollBar()->setValue(0);
+        pageArea_->horizontalScrollBar()->setValue(0);
     }
     current_ = page;
-    view->setPage(current_);
+    pageView_->setPage(current_);
     updateControls();
 }
 
-void PreviewWindow::firstClick() {
+void PreviewWindow::showFirstPage() {
     showPage(0);
 }
-void PreviewWindow::priorClick() {
+void PreviewWindow::showPreviousPage() {
     showPage(current_ - 1);
 }
-void PreviewWindow::nextClick() {
+void PreviewWindow::showNextPage() {
     showPage(current_ + 1);
 }
-void PreviewWindow::lastClick() {
+void PreviewWindow::showLastPage() {
     showPage(report_.pageCount() - 1);
 }
 
 void PreviewWindow::setZoom(Zoom zoom) {
     zoom_ = zoom;
-    actByHeight->setChecked(zoom == Zoom::ByHeight);
-    actByWidth->setChecked(zoom == Zoom::ByWidth);
-    actAsIs->setChecked(zoom == Zoom::AsIs);
+    zoomByHeightAction_->setChecked(zoom == Zoom::ByHeight);
+    zoomByWidthAction_->setChecked(zoom == Zoom::ByWidth);
+    zoomAsIsAction_->setChecked(zoom == Zoom::AsIs);
     refit();
 }
 
 void PreviewWindow::updateControls() {
     const int count = report_.pageCount();
     const bool any = count > 0;
-    btnFirst->setEnabled(any && current_ != 0);
-    btnPrior->setEnabled(any && current_ != 0);
-    btnNext->setEnabled(any && current_ != count - 1);
-    btnLast->setEnabled(any && current_ != count - 1);
-    btnZoom->setEnabled(any);
-    btnPdf->setEnabled(any);
-    actPrintPage->setEnabled(any);
+    firstPageButton_->setEnabled(any && current_ != 0);
+    previousPageButton_->setEnabled(any && current_ != 0);
+    nextPageButton_->setEnabled(any && current_ != count - 1);
+    lastPageButton_->setEnabled(any && current_ != count - 1);
+    zoomButton_->setEnabled(any);
+    savePdfButton_->setEnabled(any);
+    printPageAction_->setEnabled(any);
     const QString text = any ? QStringLiteral("Page %1 from %2   ").arg(current_ + 1).arg(count)
                              : QStringLiteral("No data to print");
-    pageLabel->setText(text);
-    pageLabel->setAccessibleName(text);
+    pageLabel_->setText(text);
+    pageLabel_->setAccessibleName(text);
 }
 
 void PreviewWindow::refit() {
@@ -211,38 +220,39 @@ void PreviewWindow::refit() {
     const double ratio = page.isEmpty() ? 1.0 : double(page.width()) / page.height();
     switch (zoom_) {
     case Zoom::ByHeight: {
-        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        const QSize client = area->viewport()->size();
+        pageArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        pageArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        const QSize client = pageArea_->viewport()->size();
         const int h = client.height();
         const int w = static_cast<int>(std::lround(h * ratio));
-        view->resize(std::max(client.width(), w), h);
-        view->setPageRect(QRect((view->width() - w) / 2, 0, w, h), Qt::gray);
+        pageView_->resize(std::max(client.width(), w), h);
+        pageView_->setPageRect(QRect((pageView_->width() - w) / 2, 0, w, h), Qt::gray);
         break;
     }
     case Zoom::ByWidth: {
-        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        const int strip = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+        pageArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        pageArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        const int strip = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, pageArea_);
         for (int pass = 0; pass < 2; ++pass) { // once more when a scroll bar has gone
-            const int w = area->viewport()->width();
+            const int w = pageArea_->viewport()->width();
             const int h = static_cast<int>(std::lround(w / ratio));
-            view->resize(w, h + strip);
-            view->setPageRect(QRect(0, 0, w, h), Qt::white);
-            if (area->viewport()->width() <= w)
+            pageView_->resize(w, h + strip);
+            pageView_->setPageRect(QRect(0, 0, w, h), Qt::white);
+            if (pageArea_->viewport()->width() <= w)
                 break;
         }
         break;
     }
     case Zoom::AsIs: {
-        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        const QSize client = area->viewport()->size();
-        view->resize(std::max(client.width(), page.width()),
-                     std::max(client.height(), page.height()));
-        view->setPageRect(QRect((view->width() - page.width()) / 2,
-                                (view->height() - page.height()) / 2, page.width(), page.height()),
-                          Qt::gray);
+        pageArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        pageArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        const QSize client = pageArea_->viewport()->size();
+        pageView_->resize(std::max(client.width(), page.width()),
+                          std::max(client.height(), page.height()));
+        pageView_->setPageRect(QRect((pageView_->width() - page.width()) / 2,
+                                     (pageView_->height() - page.height()) / 2, page.width(),
+                                     page.height()),
+                               Qt::gray);
         break;
     }
     }
@@ -270,12 +280,12 @@ void PreviewWindow::showEvent(QShowEvent* event) {
 }
 
 bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == area->viewport() && event->type() == QEvent::Resize)
+    if (watched == pageArea_->viewport() && event->type() == QEvent::Resize)
         refit();
     return QDialog::eventFilter(watched, event);
 }
 
-void PreviewWindow::setupClick() {
+void PreviewWindow::setUpPrinter() {
     bool confirmed = false;
     guarded(
         [&] {
@@ -290,7 +300,7 @@ void PreviewWindow::setupClick() {
     }
 }
 
-void PreviewWindow::printClick() {
+void PreviewWindow::printChosenPages() {
     guarded(
         [&] {
             if (reportoutput::printChosenPages(report_, current_, this))
@@ -299,15 +309,15 @@ void PreviewWindow::printClick() {
         this);
 }
 
-void PreviewWindow::pdfClick() {
+void PreviewWindow::savePdf() {
     guarded([&] { reportoutput::savePdf(report_, this); }, this);
 }
 
-void PreviewWindow::printPageClick() {
+void PreviewWindow::printShownPage() {
     guarded([&] { reportoutput::printPage(report_, current_, this); }, this);
 }
 
-void PreviewWindow::stretchClick() {
+void PreviewWindow::stretchToWorkAreaHeight() {
     const QScreen* screen = this->screen();
     if (!screen)
         return;

@@ -4,7 +4,6 @@
 #include <QWidget>
 
 class QAction;
-class QActionGroup;
 class QLabel;
 class QMenu;
 class QScrollArea;
@@ -44,51 +43,48 @@ public:
 
     PreviewWindow(ReportComponent& report, QWidget* parent = nullptr);
 
-    int currentPage() const { return current_; } // from 0
-    void showPage(int index);
     Zoom zoom() const { return zoom_; }
-    void setZoom(Zoom zoom);
-
-    QToolButton* btnFirst;
-    QToolButton* btnPrior;
-    QToolButton* btnNext;
-    QToolButton* btnLast;
-    QToolButton* btnZoom;
-    QToolButton* btnSetup;
-    QToolButton* btnPrint;
-    QToolButton* btnPdf;
-    QToolButton* btnExit;
-    QToolButton* btnStretch;
-    QLabel* pageLabel;
-    QMenu* zoomMenu;
-    QAction* actByHeight;
-    QAction* actByWidth;
-    QAction* actAsIs;
-    QAction* actPrintPage;
-    QScrollArea* area;
-    PageView* view;
-
-    void firstClick();
-    void priorClick();
-    void nextClick();
-    void lastClick();
-    void setupClick();
-    void printClick();
-    void pdfClick();
-    void stretchClick();
-    void printPageClick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    void showPage(int index);
+    void showFirstPage();
+    void showPreviousPage();
+    void showNextPage();
+    void showLastPage();
+    void setZoom(Zoom zoom);
+    void setUpPrinter();
+    void printChosenPages();
+    void printShownPage();
+    void savePdf();
+    void stretchToWorkAreaHeight();
     void refit();
     void updateControls();
     QToolButton* addButton(const QString& name, const QString& hint, int standardIcon);
 
     ReportComponent& report_;
-    int current_ = 0;
+    QToolButton* firstPageButton_;
+    QToolButton* previousPageButton_;
+    QToolButton* nextPageButton_;
+    QToolButton* lastPageButton_;
+    QToolButton* zoomButton_;
+    QToolButton* printerSetupButton_;
+    QToolButton* printButton_;
+    QToolButton* savePdfButton_;
+    QToolButton* exitButton_;
+    QToolButton* stretchButton_;
+    QLabel* pageLabel_;
+    QMenu* zoomMenu_;
+    QAction* zoomByHeightAction_;
+    QAction* zoomByWidthAction_;
+    QAction* zoomAsIsAction_;
+    QAction* printPageAction_;
+    QScrollArea* pageArea_;
+    PageView* pageView_;
+    int current_ = 0; // the page on view, from 0
     Zoom zoom_ = Zoom::ByHeight;
     bool fitting_ = false;
     bool centred_ = false;

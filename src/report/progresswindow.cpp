@@ -11,7 +11,7 @@ namespace vlr16 {
 
 ProgressWindow::ProgressWindow()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setObjectName(QStringLiteral("fmNormalProgress"));
+    setObjectName(QStringLiteral("reportProgress"));
     setWindowTitle(tr("Идет подготовка страниц, подождите пожалуйста"));
     // Application-modal: while pages are built or printed no other window reacts.
     setWindowModality(Qt::ApplicationModal);
@@ -19,6 +19,7 @@ ProgressWindow::ProgressWindow()
     setFixedSize(449, 96);
 
     bar_ = new QProgressBar(this);
+    bar_->setObjectName(QStringLiteral("progressBar"));
     bar_->setRange(0, 100);
     bar_->setValue(0);
     bar_->setTextVisible(false);
@@ -26,9 +27,11 @@ ProgressWindow::ProgressWindow()
     bar_->setAccessibleName(QStringLiteral("Progress"));
 
     label_ = new QLabel(tr("Страница: "), this);
+    label_->setObjectName(QStringLiteral("pageLabel"));
     label_->setGeometry(8, 36, 320, 20);
 
     cancelButton_ = new QPushButton(tr("Отменить"), this);
+    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     cancelButton_->setGeometry(344, 60, 97, 28);
     connect(cancelButton_, &QPushButton::clicked, this, [this] { cancel_ = true; });
 }

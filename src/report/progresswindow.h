@@ -19,9 +19,6 @@ public:
     void printingPage(int number, int count);
 
     bool cancelRequested() const { return cancel_; }
-    QPushButton* cancelButton() const { return cancelButton_; }
-    QLabel* label() const { return label_; }
-    QProgressBar* bar() const { return bar_; }
 
     // Lets pending window messages through (so "Отменить" can be pressed).
     static void letMessagesThrough();

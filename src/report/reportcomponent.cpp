@@ -61,19 +61,15 @@ QSize ReportComponent::pageSize() const {
                                                 : report::Orientation::Portrait);
 }
 
-void ReportComponent::newPage() {
-    pages_.newPage();
-}
-
-void ReportComponent::addBand(const report::Band& band, report::BandAlignment alignment) {
-    pages_.addBand(band, alignment);
+void ReportComponent::addBand(const report::Band& band) {
+    pages_.addBand(band);
 }
 
 void ReportComponent::runHandler(int stage) {
     pages_.reset(pageSize());
     stage_ = stage;
-    if (onPrint)
-        onPrint(*this);
+    if (buildDocument)
+        buildDocument(*this);
 }
 
 void ReportComponent::buildAll() {
@@ -95,10 +91,8 @@ void ReportComponent::previewModal(QWidget* parent) {
         }
     }
     PreviewWindow preview(*this, parent);
-    preview_ = &preview;
     emit previewShown(&preview);
     preview.exec();
-    preview_ = nullptr;
 }
 
 bool ReportComponent::rebuild() {

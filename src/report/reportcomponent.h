@@ -28,8 +28,8 @@ public:
     explicit ReportComponent(QObject* parent = nullptr);
     ~ReportComponent() override;
 
-    // The handler that builds the document (OnPrint); called whenever pages are built.
-    std::function<void(ReportComponent&)> onPrint;
+    // The handler that builds the document; called whenever pages are built.
+    std::function<void(ReportComponent&)> buildDocument;
     QString documentName; // the print job's title
     QString pdfFileName;  // the name proposed when the pages are saved as a PDF file
     // That name, or the lab's own when none is set.
@@ -51,11 +51,8 @@ public:
     // the printer's own). Only where there are printers (report/reportoutput.h).
     QPrinter& printer();
 
-    // Paging, for the print handler.
-    void newPage();
-    void addBand(const report::Band& band,
-                 report::BandAlignment alignment = report::BandAlignment::Left);
-    int heightAvailable() const { return pages_.heightAvailable(); }
+    // Paging, for the handler that builds the document.
+    void addBand(const report::Band& band);
     const report::Pages& pages() const { return pages_; }
     int pageCount() const { return pages_.count(); }
 
@@ -84,9 +81,8 @@ public:
     // by default); empty when there are no pages or it cannot be made.
     QByteArray pdfDocument(int first = 0, int count = -1) const;
 
-    // The windows while they are shown (tests drive them).
+    // The progress window while it is shown (tests drive it).
     ProgressWindow* progressWindow() const { return progress_; }
-    PreviewWindow* previewWindow() const { return preview_; }
 
 signals:
     void progressShown(vlr16::ProgressWindow* window);
@@ -115,7 +111,6 @@ private:
     report::Pages pages_;
     int stage_ = 0;
     ProgressWindow* progress_ = nullptr;
-    PreviewWindow* preview_ = nullptr;
 };
 
 } // namespace vlr16

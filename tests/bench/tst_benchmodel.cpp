@@ -1,6 +1,7 @@
 // The bench model against closed forms and an independent integration, and the loader.
 #include "bench/benchdescription.h"
 #include "bench/benchmodel.h"
+#include "bench/circuitstate.h"
 #include "core/failure.h"
 
 #include <QDir>
@@ -102,6 +103,8 @@ private slots:
     void storedEnergyNeverRisesDuringDischarge();
     void controlSequences_data();
     void controlSequences();
+    void circuitSignalsFollowTheBench_data();
+    void circuitSignalsFollowTheBench();
 
     void shippedDescriptionIsTheDefault();
     void badDescriptionsAreRefusedWithReason_data();
@@ -342,6 +345,63 @@ void TestBenchModel::controlSequences() {
     QCOMPARE(m.stopwatchRunning(), running);
     QCOMPARE(voltmeterReading(m.voltmeterVolts()), voltmeter);
     QCOMPARE(int(m.suggestedControl()), suggested);
+}
+
+void TestBenchModel::circuitSignalsFollowTheBench_data() {
+    QTest::addColumn<bool>("mains2");
+    QTest::addColumn<bool>("s1");
+    QTest::addColumn<bool>("s3");
+    QTest::addColumn<bool>("discharge");
+    QTest::addColumn<double>("seconds"); // after СБРОС, or after the switches without it
+    QTest::addColumn<QList<int>>("on");
+    const auto on = [](std::initializer_list<Signal> shown) {
+        QList<int> list;
+        for (const Signal s : shown)
+            list.append(int(s));
+        return list;
+    };
+    using enum Signal;
+    QTest::newRow("power-on") << false << false << false << false << 0.0 << on({});
+    QTest::newRow("СЕТЬ 2 alone") << true << false << false << false << 2.0 << on({Mains});
+    QTest::newRow("S1 without the supply") << false << true << false << false << 2.0 << on({S1});
+    QTest::newRow("S3 on an empty filter") << false << false << true << false << 2.0 << on({S3});
+    QTest::newRow("Г filter charged") << true << true << false << false << 2.0
+                                      << on({Mains, S1, ThroughS1, AfterS1, Input, Output});
+    QTest::newRow("П filter charged") << true << true << true << false << 2.0
+                                      << on({Mains, S1, S3, ThroughS1, AfterS1, Input, C1, Output});
+    QTest::newRow("Г filter discharging")
+        << true << true << false << true << 0.0
+        << on({Mains, S1, ThroughS1, AfterS1, Output, Discharge, DischargeLive, Flowing});
+    QTest::newRow("П filter discharging")
+        << true << true << true << true << 0.0
+        << on({Mains, S1, S3, ThroughS1, AfterS1, Input, C1, Output, Discharge, DischargeLive,
+               Flowing, ChokeFlowing});
+    QTest::newRow("Г filter discharged")
+        << true << true << false << true << 300.0 << on({Mains, S1, ThroughS1, AfterS1, Discharge});
+    QTest::newRow("СБРОС on an empty filter")
+        << false << false << false << true << 0.0 << on({Discharge});
+}
+
+void TestBenchModel::circuitSignalsFollowTheBench() {
+    QFETCH(bool, mains2);
+    QFETCH(bool, s1);
+    QFETCH(bool, s3);
+    QFETCH(bool, discharge);
+    QFETCH(double, seconds);
+    QFETCH(QList<int>, on);
+    BenchModel m;
+    m.setMains2(mains2);
+    m.setS3(s3);
+    m.setS1(s1);
+    if (discharge) {
+        m.advance(2.0); // charged as far as the switches let it
+        m.pressDischarge();
+    }
+    m.advance(seconds);
+    const CircuitState state(m);
+    for (int s = 0; s < int(Signal::Count); ++s)
+        QVERIFY2(state[Signal(s)] == on.contains(s),
+                 qPrintable(QStringLiteral("signal %1").arg(s)));
 }
 
 void TestBenchModel::shippedDescriptionIsTheDefault() {

@@ -147,17 +147,18 @@ void TestReportFlow::reportRequest() {
     clickReport(
         [&](PreviewWindow& preview) {
             previewShown = true;
-            QCOMPARE(preview.pageLabel->text(), QStringLiteral("Page 1 from 2   "));
+            QCOMPARE(control<QLabel>(&preview, "pageLabel")->text(),
+                     QStringLiteral("Page 1 from 2   "));
             QVERIFY(set_->labMenu()->isVisible()); // the lab menu stays behind the preview
             if (how == QLatin1String("exit"))
-                QTest::mouseClick(preview.btnExit, Qt::LeftButton);
+                QTest::mouseClick(control<QToolButton>(&preview, "exitButton"), Qt::LeftButton);
             else
                 preview.close();
         },
         [&](ProgressWindow& progress) {
             menuBlocked = QApplication::activeModalWidget() == &progress;
             if (how == QLatin1String("cancel"))
-                QTest::mouseClick(progress.cancelButton(), Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(&progress, "cancelButton"), Qt::LeftButton);
         });
     QCOMPARE(previewShown, how == QLatin1String("exit") || how == QLatin1String("close"));
     QVERIFY(menuBlocked || !error.isEmpty()); // a failed build shows no progress window
@@ -192,7 +193,8 @@ void TestReportFlow::secondRequestBuildsAFreshReport() {
     control<QLineEdit>(set_->student(), "surnameEdit")->setText(QStringLiteral("Петров"));
     QString surname;
     clickReport([&](PreviewWindow& preview) {
-        QCOMPARE(preview.pageLabel->text(), QStringLiteral("Page 1 from 2   "));
+        QCOMPARE(control<QLabel>(&preview, "pageLabel")->text(),
+                 QStringLiteral("Page 1 from 2   "));
         surname = set_->report().document().studentField().text();
     });
     QCOMPARE(surname, QStringLiteral("Петров    Пётр"));

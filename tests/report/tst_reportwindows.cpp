@@ -11,6 +11,7 @@
 #include "report/progresswindow.h"
 #include "report/reportcomponent.h"
 #include "screens/translations.h"
+#include "support/controls.h"
 #include "support/dialogrecorder.h"
 #include "support/filesizelimit.h"
 #include "support/languagecodes.h"
@@ -53,6 +54,7 @@
 #endif
 
 using namespace vlr16;
+using testing::control;
 
 namespace {
 
@@ -96,7 +98,10 @@ QMetaObject::Connection cancelAtNextProgress(ReportComponent& report) {
     return QObject::connect(
         &report, &ReportComponent::progressShown, &report, [](ProgressWindow* window) {
             QMetaObject::invokeMethod(
-                window, [window] { QTest::mouseClick(window->cancelButton(), Qt::LeftButton); },
+                window,
+                [window] {
+                    QTest::mouseClick(control<QPushButton>(window, "cancelButton"), Qt::LeftButton);
+                },
                 Qt::QueuedConnection);
         });
 }
@@ -230,9 +235,9 @@ void TestReportWindows::makeJob() {
     job_ = std::make_unique<LabReportJob>(state_);
     // Each build reads the lab state anew: count the builds.
     ReportComponent& report = job_->component();
-    report.onPrint = [this, print = report.onPrint](ReportComponent& r) {
+    report.buildDocument = [this, build = report.buildDocument](ReportComponent& r) {
         ++reads_;
-        print(r);
+        build(r);
     };
 }
 
@@ -254,18 +259,19 @@ void TestReportWindows::previewOpensAtPageOneOfTwo() {
         QCOMPARE(preview.windowTitle(), QStringLiteral("Preview"));
         QCOMPARE(preview.size(), QSize(761, 620));
         QCOMPARE(preview.frameGeometry().center(), preview.screen()->availableGeometry().center());
-        QCOMPARE(preview.pageLabel->text(), QStringLiteral("Page 1 from 2   "));
+        QCOMPARE(control<QLabel>(&preview, "pageLabel")->text(),
+                 QStringLiteral("Page 1 from 2   "));
         QCOMPARE(preview.zoom(), PreviewWindow::Zoom::ByHeight);
         QCOMPARE(report.progressWindow(), nullptr); // hidden before the preview
         // Page 1 on view: the table's top line (y 378 of 1123) at the fitted height.
-        const QImage shot = preview.view->grab().toImage();
-        const QRect page = preview.view->pageRect();
+        const QImage shot = control<PageView>(&preview, "pageView")->grab().toImage();
+        const QRect page = control<PageView>(&preview, "pageView")->pageRect();
         const double scale = double(page.height()) / 1123;
         QVERIFY(qGray(shot.pixel(page.left() + qRound(60 * scale),
                                  page.top() + qRound(378 * scale))) < 160);
         QCOMPARE(shot.pixel(page.left() + qRound(360 * scale), page.top() + qRound(437 * scale)),
                  qRgb(255, 255, 255));
-        QTest::mouseClick(preview.btnExit, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(&preview, "exitButton"), Qt::LeftButton);
         QVERIFY(!preview.isVisible());
     });
     QVERIFY(shown);
@@ -279,14 +285,14 @@ void TestReportWindows::leafing_data() {
     QTest::addColumn<bool>("backEnabled");
     QTest::addColumn<bool>("onEnabled");
     QTest::newRow("start") << QStringList{} << "Page 1 from 2   " << false << true;
-    QTest::newRow("next") << QStringList{"btnNext"} << "Page 2 from 2   " << true << false;
-    QTest::newRow("next, prior") << QStringList{"btnNext", "btnPrior"} << "Page 1 from 2   "
-                                 << false << true;
-    QTest::newRow("last") << QStringList{"btnLast"} << "Page 2 from 2   " << true << false;
-    QTest::newRow("last, first") << QStringList{"btnLast", "btnFirst"} << "Page 1 from 2   "
-                                 << false << true;
+    QTest::newRow("next") << QStringList{"nextPageButton"} << "Page 2 from 2   " << true << false;
+    QTest::newRow("next, prior") << QStringList{"nextPageButton", "previousPageButton"}
+                                 << "Page 1 from 2   " << false << true;
+    QTest::newRow("last") << QStringList{"lastPageButton"} << "Page 2 from 2   " << true << false;
+    QTest::newRow("last, first") << QStringList{"lastPageButton", "firstPageButton"}
+                                 << "Page 1 from 2   " << false << true;
     QTest::newRow("next at the end stays")
-        << QStringList{"btnNext", "btnNext"} << "Page 2 from 2   " << true << false;
+        << QStringList{"nextPageButton", "nextPageButton"} << "Page 2 from 2   " << true << false;
 }
 
 void TestReportWindows::leafing() {
@@ -297,28 +303,28 @@ void TestReportWindows::leafing() {
     runPreview(job_->component(), [&](PreviewWindow& preview) {
         for (const QString& name : clicks)
             QTest::mouseClick(preview.findChild<QToolButton*>(name), Qt::LeftButton);
-        QCOMPARE(preview.pageLabel->text(), label);
-        QCOMPARE(preview.btnFirst->isEnabled(), backEnabled);
-        QCOMPARE(preview.btnPrior->isEnabled(), backEnabled);
-        QCOMPARE(preview.btnNext->isEnabled(), onEnabled);
-        QCOMPARE(preview.btnLast->isEnabled(), onEnabled);
-        QCOMPARE(preview.btnZoom->isEnabled(), true);
+        QCOMPARE(control<QLabel>(&preview, "pageLabel")->text(), label);
+        QCOMPARE(control<QToolButton>(&preview, "firstPageButton")->isEnabled(), backEnabled);
+        QCOMPARE(control<QToolButton>(&preview, "previousPageButton")->isEnabled(), backEnabled);
+        QCOMPARE(control<QToolButton>(&preview, "nextPageButton")->isEnabled(), onEnabled);
+        QCOMPARE(control<QToolButton>(&preview, "lastPageButton")->isEnabled(), onEnabled);
+        QCOMPARE(control<QToolButton>(&preview, "zoomButton")->isEnabled(), true);
     });
 }
 
 void TestReportWindows::toolbarIsAccessibleByHints_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("first") << "btnFirst" << QStringLiteral("На первый лист");
-    QTest::newRow("prior") << "btnPrior" << QStringLiteral("На предыдущий лист");
-    QTest::newRow("next") << "btnNext" << QStringLiteral("На следующий лист");
-    QTest::newRow("last") << "btnLast" << QStringLiteral("На последний лист");
-    QTest::newRow("zoom") << "btnZoom" << QStringLiteral("Масштабирование");
-    QTest::newRow("setup") << "btnSetup" << QStringLiteral("Настройка печати");
-    QTest::newRow("print") << "btnPrint" << QStringLiteral("Печатать все");
-    QTest::newRow("PDF") << "btnPdf" << QStringLiteral("Сохранить в PDF");
-    QTest::newRow("exit") << "btnExit" << QStringLiteral("Выход");
-    QTest::newRow("stretch") << "btnStretch" << QStringLiteral("Распахнуть окно по вертикали");
+    QTest::newRow("first") << "firstPageButton" << QStringLiteral("На первый лист");
+    QTest::newRow("prior") << "previousPageButton" << QStringLiteral("На предыдущий лист");
+    QTest::newRow("next") << "nextPageButton" << QStringLiteral("На следующий лист");
+    QTest::newRow("last") << "lastPageButton" << QStringLiteral("На последний лист");
+    QTest::newRow("zoom") << "zoomButton" << QStringLiteral("Масштабирование");
+    QTest::newRow("setup") << "printerSetupButton" << QStringLiteral("Настройка печати");
+    QTest::newRow("print") << "printButton" << QStringLiteral("Печатать все");
+    QTest::newRow("PDF") << "savePdfButton" << QStringLiteral("Сохранить в PDF");
+    QTest::newRow("exit") << "exitButton" << QStringLiteral("Выход");
+    QTest::newRow("stretch") << "stretchButton" << QStringLiteral("Распахнуть окно по вертикали");
 }
 
 void TestReportWindows::toolbarIsAccessibleByHints() {
@@ -332,7 +338,8 @@ void TestReportWindows::toolbarIsAccessibleByHints() {
         QVERIFY(access);
         QCOMPARE(access->text(QAccessible::Name), hint);
         QVERIFY(access->role() == QAccessible::Button || access->role() == QAccessible::ButtonMenu);
-        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(preview.pageLabel);
+        QAccessibleInterface* label =
+            QAccessible::queryAccessibleInterface(control<QLabel>(&preview, "pageLabel"));
         QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Page 1 from 2   "));
     });
 }
@@ -349,16 +356,18 @@ void TestReportWindows::zooms() {
     QFETCH(QString, action);
     QFETCH(int, zoom);
     runPreview(job_->component(), [&](PreviewWindow& preview) {
-        QCOMPARE(preview.btnZoom->menu(), preview.zoomMenu);
-        QCOMPARE(preview.btnZoom->popupMode(), QToolButton::InstantPopup);
+        QCOMPARE(control<QToolButton>(&preview, "zoomButton")->menu(),
+                 control<QMenu>(&preview, "zoomMenu"));
+        QCOMPARE(control<QToolButton>(&preview, "zoomButton")->popupMode(),
+                 QToolButton::InstantPopup);
         QAction* chosen = nullptr;
-        for (QAction* a : preview.zoomMenu->actions())
+        for (QAction* a : control<QMenu>(&preview, "zoomMenu")->actions())
             if (a->text() == action)
                 chosen = a;
         QVERIFY(chosen);
         chosen->trigger();
         int checked = 0;
-        for (QAction* a : preview.zoomMenu->actions())
+        for (QAction* a : control<QMenu>(&preview, "zoomMenu")->actions())
             checked += a->isChecked() ? 1 : 0;
         QCOMPARE(checked, 1);
         QVERIFY(chosen->isChecked());
@@ -367,25 +376,26 @@ void TestReportWindows::zooms() {
         for (const QSize size : {QSize(761, 620), QSize(980, 500), QSize(500, 900)}) {
             preview.resize(size);
             QApplication::processEvents();
-            const QSize client = preview.area->viewport()->size();
-            const QRect page = preview.view->pageRect();
+            const QSize client = control<QScrollArea>(&preview, "pageArea")->viewport()->size();
+            const QRect page = control<PageView>(&preview, "pageView")->pageRect();
             switch (PreviewWindow::Zoom(zoom)) {
             case PreviewWindow::Zoom::ByHeight:
                 QCOMPARE(page.height(), client.height());
                 QCOMPARE(page.width(), int(std::lround(client.height() * 794.0 / 1123)));
-                QCOMPARE(preview.view->surround(), QColor(Qt::gray));
+                QCOMPARE(control<PageView>(&preview, "pageView")->surround(), QColor(Qt::gray));
                 break;
             case PreviewWindow::Zoom::ByWidth:
                 QCOMPARE(page.width(), client.width());
                 QCOMPARE(page.height(), int(std::lround(client.width() / (794.0 / 1123))));
-                QCOMPARE(preview.view->height(),
-                         page.height() + preview.style()->pixelMetric(QStyle::PM_ScrollBarExtent,
-                                                                      nullptr, preview.area));
-                QCOMPARE(preview.view->surround(), QColor(Qt::white));
+                QCOMPARE(control<PageView>(&preview, "pageView")->height(),
+                         page.height() + preview.style()->pixelMetric(
+                                             QStyle::PM_ScrollBarExtent, nullptr,
+                                             control<QScrollArea>(&preview, "pageArea")));
+                QCOMPARE(control<PageView>(&preview, "pageView")->surround(), QColor(Qt::white));
                 break;
             case PreviewWindow::Zoom::AsIs:
                 QCOMPARE(page.size(), QSize(794, 1123));
-                QCOMPARE(preview.view->surround(), QColor(Qt::gray));
+                QCOMPARE(control<PageView>(&preview, "pageView")->surround(), QColor(Qt::gray));
                 break;
             }
         }
@@ -396,12 +406,13 @@ void TestReportWindows::stretchButtonFillsTheWorkAreaHeight() {
     runPreview(job_->component(), [&](PreviewWindow& preview) {
         const QRect work = preview.screen()->availableGeometry();
         const int width = preview.width();
-        QTest::mouseClick(preview.btnStretch, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(&preview, "stretchButton"), Qt::LeftButton);
         QApplication::processEvents();
         QCOMPARE(preview.frameGeometry().top(), work.top());
         QCOMPARE(preview.frameGeometry().height(), work.height());
         QCOMPARE(preview.width(), width);
-        QCOMPARE(preview.view->pageRect().height(), preview.area->viewport()->height());
+        QCOMPARE(control<PageView>(&preview, "pageView")->pageRect().height(),
+                 control<QScrollArea>(&preview, "pageArea")->viewport()->height());
     });
 }
 
@@ -495,12 +506,13 @@ void TestReportWindows::progressWindow() {
         QCOMPARE(w->size(), QSize(449, 96));
         QCOMPARE(w->windowModality(), Qt::ApplicationModal); // no other window reacts
         QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
-        QCOMPARE(w->label()->text(), QStringLiteral("Страница: "));
-        QCOMPARE(w->cancelButton()->text(), QStringLiteral("Отменить"));
+        QCOMPARE(control<QLabel>(w, "pageLabel")->text(), QStringLiteral("Страница: "));
+        QCOMPARE(control<QPushButton>(w, "cancelButton")->text(), QStringLiteral("Отменить"));
         QMetaObject::invokeMethod(
             w,
             [&, w] {
-                seen << w->label()->text() << QString::number(w->bar()->value());
+                seen << control<QLabel>(w, "pageLabel")->text()
+                     << QString::number(control<QProgressBar>(w, "progressBar")->value());
                 QCOMPARE(w->frameGeometry().center(), w->screen()->availableGeometry().center());
                 QCOMPARE(QApplication::activeModalWidget(), w);
             },
@@ -516,15 +528,15 @@ void TestReportWindows::progressBarSwings() {
     QList<int> positions;
     for (int page = 1; page <= 13; ++page) {
         window.buildingPage(page);
-        positions << window.bar()->value();
+        positions << control<QProgressBar>(&window, "progressBar")->value();
     }
     QCOMPARE(positions, (QList<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 99, 89, 79, 69}));
     QCOMPARE(ProgressWindow::swing(9), 0);
     QCOMPARE(ProgressWindow::swing(0), 10);
     window.printingPage(1, 3);
     QCOMPARE(window.windowTitle(), QStringLiteral("Printing is in progress, please wait"));
-    QCOMPARE(window.label()->text(), QStringLiteral("Page 1 from 3"));
-    QCOMPARE(window.bar()->value(), 33);
+    QCOMPARE(control<QLabel>(&window, "pageLabel")->text(), QStringLiteral("Page 1 from 3"));
+    QCOMPARE(control<QProgressBar>(&window, "progressBar")->value(), 33);
 }
 
 void TestReportWindows::printerSetupRebuildsInLandscape_data() {
@@ -545,12 +557,13 @@ void TestReportWindows::printerSetupRebuildsInLandscape() {
     };
     ReportComponent& report = job_->component();
     runPreview(report, [&](PreviewWindow& preview) {
-        QTest::mouseClick(preview.btnNext, Qt::LeftButton);
-        QTest::mouseClick(preview.btnSetup, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(&preview, "nextPageButton"), Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(&preview, "printerSetupButton"), Qt::LeftButton);
         QCOMPARE(dialogs_->printerSetups, 1);
         QCOMPARE(report.pageCount(), pages);
         if (confirmed) {
-            QCOMPARE(preview.pageLabel->text(), QStringLiteral("Page 1 from 4   "));
+            QCOMPARE(control<QLabel>(&preview, "pageLabel")->text(),
+                     QStringLiteral("Page 1 from 4   "));
             QCOMPARE(report.pages().pageSize(), QSize(1123, 794));
             QCOMPARE(report.stage(), 2);
             QStringList bands;
@@ -562,7 +575,8 @@ void TestReportWindows::printerSetupRebuildsInLandscape() {
             QCOMPARE(bands.count(QStringLiteral("ruledLineBand@2")), 5);
             QCOMPARE(bands.count(QStringLiteral("ruledLineBand@3")), 5);
         } else {
-            QCOMPARE(preview.pageLabel->text(), QStringLiteral("Page 2 from 2   "));
+            QCOMPARE(control<QLabel>(&preview, "pageLabel")->text(),
+                     QStringLiteral("Page 2 from 2   "));
         }
     });
     QCOMPARE(reads_, reads);
@@ -586,7 +600,7 @@ void TestReportWindows::printPagesTwoToTwoToPdf() {
     };
     bool closed = false;
     runPreview(job_->component(), [&](PreviewWindow& preview) {
-        QTest::mouseClick(preview.btnPrint, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(&preview, "printButton"), Qt::LeftButton);
         closed = !preview.isVisible();
     });
     QCOMPARE(dialogs_->prints, 1);
@@ -607,13 +621,17 @@ void TestReportWindows::printPageFromTheContextMenu() {
     const QString pdf = folder_->filePath(QStringLiteral("page.pdf"));
     runPreview(job_->component(), [&](PreviewWindow& preview) {
         printToPdf(job_->component().printer(), pdf);
-        QTest::mouseClick(preview.btnNext, Qt::LeftButton);
-        QCOMPARE(preview.view->contextMenuPolicy(), Qt::ActionsContextMenu);
-        QCOMPARE(preview.view->actions().value(0), preview.actPrintPage);
-        QCOMPARE(preview.actPrintPage->text(), QStringLiteral("&Print Page"));
-        preview.actPrintPage->trigger();
+        QTest::mouseClick(control<QToolButton>(&preview, "nextPageButton"), Qt::LeftButton);
+        QCOMPARE(control<PageView>(&preview, "pageView")->contextMenuPolicy(),
+                 Qt::ActionsContextMenu);
+        QCOMPARE(control<PageView>(&preview, "pageView")->actions().value(0),
+                 control<QAction>(&preview, "printPageAction"));
+        QCOMPARE(control<QAction>(&preview, "printPageAction")->text(),
+                 QStringLiteral("&Print Page"));
+        control<QAction>(&preview, "printPageAction")->trigger();
         QVERIFY(preview.isVisible());
-        QCOMPARE(preview.pageLabel->text(), QStringLiteral("Page 2 from 2   "));
+        QCOMPARE(control<QLabel>(&preview, "pageLabel")->text(),
+                 QStringLiteral("Page 2 from 2   "));
     });
     QCOMPARE(dialogs_->prints, 0); // no dialog
     QCOMPARE(pdfPageCount(pdf), 1);
@@ -640,7 +658,7 @@ void TestReportWindows::wholeReportToPdf() {
     runPreview(report, [&](PreviewWindow& preview) {
         QCOMPARE(report.pages().pageSize(),
                  report::a4PageSize(ppi, ppi, report::Orientation::Portrait));
-        QTest::mouseClick(preview.btnPrint, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(&preview, "printButton"), Qt::LeftButton);
     });
     QCOMPARE(pdfPageCount(pdf), 2);
     QVERIFY(run(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("(A4)")));
@@ -696,8 +714,9 @@ void TestReportWindows::pdfTextIsTheDrawnText() {
     const QString pdf = folder_->filePath(QStringLiteral("report.pdf"));
     dialogs_->onSaveFileName = [&](const QString&) { return pdf; };
     ReportComponent& report = job_->component();
-    runPreview(report,
-               [&](PreviewWindow& preview) { QTest::mouseClick(preview.btnPdf, Qt::LeftButton); });
+    runPreview(report, [&](PreviewWindow& preview) {
+        QTest::mouseClick(control<QToolButton>(&preview, "savePdfButton"), Qt::LeftButton);
+    });
     QCOMPARE(dialogs_->errors, QStringList());
     QCOMPARE(pdfPageCount(pdf), report.pageCount());
     QStringList drawnTexts;
@@ -778,8 +797,9 @@ void TestReportWindows::pdfTextHoldsCharactersBeyondTheFirstPlane() {
     const QString pdf = folder_->filePath(QStringLiteral("report.pdf"));
     dialogs_->onSaveFileName = [&](const QString&) { return pdf; };
     ReportComponent& report = job_->component();
-    runPreview(report,
-               [&](PreviewWindow& preview) { QTest::mouseClick(preview.btnPdf, Qt::LeftButton); });
+    runPreview(report, [&](PreviewWindow& preview) {
+        QTest::mouseClick(control<QToolButton>(&preview, "savePdfButton"), Qt::LeftButton);
+    });
     QCOMPARE(dialogs_->errors, QStringList());
     QCOMPARE(testing::toolErrors(QStringLiteral("pdfinfo"), {pdf}), QString());
     QCOMPARE(testing::toolErrors(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}),
@@ -818,8 +838,8 @@ void TestReportWindows::printerKeepsItsPaperCopiesAndPageArea() {
         return true;
     };
     runPreview(job_->component(), [&](PreviewWindow& preview) {
-        QTest::mouseClick(preview.btnSetup, Qt::LeftButton);
-        QTest::mouseClick(preview.btnPrint, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(&preview, "printerSetupButton"), Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(&preview, "printButton"), Qt::LeftButton);
     });
     QCOMPARE(dialogs_->prints, 1);
     QCOMPARE(pdfPageCount(pdf), 4); // two copies of two pages
@@ -843,8 +863,8 @@ void TestReportWindows::pdfButtonWritesEveryPage() {
     const QString pdf = folder_->filePath(QStringLiteral("saved.pdf"));
     dialogs_->onSaveFileName = [&](const QString&) { return pdf; };
     runPreview(job_->component(), [&](PreviewWindow& preview) {
-        QVERIFY(preview.btnPdf->isEnabled());
-        QTest::mouseClick(preview.btnPdf, Qt::LeftButton);
+        QVERIFY(control<QToolButton>(&preview, "savePdfButton")->isEnabled());
+        QTest::mouseClick(control<QToolButton>(&preview, "savePdfButton"), Qt::LeftButton);
         QVERIFY(preview.isVisible()); // saving leaves the preview open
     });
     QCOMPARE(dialogs_->errors, QStringList());
@@ -875,8 +895,9 @@ void TestReportWindows::pdfButtonWritesEveryPage() {
     // Cancelling the file dialog writes nothing.
     QFile::remove(pdf);
     dialogs_->onSaveFileName = nullptr;
-    runPreview(job_->component(),
-               [&](PreviewWindow& preview) { QTest::mouseClick(preview.btnPdf, Qt::LeftButton); });
+    runPreview(job_->component(), [&](PreviewWindow& preview) {
+        QTest::mouseClick(control<QToolButton>(&preview, "savePdfButton"), Qt::LeftButton);
+    });
     QVERIFY(!QFile::exists(pdf));
 }
 
@@ -960,8 +981,9 @@ void TestReportWindows::typedNameGetsTheExtension() {
     }
     dialogs_->answer = answer;
     dialogs_->onSaveFileName = [&](const QString&) { return typed; };
-    runPreview(job_->component(),
-               [&](PreviewWindow& preview) { QTest::mouseClick(preview.btnPdf, Qt::LeftButton); });
+    runPreview(job_->component(), [&](PreviewWindow& preview) {
+        QTest::mouseClick(control<QToolButton>(&preview, "savePdfButton"), Qt::LeftButton);
+    });
     QCOMPARE(dialogs_->errors, QStringList());
     QCOMPARE(dialogs_->saveSuffixes, QStringList{QStringLiteral("pdf")});
     QVERIFY(!QFile::exists(typed));
@@ -1084,7 +1106,9 @@ void TestReportWindows::pdfOnAFullDiskKeepsTheOldFile() {
     runPreview(job_->component(), [&](PreviewWindow& preview) {
         testing::FileSizeLimit fullDisk(4 * 1024); // far less than the report takes
         QVERIFY(fullDisk.isActive());
-        QTest::mouseClick(print ? preview.btnPrint : preview.btnPdf, Qt::LeftButton);
+        QTest::mouseClick(print ? control<QToolButton>(&preview, "printButton")
+                                : control<QToolButton>(&preview, "savePdfButton"),
+                          Qt::LeftButton);
     });
     QCOMPARE(dialogs_->errors,
              QStringList{cannotCreateMessage(pdf, qt_error_string(EFBIG)) + u'.'});
@@ -1117,9 +1141,9 @@ void TestReportWindows::withoutAPrinterPrintingPointsToThePdfButton() {
     bool open = false;
     runPreview(job_->component(), [&](PreviewWindow& preview) {
         if (wholeReport)
-            QTest::mouseClick(preview.btnPrint, Qt::LeftButton);
+            QTest::mouseClick(control<QToolButton>(&preview, "printButton"), Qt::LeftButton);
         else
-            preview.actPrintPage->trigger();
+            control<QAction>(&preview, "printPageAction")->trigger();
         open = preview.isVisible();
     });
     QVERIFY(open);
@@ -1197,7 +1221,9 @@ void TestReportWindows::specialFileAtTheOutput() {
         return true;
     };
     runPreview(job_->component(), [&](PreviewWindow& preview) {
-        QTest::mouseClick(print ? preview.btnPrint : preview.btnPdf, Qt::LeftButton);
+        QTest::mouseClick(print ? control<QToolButton>(&preview, "printButton")
+                                : control<QToolButton>(&preview, "savePdfButton"),
+                          Qt::LeftButton);
     });
     const bool link = entry.startsWith(QStringLiteral("link"));
     if (link) {
@@ -1254,7 +1280,7 @@ void TestReportWindows::printToFileGivesTheUsersFileMode() {
     };
     const mode_t before = ::umask(static_cast<mode_t>(umaskBits));
     runPreview(job_->component(), [&](PreviewWindow& preview) {
-        QTest::mouseClick(preview.btnPrint, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(&preview, "printButton"), Qt::LeftButton);
     });
     ::umask(before);
     QCOMPARE(dialogs_->errors, QStringList());
@@ -1283,15 +1309,17 @@ void TestReportWindows::cancelledPrintToFileLeavesNoFile() {
                              QMetaObject::invokeMethod(
                                  window,
                                  [&, window] {
-                                     progress << window->windowTitle() << window->label()->text();
+                                     progress << window->windowTitle()
+                                              << control<QLabel>(window, "pageLabel")->text();
                                      madeWhileDrawing =
                                          QDir(folder_->path())
                                              .entryList(QDir::Files | QDir::Hidden | QDir::System);
-                                     QTest::mouseClick(window->cancelButton(), Qt::LeftButton);
+                                     QTest::mouseClick(control<QPushButton>(window, "cancelButton"),
+                                                       Qt::LeftButton);
                                  },
                                  Qt::QueuedConnection);
                          });
-        QTest::mouseClick(preview.btnPrint, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(&preview, "printButton"), Qt::LeftButton);
         closed = !preview.isVisible();
     });
     // Cancelled after the first of the two pages was printed.
@@ -1305,14 +1333,18 @@ void TestReportWindows::cancelledPrintToFileLeavesNoFile() {
 
 void TestReportWindows::noDataToPrint() {
     ReportComponent report;
-    report.onPrint = [](ReportComponent&) {}; // places no band
+    report.buildDocument = [](ReportComponent&) {}; // places no band
     runPreview(report, [](PreviewWindow& preview) {
-        QCOMPARE(preview.pageLabel->text(), QStringLiteral("No data to print"));
-        for (QToolButton* button : {preview.btnFirst, preview.btnPrior, preview.btnNext,
-                                    preview.btnLast, preview.btnZoom})
+        QCOMPARE(control<QLabel>(&preview, "pageLabel")->text(),
+                 QStringLiteral("No data to print"));
+        for (QToolButton* button : {control<QToolButton>(&preview, "firstPageButton"),
+                                    control<QToolButton>(&preview, "previousPageButton"),
+                                    control<QToolButton>(&preview, "nextPageButton"),
+                                    control<QToolButton>(&preview, "lastPageButton"),
+                                    control<QToolButton>(&preview, "zoomButton")})
             QVERIFY(!button->isEnabled());
-        QVERIFY(preview.btnExit->isEnabled());
-        preview.view->grab(); // paints nothing but the surround
+        QVERIFY(control<QToolButton>(&preview, "exitButton")->isEnabled());
+        control<PageView>(&preview, "pageView")->grab(); // paints nothing but the surround
     });
     QCOMPARE(report.pageCount(), 0);
 }

@@ -14,6 +14,14 @@ QFont pixelFont(const QString& family, int pixelHeight, bool bold) {
     return font;
 }
 
+namespace {
+
+struct TextLine {
+    QString text;
+    qreal width;
+};
+
+// The lines of wrapText with their widths.
 std::vector<TextLine> wrapLines(const QString& text, const QFont& font, qreal width) {
     // A line's width is the sum of its pieces' advances (blanks and the word after them).
     const QFontMetricsF metrics(font);
@@ -56,6 +64,8 @@ std::vector<TextLine> wrapLines(const QString& text, const QFont& font, qreal wi
         lines.push_back(current);
     return lines;
 }
+
+} // namespace
 
 QStringList wrapText(const QString& text, const QFont& font, qreal width) {
     QStringList result;
@@ -148,8 +158,8 @@ Picture& Band::addPicture(QPoint pos, QSize size) {
     return std::get<Picture>(elements_.emplace_back(Picture(pos, size)));
 }
 
-void Band::draw(PageDrawing& page, QPoint topLeft, int width) const {
-    const QRect rect(topLeft, QSize(width, size_.height()));
+void Band::draw(PageDrawing& page, QPoint topLeft) const {
+    const QRect rect(topLeft, size_);
     page.fill(rect, Qt::white);
     for (const auto& element : elements_)
         std::visit([&](const auto& e) { e.draw(page, topLeft, rect); }, element);

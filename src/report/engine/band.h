@@ -25,11 +25,6 @@ QFont pixelFont(const QString& family, int pixelHeight, bool bold);
 
 // Breaks text into lines no wider than width, between words; blanks at a break are dropped,
 // blanks at the start of the text are kept. A word longer than the width stays whole.
-struct TextLine {
-    QString text;
-    qreal width;
-};
-std::vector<TextLine> wrapLines(const QString& text, const QFont& font, qreal width);
 QStringList wrapText(const QString& text, const QFont& font, qreal width);
 
 class Label {
@@ -48,9 +43,6 @@ public:
     QRect box() const { return {d_.pos, d_.size}; }
     const QString& text() const { return d_.text; }
     const QFont& font() const { return d_.font; }
-    unsigned frames() const { return d_.frames; }
-    bool autosize() const { return d_.autosize; }
-    bool wordWrap() const { return d_.wordWrap; }
 
     // Sets the text; an autosized label takes its text's size at once, keeping its left
     // and top edges (a text of blanks only leaves the size as it was).
@@ -78,7 +70,6 @@ class Picture {
 public:
     Picture(QPoint pos, QSize size) : box_(pos, size) {}
     QRect box() const { return box_; }
-    const QImage& image() const { return image_; }
     void setImage(QImage image) { image_ = std::move(image); }
     // Draws the image stretched over the box exactly.
     void draw(PageDrawing& page, QPoint origin, const QRect& clip) const;
@@ -102,8 +93,7 @@ public:
     Picture& addPicture(QPoint pos, QSize size);
 
     // White background, then the elements, nothing outside the band's rectangle.
-    void draw(PageDrawing& page, QPoint topLeft, int width) const;
-    void draw(PageDrawing& page, QPoint topLeft) const { draw(page, topLeft, size_.width()); }
+    void draw(PageDrawing& page, QPoint topLeft) const;
 
 private:
     QString name_;

@@ -18,25 +18,10 @@ void Pages::newPage() {
         hook_(count());
 }
 
-void Pages::addBand(const Band& band, BandAlignment alignment) {
+void Pages::addBand(const Band& band) {
     if (pages_.empty() || heightAvailable() < band.height())
         newPage();
-    int left = 0;
-    int width = band.size().width();
-    switch (alignment) {
-    case BandAlignment::Left:
-        break;
-    case BandAlignment::Centre:
-        left = (pageSize_.width() - width) / 2;
-        break;
-    case BandAlignment::Right:
-        left = pageSize_.width() - width;
-        break;
-    case BandAlignment::PageWidth:
-        width = pageSize_.width();
-        break;
-    }
-    band.draw(pages_.back(), QPoint(left, position_), width);
+    band.draw(pages_.back(), QPoint(0, position_));
     placements_.push_back({band.name(), count() - 1, position_});
     position_ += band.height();
 }

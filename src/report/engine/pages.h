@@ -12,8 +12,6 @@ namespace vlr16::report {
 
 class Band;
 
-enum class BandAlignment { Left = 0, Centre = 1, Right = 2, PageWidth = 3 };
-
 struct Placement {
     QString band;
     int page; // counted from 0
@@ -32,11 +30,9 @@ public:
     // Called after each new page with the number of pages so far; may throw to stop the build.
     void setNewPageHook(std::function<void(int)> hook) { hook_ = std::move(hook); }
 
-    void newPage();
-    // Places the band whole at the current position (a new page first when the band
-    // does not fit in the room left, or when there is no page yet).
-    void addBand(const Band& band, BandAlignment alignment = BandAlignment::Left);
-    int heightAvailable() const { return pages_.empty() ? 0 : pageSize_.height() - position_; }
+    // Places the band whole at the current position, at the page's left edge (a new page
+    // first when the band does not fit in the room left, or when there is no page yet).
+    void addBand(const Band& band);
 
     int count() const { return static_cast<int>(pages_.size()); }
     const std::vector<PageDrawing>& pages() const { return pages_; }
@@ -44,6 +40,9 @@ public:
     const std::vector<Placement>& placements() const { return placements_; }
 
 private:
+    void newPage();
+    int heightAvailable() const { return pages_.empty() ? 0 : pageSize_.height() - position_; }
+
     QSize pageSize_;
     std::vector<PageDrawing> pages_;
     std::vector<Placement> placements_;
