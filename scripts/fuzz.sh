@@ -5,10 +5,9 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-20}
 build="$here/build-fuzz"
-# -O1 and line tables, as for the sanitizers' tests (scripts/sanitize.sh).
-CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-   -DVLR16_FUZZERS=ON -DVLR16_BENCHMARKS=OFF -DBUILD_TESTING=OFF \
-   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
+# The preset fuzz of CMakePresets.json: clang, -O1 and line tables, as for the sanitizers'
+# tests (scripts/sanitize.sh).
+cmake -S "$here" --preset fuzz
 targets=$(grep -rhoE 'vlr16_add_fuzzer\(\s*[A-Za-z0-9_]+' "$here/fuzz" --include=CMakeLists.txt \
           | sed -E 's/vlr16_add_fuzzer\(\s*//' | sort -u)
 [ -n "$targets" ] || { echo "no fuzz targets"; exit 0; }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack, in a build folder of its own without the tests, the
-# benchmarks and the developer tools, compiled and linked with Debian's hardening flags
-# (dpkg-buildflags with hardening=+all: fortify, stack protector, full RELRO with bind-now,
-# PIE). The packages the build needs are installed as scripts/setup.sh does.
+# benchmarks and the developer tools (the preset package of CMakePresets.json), compiled and
+# linked with Debian's hardening flags (dpkg-buildflags with hardening=+all: fortify, stack
+# protector, full RELRO with bind-now, PIE), which the preset reads from the variables
+# VLR16_DEB_CPPFLAGS, VLR16_DEB_CXXFLAGS and VLR16_DEB_LDFLAGS set here. The packages the
+# build needs are installed as scripts/setup.sh does.
 # The last line printed is the path of the package, vlr16_<version>-<revision>_<arch>.deb.
 # Usage: scripts/package.sh [build-dir]   (default: build-package)
 set -euo pipefail
@@ -14,9 +16,9 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cppflags=$(dpkg-buildflags --get CPPFLAGS)
 cxxflags=$(dpkg-buildflags --get CXXFLAGS)
 ldflags=$(dpkg-buildflags --get LDFLAGS)
-"$here/scripts/setup.sh" "$build" -DBUILD_TESTING=OFF -DVLR16_BENCHMARKS=OFF \
-  "-DCMAKE_CXX_FLAGS=$cppflags $cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" \
-  "-DCMAKE_SHARED_LINKER_FLAGS=$ldflags"
+VLR16_DEB_CPPFLAGS=$cppflags VLR16_DEB_CXXFLAGS=$cxxflags VLR16_DEB_LDFLAGS=$ldflags \
+  cmake -S "$here" --preset package -B "$build"
+cmake --build "$build" -j"$(nproc)"
 out="$build/package"
 rm -rf "$out"
 (cd "$build" && cpack -G DEB -B "$out")

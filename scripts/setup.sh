@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian 12), then configures and builds in Release.
+# Installs what the build needs (Debian 12), then configures (the preset release of
+# CMakePresets.json) and builds in Release.
 # Usage: scripts/setup.sh [build-dir [cmake-options...]]   (default: build; the options come
-# after the defaults and so override them)
+# after the preset and so override it)
 #        scripts/setup.sh --packages-only                  (installs, builds nothing)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,5 +19,5 @@ install_missing "${packages[@]}"
 ensure_locale ru_RU.UTF-8
 
 [ "$build" = --packages-only ] && exit 0
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVLR16_BENCHMARKS=ON "$@"
+cmake -S "$here" --preset release -B "$build" "$@"
 cmake --build "$build" -j"$(nproc)"

@@ -2,7 +2,8 @@
 # Makes the lab's page for browsers on Debian 12 and tries it:
 #  1. the Qt 6.4.2 kit for WebAssembly (scripts/web-kit.sh), kept in ~/.cache/vlr16 and built
 #     again only when it is missing or its recipe changed;
-#  2. the program and the window-free libraries' tests, built with it;
+#  2. the program and the window-free libraries' tests, built with it (the preset web of
+#     CMakePresets.json);
 #  3. those tests under Node;
 #  4. the walk through the lab in headless Chromium (scripts/webwalk.py), its pictures
 #     compared with the Linux screenshots of the same walk.
@@ -60,14 +61,11 @@ exec 9>&-
 
 # 2. The build for this machine gives the picture tool and the Linux screenshots.
 if [ ! -f "$host/CMakeCache.txt" ]; then
-  cmake -S "$here" -B "$host" -DCMAKE_BUILD_TYPE=Release -DVLR16_BENCHMARKS=ON
+  cmake -S "$here" --preset release -B "$host"
 fi
 cmake --build "$host" --target vlr16_rendericon vlr16_screenshots -j2
 step=$(date +%s)
-"$kit/bin/qt-cmake" -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
-  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DVLR16_BENCHMARKS=OFF -DVLR16_RENDER_TOOL="$host/tools/vlr16_rendericon"
+VLR16_CACHE=$cache cmake -S "$here" --preset web -B "$build" # the kit: $cache/qt-6.4.2-wasm
 cmake --build "$build" -j2
 echo "Browser build: $(elapsed "$step")"
 

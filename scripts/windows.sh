@@ -2,7 +2,8 @@
 # Makes the Windows installer on Debian 12 and tries it under Wine:
 #  1. the Qt 6.4.2 kit for 64-bit Windows (scripts/windows-kit.sh), kept in ~/.cache/vlr16 and
 #     built again only when it is missing or its recipe changed;
-#  2. the program and every test, cross-built with cmake/mingw-w64-x86_64.cmake;
+#  2. the program and every test, cross-built with cmake/mingw-w64-x86_64.cmake (the preset
+#     windows of CMakePresets.json);
 #  3. the tests under Wine, headless (the offscreen platform);
 #  4. the NSIS installer vlr16-<version>-win64.exe (cpack -G NSIS, which runs makensis) and
 #     the MSI package vlr16-<version>-win64.msi (cpack -G External, which runs msitools'
@@ -56,16 +57,11 @@ exec 9>&-
 
 # 2. The cross build. The pictures are rendered by the host's tool.
 if [ ! -f "$host/CMakeCache.txt" ]; then
-  cmake -S "$here" -B "$host" -DCMAKE_BUILD_TYPE=Release -DVLR16_BENCHMARKS=ON
+  cmake -S "$here" --preset release -B "$host"
 fi
 cmake --build "$host" --target vlr16_rendericon -j2
 step=$(date +%s)
-cmake -S "$here" -B "$build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_PREFIX_PATH="$kit" -DCMAKE_FIND_ROOT_PATH="$kit" \
-  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DCMAKE_BUILD_TYPE=Release -DVLR16_BENCHMARKS=OFF \
-  -DVLR16_RENDER_TOOL="$host/tools/vlr16_rendericon"
+VLR16_CACHE=$cache cmake -S "$here" --preset windows -B "$build" # the kit: $cache/qt-6.4.2-mingw64
 cmake --build "$build" -j2
 echo "Cross build: $(elapsed "$step")"
 
