@@ -105,7 +105,6 @@ FlatButton::FlatButton(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::TabFocus);
     watchFocusMarks();
     setMouseTracking(true);
-    shadow_ = colours::blue;
     setKind(Kind::Arrow);
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (action_)
@@ -219,6 +218,7 @@ QImage FlatButton::faceImage(Look look) const {
     const QColor own = palette().color(QPalette::Button);
     const QColor face = look == Look::Hot ? hot_ : pressed ? down_ : own;
     const int meet = h / 4 + (pressed ? 1 : 0);
+    const QColor& shadow = colours::blue; // the inner line pressed, and the outline
 
     QImage image(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -228,9 +228,9 @@ QImage FlatButton::faceImage(Look look) const {
     ramp(p, meet, h - 1, 2, w - 3, face, light_);
 
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(pressed ? shadow_ : face, 0));
+    p.setPen(QPen(pressed ? shadow : face, 0));
     p.drawRect(QRect(1, 1, w - 3, h - 3));
-    p.setPen(QPen(shadow_, 0));
+    p.setPen(QPen(shadow, 0));
     p.drawRoundedRect(QRect(0, 0, w - 1, h - 1), 3, 3);
     return image;
 }
@@ -502,13 +502,6 @@ Picture::Picture(QWidget* parent) : QAbstractButton(parent) {
     });
 }
 
-Picture::Picture(QWidget* parent, const QString& name, const QRect& geometry, Art art)
-    : Picture(parent) {
-    setObjectName(name);
-    setGeometry(geometry);
-    setArt(art);
-}
-
 void Picture::setArt(Art art) {
     art_ = art;
     setAccessibleName(artDescription(art));
@@ -540,11 +533,6 @@ Bevel::Bevel(QWidget* parent) : QFrame(parent) {
     setShape(shape_);
     setLineWidth(1);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-Bevel::Bevel(QWidget* parent, const QRect& geometry, Shape shape) : Bevel(parent) {
-    setGeometry(geometry);
-    setShape(shape);
 }
 
 void Bevel::setShape(Shape shape) {

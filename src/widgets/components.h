@@ -87,23 +87,6 @@ public:
     // The click action; runs under the central error handler.
     void setAction(std::function<void()> action);
 
-    void setLightColour(const QColor& c) {
-        light_ = c;
-        update();
-    }
-    void setHotTrackColour(const QColor& c) {
-        hot_ = c;
-        update();
-    }
-    void setDownColour(const QColor& c) {
-        down_ = c;
-        update();
-    }
-    void setShadowColour(const QColor& c) {
-        shadow_ = c;
-        update();
-    }
-
     Look look() const;
     // Where a glyph of the given size stands: (W - w) div 2, (H - h) div 2, one more when pressed.
     static QPoint glyphOrigin(QSize button, QSize glyph, bool pressed);
@@ -129,7 +112,7 @@ private:
     QImage faceImage(Look look) const;
 
     Kind kind_ = Kind::Arrow;
-    QColor light_, hot_, down_, shadow_;
+    QColor light_, hot_, down_;
     std::optional<Art> glyph_;
     std::function<void()> action_;
     bool hover_ = false;
@@ -186,7 +169,6 @@ class Picture : public QAbstractButton {
     Q_PROPERTY(vlr16::Art art READ art WRITE setArt)
 public:
     explicit Picture(QWidget* parent = nullptr);
-    Picture(QWidget* parent, const QString& name, const QRect& geometry, Art art);
     Art art() const { return art_; }
     void setArt(Art art);                         // also its accessible description
     void setAction(std::function<void()> action); // makes it react to a click
@@ -208,7 +190,6 @@ public:
     enum class Shape { EtchedFrame, SunkenBox };
     Q_ENUM(Shape)
     explicit Bevel(QWidget* parent = nullptr);
-    Bevel(QWidget* parent, const QRect& geometry, Shape shape);
     Shape shape() const { return shape_; }
     void setShape(Shape shape);
 
