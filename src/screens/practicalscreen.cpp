@@ -6,8 +6,10 @@
 #include "labflow/labstate.h"
 #include "labflow/navigator.h"
 #include "ui_practicalscreen.h"
-#include "widgets/components.h"
 #include "widgets/dialogs.h"
+#include "widgets/headerlabel.h"
+#include "widgets/plainlabel.h"
+#include "widgets/textfield.h"
 
 #include <QShowEvent>
 

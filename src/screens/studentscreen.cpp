@@ -3,8 +3,9 @@
 #include "labflow/labstate.h"
 #include "labflow/navigator.h"
 #include "ui_studentscreen.h"
-#include "widgets/components.h"
 #include "widgets/dialogs.h"
+#include "widgets/headerlabel.h"
+#include "widgets/textfield.h"
 
 #include <QShowEvent>
 

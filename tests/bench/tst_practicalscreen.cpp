@@ -10,7 +10,7 @@
 #include "support/controls.h"
 #include "support/dialogrecorder.h"
 #include "support/languagecodes.h"
-#include "widgets/components.h"
+#include "widgets/textfield.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -10,8 +10,9 @@
 #include "screens/screenset.h"
 #include "support/controls.h"
 #include "support/languagecodes.h"
-#include "widgets/components.h"
 #include "widgets/dialogs.h"
+#include "widgets/headerlabel.h"
+#include "widgets/textfield.h"
 
 #include <QAccessible>
 #include <QDir>

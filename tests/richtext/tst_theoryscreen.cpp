@@ -10,7 +10,7 @@
 #include "support/controls.h"
 #include "support/dialogrecorder.h"
 #include "support/languagecodes.h"
-#include "widgets/components.h"
+#include "widgets/headerlabel.h"
 
 #include <QApplication>
 #include <QDir>
@@ -197,7 +197,8 @@ void TestTheoryScreen::fileThatCannotBeShown_data() {
         QTest::addRow("too large%s", suffix) << "too large" << before << "Файл больше 256 КБ";
         // Within the size limit, but laid out millions of pixels high: refused at once.
         QTest::addRow("a font too large%s", suffix) << "font" << before << "шрифт в 200 пт";
-        QTest::addRow("laid out too high%s", suffix) << "high" << before << "слишком длинный для показа";
+        QTest::addRow("laid out too high%s", suffix)
+            << "high" << before << "слишком длинный для показа";
         // Line feeds that Qt's document would take each for a block of the highest fixed line.
         QTest::addRow("line feeds laid out too high%s", suffix)
             << "line feeds" << before << "слишком длинный для показа";

@@ -19,10 +19,11 @@
 #include "support/dialogrecorder.h"
 #include "support/labscreens.h"
 #include "support/languagecodes.h"
-#include "widgets/components.h"
+#include "widgets/flatbutton.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>

@@ -13,7 +13,10 @@
 #include "support/dialogrecorder.h"
 #include "support/languagecodes.h"
 #include "widgets/art.h"
-#include "widgets/components.h"
+#include "widgets/flatbutton.h"
+#include "widgets/headerlabel.h"
+#include "widgets/picture.h"
+#include "widgets/textfield.h"
 
 #include "core/datafolder.h"
 #include "report/engine/labreport.h"

@@ -1,8 +1,15 @@
 // The common look: gradient rows, the flat button's looks and mouse rules, the text field's keys;
 // the window trace.
 #include "support/dialogrecorder.h"
-#include "widgets/components.h"
+#include "widgets/bevel.h"
+#include "widgets/flatbutton.h"
+#include "widgets/gradientbackground.h"
+#include "widgets/headerlabel.h"
+#include "widgets/look.h"
+#include "widgets/panel.h"
+#include "widgets/picture.h"
 #include "widgets/screen.h"
+#include "widgets/textfield.h"
 #include "widgets/windowtrace.h"
 
 #include <QApplication>
