@@ -7,8 +7,7 @@
 #include "labflow/navigator.h"
 #include "ui_practicalscreen.h"
 #include "widgets/dialogs.h"
-#include "widgets/headerlabel.h"
-#include "widgets/plainlabel.h"
+#include "widgets/label.h"
 #include "widgets/textfield.h"
 
 #include <QShowEvent>
@@ -43,8 +42,9 @@ PracticalScreen::PracticalScreen(LabState& state, Navigator& navigator)
     // The banner takes the focus after the last field; Tab from there goes on to the button.
     ui_->titlePanel->followInTabOrder(ui_->bench);
     stepPixelHeight_ = ui_->step10Label->pixelHeight();
-    for (PlainLabel* l : client()->findChildren<PlainLabel*>())
-        designedPixelHeights_.emplace_back(l, l->pixelHeight());
+    for (Label* l : client()->findChildren<Label*>())
+        if (!l->isCaption())
+            designedPixelHeights_.emplace_back(l, l->pixelHeight());
     resistorSize_ = ui_->legendResistorLabel->size();
     applyLanguageLayout();
     ui_->backButton->setAction(
@@ -118,12 +118,12 @@ void PracticalScreen::fitTextsIntoTheirRoom(const LegendLayout& layout) {
 
     // A step ends before the bench: a step too long (the Kazakh step 10) is set smaller until
     // it does.
-    HeaderLabel* step = ui.step10Label;
+    Label* step = ui.step10Label;
     while (step->geometry().right() >= ui.bench->x() && step->pixelHeight() > kSmallestPixelHeight)
         step->setPixelHeight(step->pixelHeight() - 1);
 
     // A wrapping text whose lines need more than its box is set smaller until they fit.
-    const auto overflows = [](const PlainLabel* l) {
+    const auto overflows = [](const Label* l) {
         const QFontMetrics fm = l->fontMetrics();
         const int needed =
             fm.boundingRect(QRect(0, 0, l->width(), 100000), Qt::TextWordWrap, l->text()).height();
@@ -138,7 +138,7 @@ void PracticalScreen::fitTextsIntoTheirRoom(const LegendLayout& layout) {
     // before what follows it: where the text comes first (Russian), "разрядного резистора"
     // reads on into the " R" and "раз." after it; where the formula comes first (Kazakh), the
     // note on the data.
-    PlainLabel* resistor = ui.legendResistorLabel;
+    Label* resistor = ui.legendResistorLabel;
     const int roomEnd =
         layout.formulaFirst ? ui.legendDataLabel->x() : ui.legendResistorSymbol->x();
     const auto tooWide = [&] {

@@ -4,7 +4,7 @@
 #include "labflow/navigator.h"
 #include "ui_studentscreen.h"
 #include "widgets/dialogs.h"
-#include "widgets/headerlabel.h"
+#include "widgets/label.h"
 #include "widgets/textfield.h"
 
 #include <QShowEvent>
@@ -81,9 +81,9 @@ void StudentScreen::fitCaptions() {
     // A caption that our fonts draw into its field is set a size smaller, until it ends
     // a few pixels before the field.
     constexpr int designedHeight = 19, smallest = 12, gap = 4;
-    const std::pair<HeaderLabel*, QWidget*> rows[] = {{ui_->groupLabel, ui_->groupEdit},
-                                                      {ui_->surnameLabel, ui_->surnameEdit},
-                                                      {ui_->nameLabel, ui_->nameEdit}};
+    const std::pair<Label*, QWidget*> rows[] = {{ui_->groupLabel, ui_->groupEdit},
+                                                {ui_->surnameLabel, ui_->surnameEdit},
+                                                {ui_->nameLabel, ui_->nameEdit}};
     for (const auto& [caption, field] : rows) {
         caption->setPixelHeight(designedHeight);
         while (caption->pixelHeight() > smallest && caption->geometry().right() + gap >= field->x())

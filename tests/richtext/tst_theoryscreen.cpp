@@ -10,7 +10,7 @@
 #include "support/controls.h"
 #include "support/dialogrecorder.h"
 #include "support/languagecodes.h"
-#include "widgets/headerlabel.h"
+#include "widgets/label.h"
 
 #include <QApplication>
 #include <QDir>
@@ -149,7 +149,7 @@ void TestTheoryScreen::showsTheFileOfTheLanguage() {
     QVERIFY(!set_->labMenu()->isVisible());
     QCOMPARE(t->pos(), QPoint(364, 75));
     QCOMPARE(firstLine(text(t)->toPlainText()), start);
-    QCOMPARE(control<HeaderLabel>(t, "partLabel")->caption(), title);
+    QCOMPARE(control<Label>(t, "partLabel")->caption(), title);
     QCOMPARE(text(t)->accessibleName(), title);
     QCOMPARE(text(t)->geometry(), QRect(8, 104, 473, 753));
     QCOMPARE(t->focusWidget(), control(t, "coursePanel")); // no caret in the text
@@ -263,7 +263,7 @@ void TestTheoryScreen::fileThatCannotBeShown() {
     QVERIFY(message.endsWith(u'.'));
     QVERIFY(t->isVisible()); // shown anyway, with the text it held
     QCOMPARE(text(t)->toPlainText(), before);
-    QCOMPARE(control<HeaderLabel>(t, "partLabel")->caption(),
+    QCOMPARE(control<Label>(t, "partLabel")->caption(),
              QStringLiteral("Зертханалық жұмыстың теориялық бөлімі"));
 
     click(t, "backButton"); // going back still unlocks the practical part

@@ -14,7 +14,7 @@
 #include "support/languagecodes.h"
 #include "widgets/art.h"
 #include "widgets/flatbutton.h"
-#include "widgets/headerlabel.h"
+#include "widgets/label.h"
 #include "widgets/picture.h"
 #include "widgets/textfield.h"
 
@@ -134,7 +134,7 @@ private slots:
         click(set_->start(), qPrintable(vlr16::language(language).startControl));
         QCOMPARE(set_->state().language(), language);
         QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->student()});
-        const QString caption = control<HeaderLabel>(set_->student(), "groupLabel")->caption();
+        const QString caption = control<Label>(set_->student(), "groupLabel")->caption();
         if (!group.isEmpty()) // a language this test knows
             QCOMPARE(caption, group);
         QCOMPARE(control(set_->student(), "groupEdit")->accessibleName(), caption);
@@ -155,7 +155,7 @@ private slots:
         auto* flag = control<Picture>(set_->start(), "englishFlag");
         QCOMPARE(flag->art(), Art::FlagUnitedKingdom);
         QCOMPARE(flag->accessibleName(), QStringLiteral("English"));
-        QCOMPARE(control<HeaderLabel>(set_->start(), "englishLabel")->caption(),
+        QCOMPARE(control<Label>(set_->start(), "englishLabel")->caption(),
                  QStringLiteral("English"));
         const QRect client = set_->start()->client()->rect();
         QVERIFY(client.contains(flag->geometry()));
@@ -183,8 +183,7 @@ private slots:
         // The accessible press clicks as a button does, animated: the choice follows at once.
         QTRY_COMPARE(set_->state().language(), testing::codes::english);
         QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->student()});
-        QCOMPARE(control<HeaderLabel>(set_->student(), "groupLabel")->caption(),
-                 QStringLiteral("Group"));
+        QCOMPARE(control<Label>(set_->student(), "groupLabel")->caption(), QStringLiteral("Group"));
     }
 
     // A start screen that comes up active has no choice in the focus: a Space or an Enter
@@ -497,7 +496,7 @@ private slots:
 
         click(theoryButton);
         QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->theory()});
-        QCOMPARE(control<HeaderLabel>(set_->theory(), "partLabel")->caption(),
+        QCOMPARE(control<Label>(set_->theory(), "partLabel")->caption(),
                  QStringLiteral("Зертханалық жұмыстың теориялық бөлімі"));
         QCOMPARE(set_->theory()->pos(), QPoint(364, 75));
         QCOMPARE(set_->theory()->size(), QSize(489, 865)); // no frame
@@ -528,7 +527,7 @@ private slots:
     }
 
     void languageSwitchesBothWays() {
-        auto* course = control<HeaderLabel>(set_->labMenu(), "courseLabel");
+        auto* course = control<Label>(set_->labMenu(), "courseLabel");
         QCOMPARE(course->caption(), QStringLiteral("ЭЛЕКТРОБЕЗОПАСНОСТЬ"));
         set_->setLanguage(testing::codes::kazakh);
         QCOMPARE(course->caption(), QStringLiteral("ЭЛЕКТРҚАУІПСІЗДІГІ"));
@@ -540,7 +539,7 @@ private slots:
                  QStringLiteral("Теоретическая часть лабораторной работы"));
         // Texts that are the same in both languages stay.
         set_->setLanguage(testing::codes::kazakh);
-        QCOMPARE(control<HeaderLabel>(set_->labMenu(), "imprintLabel")->caption(),
+        QCOMPARE(control<Label>(set_->labMenu(), "imprintLabel")->caption(),
                  QStringLiteral("Алматы  2026"));
         QCOMPARE(control(set_->labMenu(), "backButton")->toolTip(), QStringLiteral("Назад"));
     }
@@ -567,7 +566,7 @@ private slots:
         for (const auto& [caption, field] :
              {std::pair{"groupLabel", "groupEdit"}, std::pair{"surnameLabel", "surnameEdit"},
               std::pair{"nameLabel", "nameEdit"}}) {
-            auto* label = control<HeaderLabel>(set_->student(), caption);
+            auto* label = control<Label>(set_->student(), caption);
             QVERIFY2(label->geometry().right() + 4 < control(set_->student(), field)->x(), caption);
             smallest = std::min(smallest, label->pixelHeight());
         }

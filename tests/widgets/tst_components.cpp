@@ -4,7 +4,7 @@
 #include "widgets/bevel.h"
 #include "widgets/flatbutton.h"
 #include "widgets/gradientbackground.h"
-#include "widgets/headerlabel.h"
+#include "widgets/label.h"
 #include "widgets/look.h"
 #include "widgets/panel.h"
 #include "widgets/picture.h"
@@ -451,10 +451,10 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), &banner);
     }
 
-    void headerLabelKeepsItsLeftTopEdge() {
+    void captionKeepsItsLeftTopEdge() {
         QWidget parent;
-        HeaderLabel l(&parent, QStringLiteral("titleLabel"), {16, 8}, 19, colours::blue,
-                      QStringLiteral("ВИРТУАЛЬНЫЕ ЛАБОРАТОРНЫЕ РАБОТЫ"));
+        Label l(&parent, QStringLiteral("titleLabel"), {16, 8}, 19, colours::blue,
+                QStringLiteral("ВИРТУАЛЬНЫЕ ЛАБОРАТОРНЫЕ РАБОТЫ"));
         const int wide = l.width();
         QCOMPARE(l.height(), 22);
         l.setCaption(QStringLiteral("Топ"));
@@ -463,9 +463,71 @@ private slots:
         QCOMPARE(
             l.width(),
             int(std::ceil(QFontMetricsF(headerFont(19)).horizontalAdvance(QStringLiteral("Топ")))));
-        HeaderLabel big(&parent, QStringLiteral("letterLabel"), {0, 0}, 21, colours::red,
-                        QStringLiteral("Я"));
+        Label big(&parent, QStringLiteral("letterLabel"), {0, 0}, 21, colours::red,
+                  QStringLiteral("Я"));
         QCOMPARE(big.height(), 24);
+    }
+
+    // A label is a caption or a text by the property the form sets: a caption's box follows
+    // it and its height, on one line; a text wraps in the form's box, which stays. A caption
+    // is drawn on its baseline from the left edge, a text as QLabel draws it.
+    void labelKinds_data() {
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<bool>("wrap");
+        QTest::newRow("caption") << QByteArray("caption") << false;
+        QTest::newRow("text") << QByteArray("text") << true;
+        QTest::newRow("text on one line") << QByteArray("text") << false;
+    }
+    void labelKinds() {
+        QFETCH(QByteArray, property);
+        QFETCH(bool, wrap);
+        const bool caption = property == "caption";
+        const QString words = QStringLiteral("Время разряда конденсатора до Uдоп");
+        const QRect formBox(10, 20, 120, 60);
+        QWidget parent;
+        Label l(&parent);
+        l.setGeometry(formBox);
+        if (!caption)
+            QVERIFY(l.setProperty("wordWrap", wrap));
+        QVERIFY(l.setProperty(property.constData(), words));
+        QVERIFY(l.setProperty("pixelHeight", 18));
+        QVERIFY(l.setProperty("colour", colours::red));
+        QCOMPARE(l.isCaption(), caption);
+        QCOMPARE(l.wordWrap(), wrap);
+        const QFontMetricsF fm(headerFont(18));
+        const QRect fitted(formBox.topLeft(), QSize(int(std::ceil(fm.horizontalAdvance(words))),
+                                                    int(std::ceil(fm.ascent() + fm.descent()))));
+        QCOMPARE(l.geometry(), caption ? fitted : formBox);
+        l.setPixelHeight(14);
+        QCOMPARE(l.geometry().topLeft(), formBox.topLeft());
+        QCOMPARE(l.height() < fitted.height(), caption);
+
+        const auto drawn = [](QWidget& w) {
+            QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            w.render(&image, {}, {}, QWidget::DrawChildren);
+            return image;
+        };
+        QImage expected(l.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        if (caption) {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            p.setFont(headerFont(14));
+            p.setPen(colours::red);
+            p.drawText(0, QFontMetrics(headerFont(14)).ascent(), words);
+        } else {
+            QLabel plain(words, &parent);
+            plain.setGeometry(l.geometry());
+            plain.setFont(headerFont(14));
+            QPalette pal = plain.palette();
+            pal.setColor(QPalette::WindowText, colours::red);
+            plain.setPalette(pal);
+            plain.setWordWrap(wrap);
+            plain.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            expected = drawn(plain);
+        }
+        QCOMPARE(drawn(l), expected);
     }
 
     // A form sets the properties by name after the geometry, in any order: the result is the
@@ -473,8 +535,8 @@ private slots:
     void propertiesAsAFormSetsThem() {
         QWidget parent;
         const QString caption = QStringLiteral("ВИРТУАЛЬНЫЕ ЛАБОРАТОРНЫЕ РАБОТЫ");
-        HeaderLabel made(&parent, QStringLiteral("made"), {16, 8}, 21, colours::red, caption);
-        HeaderLabel formed(&parent);
+        Label made(&parent, QStringLiteral("made"), {16, 8}, 21, colours::red, caption);
+        Label formed(&parent);
         formed.setGeometry(16, 8, 5, 5);
         QVERIFY(formed.setProperty("caption", caption));
         QVERIFY(formed.setProperty("pixelHeight", 21)); // after the caption: the box follows

@@ -1,4 +1,4 @@
-#include "widgets/headerlabel.h"
+#include "widgets/label.h"
 
 #include "widgets/look.h"
 
@@ -9,16 +9,18 @@
 
 namespace vlr16 {
 
-HeaderLabel::HeaderLabel(QWidget* parent) : QLabel(parent) {
-    setFont(headerFont(19));
+Label::Label(QWidget* parent) : QLabel(parent) {
+    setFont(headerFont(16));
     setTextColour(this, colours::blue);
-    setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-HeaderLabel::HeaderLabel(QWidget* parent, const QString& name, QPoint pos, int pixelHeight,
-                         const QColor& colour, const QString& caption)
-    : HeaderLabel(parent) {
+Label::Label(QWidget* parent, const QString& name, QPoint pos, int pixelHeight,
+             const QColor& colour, const QString& caption)
+    : Label(parent) {
     setObjectName(name);
     setFont(headerFont(pixelHeight));
     setColour(colour);
@@ -26,16 +28,19 @@ HeaderLabel::HeaderLabel(QWidget* parent, const QString& name, QPoint pos, int p
     setCaption(caption);
 }
 
-void HeaderLabel::setPixelHeight(int pixelHeight) {
+void Label::setPixelHeight(int pixelHeight) {
     setFont(headerFont(pixelHeight));
-    setCaption(text());
+    if (isCaption_)
+        setCaption(text());
 }
 
-void HeaderLabel::setColour(const QColor& colour) {
+void Label::setColour(const QColor& colour) {
     setTextColour(this, colour);
 }
 
-void HeaderLabel::setCaption(const QString& caption) {
+void Label::setCaption(const QString& caption) {
+    isCaption_ = true;
+    setWordWrap(false);
     setText(caption);
     // The box is exactly the text: its advance and the font's full cell height
     // (ascent plus descent, rounded up as the system's text metrics do).
@@ -45,7 +50,11 @@ void HeaderLabel::setCaption(const QString& caption) {
     setAccessibleName(caption);
 }
 
-void HeaderLabel::paintEvent(QPaintEvent*) {
+void Label::paintEvent(QPaintEvent* event) {
+    if (!isCaption_) {
+        QLabel::paintEvent(event);
+        return;
+    }
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(font());
