@@ -39,8 +39,9 @@ PracticalScreen::PracticalScreen(LabState& state, Navigator& navigator)
         if (i != kResistanceField)
             edit->setKeyPressHandler([this, i](QChar& key) { confirmField(i, key); });
     }
-    // The banner takes the focus after the last field; Tab from there goes on to the button.
-    ui_->titlePanel->followInTabOrder(ui_->bench);
+    // The focus target over the banner takes the focus after the last field; Tab from there
+    // goes on to the button.
+    ui_->focusTarget->followInTabOrder(ui_->bench);
     stepPixelHeight_ = ui_->step10Label->pixelHeight();
     for (Label* l : client()->findChildren<Label*>())
         if (!l->isCaption())
@@ -169,7 +170,7 @@ void PracticalScreen::confirmField(int field, QChar& key) {
     if (outcome->focus >= 1 && outcome->focus <= kEntryFieldCount)
         measurementEdits_[size_t(outcome->focus - 1)]->setFocus();
     else
-        ui_->titlePanel->setFocus();
+        ui_->focusTarget->setFocus();
 }
 
 } // namespace vlr16

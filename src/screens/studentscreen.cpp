@@ -16,9 +16,9 @@ StudentScreen::StudentScreen(LabState& state, Navigator& navigator)
       state_(state), navigator_(navigator) {
     ui_->setupUi(client());
     fitToClient();
-    // Under the group field, the panel takes the focus after the last field, so no caret shows.
-    ui_->focusPanel->setColour(palette().color(QPalette::Button));
-    ui_->focusPanel->followInTabOrder(ui_->nameEdit); // Tab from there goes on to "Далее"
+    // Under the group field, the focus target takes the focus after the last field, so no
+    // caret shows.
+    ui_->focusTarget->followInTabOrder(ui_->nameEdit); // Tab from there goes on to "Далее"
 
     ui_->groupEdit->setKeyPressHandler([this](QChar& key) {
         confirmField(ui_->groupEdit, tr("НЕ введена группа"), ui_->surnameEdit, key);
@@ -27,7 +27,7 @@ StudentScreen::StudentScreen(LabState& state, Navigator& navigator)
         confirmField(ui_->surnameEdit, tr("НЕ введена фамилия"), ui_->nameEdit, key);
     });
     ui_->nameEdit->setKeyPressHandler([this](QChar& key) {
-        confirmField(ui_->nameEdit, tr("НЕ введено имя"), ui_->focusPanel, key);
+        confirmField(ui_->nameEdit, tr("НЕ введено имя"), ui_->focusTarget, key);
     });
     connect(ui_->groupEdit, &QLineEdit::textChanged, this,
             [this](const QString& text) { state_.student.group = text; });

@@ -7,18 +7,17 @@
 
 namespace vlr16 {
 
-// A flat lime strip (banner) or a hidden focus target; takes the focus only when told.
+// A flat strip of colour, lime unless the form says otherwise (the banners); it never takes
+// the focus.
 class Panel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QColor colour READ colour WRITE setColour)
 public:
-    explicit Panel(QWidget* parent = nullptr);
+    explicit Panel(QWidget* parent = nullptr) : QWidget(parent) {}
     Panel(QWidget* parent, const QString& name, const QRect& geometry,
           const QColor& colour = colours::lime);
     QColor colour() const { return colour_; }
     void setColour(const QColor& colour);
-    // Tab from the panel goes where Tab from `previous` would (the panel is no tab stop).
-    void followInTabOrder(QWidget* previous);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

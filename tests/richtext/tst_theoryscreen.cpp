@@ -152,7 +152,7 @@ void TestTheoryScreen::showsTheFileOfTheLanguage() {
     QCOMPARE(control<Label>(t, "partLabel")->caption(), title);
     QCOMPARE(text(t)->accessibleName(), title);
     QCOMPARE(text(t)->geometry(), QRect(8, 104, 473, 753));
-    QCOMPARE(t->focusWidget(), control(t, "coursePanel")); // no caret in the text
+    QCOMPARE(t->focusWidget(), control(t, "focusTarget")); // no caret in the text
     QVERIFY(dialogs_->errors.isEmpty());
     QVERIFY(text(t)->verticalScrollBar()->maximum() > 0); // longer than the viewer
 

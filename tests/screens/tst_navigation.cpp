@@ -201,14 +201,14 @@ private slots:
 
     // The Kazakh flag leaves the focus to the student screen's activation, which gives it to
     // the control that had it when the screen was last left: after a completed Enter chain,
-    // the panel, so no caret shows. The Russian flag (and the English) puts it into the group
-    // field. The language's row says which.
+    // the focus target, so no caret shows. The Russian flag (and the English) puts it into the
+    // group field. The language's row says which.
     void languageChoiceFocus_data() {
         QTest::addColumn<QString>("flag");
         QTest::addColumn<QString>("focus");
         for (const Language& l : languages())
             QTest::newRow(qPrintable(l.code))
-                << l.startControl << (l.focusFirstField ? "groupEdit" : "focusPanel");
+                << l.startControl << (l.focusFirstField ? "groupEdit" : "focusTarget");
         QCOMPARE(vlr16::language(testing::codes::kazakh).focusFirstField, false);
         QCOMPARE(vlr16::language(testing::codes::russian).focusFirstField, true);
     }
@@ -222,11 +222,11 @@ private slots:
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
             QTest::keyClick(control(s, field), Qt::Key_Return);
         }
-        QCOMPARE(QApplication::focusWidget(), control(s, "focusPanel"));
+        QCOMPARE(QApplication::focusWidget(), control(s, "focusTarget"));
         click(s, "nextButton");
         click(set_->labMenu(), "backButton");
         QVERIFY(QTest::qWaitForWindowActive(s));
-        QCOMPARE(QApplication::focusWidget(), control(s, "focusPanel"));
+        QCOMPARE(QApplication::focusWidget(), control(s, "focusTarget"));
         click(s, "backButton");
         QVERIFY(QTest::qWaitForWindowActive(set_->start()));
         click(set_->start(), qPrintable(flag));
@@ -400,7 +400,7 @@ private slots:
         auto* group = control<TextField>(s, "groupEdit");
         auto* surname = control<TextField>(s, "surnameEdit");
         auto* name = control<TextField>(s, "nameEdit");
-        QWidget* panel = control(s, "focusPanel");
+        QWidget* target = control(s, "focusTarget");
         struct Step {
             TextField* field;
             QString typed;
@@ -413,7 +413,7 @@ private slots:
             {surname, {}, QStringLiteral("НЕ введена фамилия"), surname},
             {surname, QStringLiteral(" "), {}, name}, // a blank counts as filled
             {name, {}, QStringLiteral("НЕ введено имя"), name},
-            {name, QStringLiteral("Aigul"), {}, panel},
+            {name, QStringLiteral("Aigul"), {}, target},
         };
         for (const Step& step : steps) {
             dialogs_->messages.clear();
@@ -429,12 +429,12 @@ private slots:
         QCOMPARE(set_->state().student.group, QStringLiteral("EB-21"));
         QCOMPARE(set_->state().student.surname, QStringLiteral(" "));
         QCOMPARE(set_->state().student.name, QStringLiteral("Aigul"));
-        QTest::keyClick(panel, Qt::Key_Return); // nothing visible happens
+        QTest::keyClick(target, Qt::Key_Return); // nothing visible happens
         QVERIFY(dialogs_->messages.isEmpty());
-        QCOMPARE(QApplication::focusWidget(), panel);
+        QCOMPARE(QApplication::focusWidget(), target);
     }
 
-    void tabRunsNoCheckAndSkipsThePanel() {
+    void tabRunsNoCheckAndSkipsTheFocusTarget() {
         click(set_->start(), "russianFlag");
         StudentScreen* s = set_->student();
         QVERIFY(QTest::qWaitForWindowActive(s));

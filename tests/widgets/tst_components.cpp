@@ -3,6 +3,7 @@
 #include "support/dialogrecorder.h"
 #include "widgets/bevel.h"
 #include "widgets/flatbutton.h"
+#include "widgets/focustarget.h"
 #include "widgets/gradientbackground.h"
 #include "widgets/label.h"
 #include "widgets/look.h"
@@ -432,23 +433,37 @@ private slots:
         QCOMPARE(a.text(), selectsAll ? QStringLiteral("x") : QStringLiteral("abxc"));
     }
 
-    // A click on a banner leaves the focus in the field being typed in; the program can
-    // still give the banner the focus.
+    // A click on a banner, or on the focus target over it, leaves the focus in the field being
+    // typed in; the program can give the target the focus, and Tab from it goes where Tab from
+    // the control it follows would.
     void bannerClickKeepsTheFocus() {
         QWidget window;
         TextField field(&window, QStringLiteral("firstField"), {0, 40, 100, 21});
+        TextField last(&window, QStringLiteral("lastField"), {0, 70, 100, 21});
         Panel banner(&window, QStringLiteral("bannerPanel"), {0, 0, 200, 25});
+        FocusTarget target(&window);
+        target.setGeometry(banner.geometry());
+        target.followInTabOrder(&field);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(window.childAt(50, 10), &banner); // the click passes through the target
         field.setFocus();
         QTest::keyClicks(&field, QStringLiteral("12"));
-        QTest::mouseClick(&banner, Qt::LeftButton, {}, {50, 10});
+        QTest::mouseClick(&window, Qt::LeftButton, {}, {50, 10});
         QCOMPARE(QApplication::focusWidget(), &field);
         QTest::keyClicks(&field, QStringLiteral("3"));
         QCOMPARE(field.text(), QStringLiteral("123"));
-        QVERIFY(!(banner.focusPolicy() & Qt::TabFocus));
-        banner.setFocus(Qt::OtherFocusReason);
-        QCOMPARE(QApplication::focusWidget(), &banner);
+        QCOMPARE(banner.focusPolicy(), Qt::NoFocus);
+        QCOMPARE(target.focusPolicy(), Qt::NoFocus);
+        QTest::keyClick(&field, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &last); // no tab stop
+        target.setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), &target);
+        QTest::keyClick(&target, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &last);
+        target.setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(&target, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), &field);
     }
 
     void captionKeepsItsLeftTopEdge() {
@@ -576,7 +591,6 @@ private slots:
         QVERIFY(panel.setProperty("colour", colours::aqua));
         panel.resize(4, 4);
         QCOMPARE(panel.grab().toImage().pixelColor(2, 2), colours::aqua);
-        QCOMPARE(panel.focusPolicy(), Qt::NoFocus); // the focus only when the program gives it
     }
 
     // The trace the browser walk clicks by: each visible named control at its place on the
