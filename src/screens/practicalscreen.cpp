@@ -119,21 +119,19 @@ void PracticalScreen::fitTextsIntoTheirRoom(const LegendLayout& layout) {
 
     // A step ends before the bench: a step too long (the Kazakh step 10) is set smaller until
     // it does.
-    Label* step = ui.step10Label;
-    while (step->geometry().right() >= ui.bench->x() && step->pixelHeight() > kSmallestPixelHeight)
-        step->setPixelHeight(step->pixelHeight() - 1);
+    shrinkToFit(*ui.step10Label, kSmallestPixelHeight,
+                [&](const Label& l) { return l.geometry().right() < ui.bench->x(); });
 
     // A wrapping text whose lines need more than its box is set smaller until they fit.
-    const auto overflows = [](const Label* l) {
-        const QFontMetrics fm = l->fontMetrics();
+    const auto linesFit = [](const Label& l) {
+        const QFontMetrics fm = l.fontMetrics();
         const int needed =
-            fm.boundingRect(QRect(0, 0, l->width(), 100000), Qt::TextWordWrap, l->text()).height();
-        return needed - l->height() > fm.height() / 2;
+            fm.boundingRect(QRect(0, 0, l.width(), 100000), Qt::TextWordWrap, l.text()).height();
+        return needed - l.height() <= fm.height() / 2;
     };
     for (const auto& [l, pixelHeight] : designedPixelHeights_)
         if (l->wordWrap() && l != ui.legendResistorLabel)
-            while (overflows(l) && l->pixelHeight() > kSmallestPixelHeight)
-                l->setPixelHeight(l->pixelHeight() - 1);
+            shrinkToFit(*l, kSmallestPixelHeight, linesFit);
 
     // The legend's second row begins with the resistor text, on one line that ends a blank
     // before what follows it: where the text comes first (Russian), "разрядного резистора"
@@ -142,13 +140,10 @@ void PracticalScreen::fitTextsIntoTheirRoom(const LegendLayout& layout) {
     Label* resistor = ui.legendResistorLabel;
     const int roomEnd =
         layout.formulaFirst ? ui.legendDataLabel->x() : ui.legendResistorSymbol->x();
-    const auto tooWide = [&] {
-        const QFontMetrics fm = resistor->fontMetrics();
-        return fm.horizontalAdvance(resistor->text()) + fm.horizontalAdvance(u' ') >
-               roomEnd - resistor->x();
-    };
-    while (tooWide() && resistor->pixelHeight() > kSmallestPixelHeight)
-        resistor->setPixelHeight(resistor->pixelHeight() - 1);
+    shrinkToFit(*resistor, kSmallestPixelHeight, [roomEnd](const Label& l) {
+        const QFontMetrics fm = l.fontMetrics();
+        return fm.horizontalAdvance(l.text()) + fm.horizontalAdvance(u' ') <= roomEnd - l.x();
+    });
     resistor->resize(roomEnd - resistor->x(), resistor->fontMetrics().height());
 }
 

@@ -86,8 +86,9 @@ void StudentScreen::fitCaptions() {
                                                 {ui_->nameLabel, ui_->nameEdit}};
     for (const auto& [caption, field] : rows) {
         caption->setPixelHeight(designedHeight);
-        while (caption->pixelHeight() > smallest && caption->geometry().right() + gap >= field->x())
-            caption->setPixelHeight(caption->pixelHeight() - 1);
+        shrinkToFit(*caption, smallest, [field = field](const Label& l) {
+            return l.geometry().right() + gap < field->x();
+        });
     }
 }
 

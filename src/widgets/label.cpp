@@ -62,4 +62,10 @@ void Label::paintEvent(QPaintEvent* event) {
     p.drawText(0, QFontMetrics(font()).ascent(), text());
 }
 
+void shrinkToFit(Label& label, int smallestPixelHeight,
+                 const std::function<bool(const Label&)>& fits) {
+    while (label.pixelHeight() > smallestPixelHeight && !fits(label))
+        label.setPixelHeight(label.pixelHeight() - 1);
+}
+
 } // namespace vlr16

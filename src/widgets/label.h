@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QLabel>
 
+#include <functional>
+
 namespace vlr16 {
 
 // Text in Times New Roman bold at a pixel character height, antialiased, on a transparent
@@ -39,5 +41,10 @@ protected:
 private:
     bool isCaption_ = false;
 };
+
+// Sets the label a pixel smaller at a time while `fits` says it does not fit, down to the
+// smallest pixel height at most.
+void shrinkToFit(Label& label, int smallestPixelHeight,
+                 const std::function<bool(const Label&)>& fits);
 
 } // namespace vlr16

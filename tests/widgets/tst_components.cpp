@@ -545,6 +545,39 @@ private slots:
         QCOMPARE(drawn(l), expected);
     }
 
+    // A label is set a pixel smaller at a time until it fits, never below the smallest height,
+    // and is asked at each height it takes.
+    void shrinkToFitStopsAtTheFirstFittingHeight_data() {
+        QTest::addColumn<int>("designed");
+        QTest::addColumn<int>("fitsFrom"); // the largest height that fits
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QList<int>>("asked");
+        QTest::newRow("fits as designed") << 20 << 20 << 20 << QList<int>{20};
+        QTest::newRow("fits smaller") << 20 << 17 << 17 << QList<int>{20, 19, 18, 17};
+        QTest::newRow("fits only at the smallest") << 14 << 12 << 12 << QList<int>{14, 13};
+        QTest::newRow("never fits") << 14 << 0 << 12 << QList<int>{14, 13};
+        QTest::newRow("designed below the smallest") << 10 << 0 << 10 << QList<int>{};
+    }
+    void shrinkToFitStopsAtTheFirstFittingHeight() {
+        QFETCH(int, designed);
+        QFETCH(int, fitsFrom);
+        QFETCH(int, expected);
+        QFETCH(QList<int>, asked);
+        QWidget parent;
+        Label l(&parent, QStringLiteral("caption"), {4, 6}, designed, colours::blue,
+                QStringLiteral("Фамилия"));
+        QList<int> heights;
+        shrinkToFit(l, 12, [&](const Label& label) {
+            heights << label.pixelHeight();
+            return label.pixelHeight() <= fitsFrom;
+        });
+        QCOMPARE(l.pixelHeight(), expected);
+        QCOMPARE(heights, asked);
+        QCOMPARE(l.pos(), QPoint(4, 6));
+        QCOMPARE(l.height(), int(std::ceil(QFontMetricsF(headerFont(expected)).ascent() +
+                                           QFontMetricsF(headerFont(expected)).descent())));
+    }
+
     // A form sets the properties by name after the geometry, in any order: the result is the
     // component the convenience constructors make.
     void propertiesAsAFormSetsThem() {
