@@ -17,11 +17,11 @@
 #include "screens/startup.h"
 #include "screens/studentscreen.h"
 #include "screens/theoryscreen.h"
-#include "widgets/components.h"
 #include "widgets/dialogs.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>

@@ -13,8 +13,9 @@ class LabState;
 
 class Navigator {
 public:
-    enum class Step { Start, About, Student, LabMenu, Theory, Practical, Graph };
-    static constexpr int kStepCount = 7;
+    // The steps; Count, always the last, is their number and no step itself.
+    enum class Step { Start, About, Student, LabMenu, Theory, Practical, Graph, Count };
+    static constexpr int kStepCount = static_cast<int>(Step::Count);
 
     // How a step's screen is shown and hidden.
     struct Page {

@@ -6,8 +6,9 @@
 #include "labflow/labstate.h"
 #include "labflow/navigator.h"
 #include "ui_practicalscreen.h"
-#include "widgets/components.h"
 #include "widgets/dialogs.h"
+#include "widgets/label.h"
+#include "widgets/textfield.h"
 
 #include <QShowEvent>
 
@@ -38,11 +39,13 @@ PracticalScreen::PracticalScreen(LabState& state, Navigator& navigator)
         if (i != kResistanceField)
             edit->setKeyPressHandler([this, i](QChar& key) { confirmField(i, key); });
     }
-    // The banner takes the focus after the last field; Tab from there goes on to the button.
-    ui_->titlePanel->followInTabOrder(ui_->bench);
+    // The focus target over the banner takes the focus after the last field; Tab from there
+    // goes on to the button.
+    ui_->focusTarget->followInTabOrder(ui_->bench);
     stepPixelHeight_ = ui_->step10Label->pixelHeight();
-    for (PlainLabel* l : client()->findChildren<PlainLabel*>())
-        designedPixelHeights_.emplace_back(l, l->pixelHeight());
+    for (Label* l : client()->findChildren<Label*>())
+        if (!l->isCaption())
+            designedPixelHeights_.emplace_back(l, l->pixelHeight());
     resistorSize_ = ui_->legendResistorLabel->size();
     applyLanguageLayout();
     ui_->backButton->setAction(
@@ -116,36 +119,31 @@ void PracticalScreen::fitTextsIntoTheirRoom(const LegendLayout& layout) {
 
     // A step ends before the bench: a step too long (the Kazakh step 10) is set smaller until
     // it does.
-    HeaderLabel* step = ui.step10Label;
-    while (step->geometry().right() >= ui.bench->x() && step->pixelHeight() > kSmallestPixelHeight)
-        step->setPixelHeight(step->pixelHeight() - 1);
+    shrinkToFit(*ui.step10Label, kSmallestPixelHeight,
+                [&](const Label& l) { return l.geometry().right() < ui.bench->x(); });
 
     // A wrapping text whose lines need more than its box is set smaller until they fit.
-    const auto overflows = [](const PlainLabel* l) {
-        const QFontMetrics fm = l->fontMetrics();
+    const auto linesFit = [](const Label& l) {
+        const QFontMetrics fm = l.fontMetrics();
         const int needed =
-            fm.boundingRect(QRect(0, 0, l->width(), 100000), Qt::TextWordWrap, l->text()).height();
-        return needed - l->height() > fm.height() / 2;
+            fm.boundingRect(QRect(0, 0, l.width(), 100000), Qt::TextWordWrap, l.text()).height();
+        return needed - l.height() <= fm.height() / 2;
     };
     for (const auto& [l, pixelHeight] : designedPixelHeights_)
         if (l->wordWrap() && l != ui.legendResistorLabel)
-            while (overflows(l) && l->pixelHeight() > kSmallestPixelHeight)
-                l->setPixelHeight(l->pixelHeight() - 1);
+            shrinkToFit(*l, kSmallestPixelHeight, linesFit);
 
     // The legend's second row begins with the resistor text, on one line that ends a blank
     // before what follows it: where the text comes first (Russian), "разрядного резистора"
     // reads on into the " R" and "раз." after it; where the formula comes first (Kazakh), the
     // note on the data.
-    PlainLabel* resistor = ui.legendResistorLabel;
+    Label* resistor = ui.legendResistorLabel;
     const int roomEnd =
         layout.formulaFirst ? ui.legendDataLabel->x() : ui.legendResistorSymbol->x();
-    const auto tooWide = [&] {
-        const QFontMetrics fm = resistor->fontMetrics();
-        return fm.horizontalAdvance(resistor->text()) + fm.horizontalAdvance(u' ') >
-               roomEnd - resistor->x();
-    };
-    while (tooWide() && resistor->pixelHeight() > kSmallestPixelHeight)
-        resistor->setPixelHeight(resistor->pixelHeight() - 1);
+    shrinkToFit(*resistor, kSmallestPixelHeight, [roomEnd](const Label& l) {
+        const QFontMetrics fm = l.fontMetrics();
+        return fm.horizontalAdvance(l.text()) + fm.horizontalAdvance(u' ') <= roomEnd - l.x();
+    });
     resistor->resize(roomEnd - resistor->x(), resistor->fontMetrics().height());
 }
 
@@ -167,7 +165,7 @@ void PracticalScreen::confirmField(int field, QChar& key) {
     if (outcome->focus >= 1 && outcome->focus <= kEntryFieldCount)
         measurementEdits_[size_t(outcome->focus - 1)]->setFocus();
     else
-        ui_->titlePanel->setFocus();
+        ui_->focusTarget->setFocus();
 }
 
 } // namespace vlr16

@@ -20,7 +20,7 @@ namespace vlr16 {
 
 class LabState;
 class Navigator;
-class PlainLabel;
+class Label;
 class TextField;
 
 class PracticalScreen : public Screen {
@@ -52,7 +52,7 @@ private:
     bool languageChanged_ = false;
     // The designed sizes of the texts fitted into their room.
     int stepPixelHeight_ = 0;
-    std::vector<std::pair<PlainLabel*, int>> designedPixelHeights_;
+    std::vector<std::pair<Label*, int>> designedPixelHeights_;
     QSize resistorSize_;
 };
 

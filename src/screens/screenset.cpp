@@ -69,6 +69,8 @@ std::unique_ptr<Screen> ScreenSet::build(Step step) {
         return std::make_unique<PracticalScreen>(state_, navigator_);
     case Step::Graph:
         return std::make_unique<GraphScreen>(state_, navigator_);
+    case Step::Count: // no step
+        break;
     }
     return {};
 }

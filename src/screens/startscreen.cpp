@@ -3,7 +3,7 @@
 #include "core/language.h"
 #include "labflow/navigator.h"
 #include "ui_startscreen.h"
-#include "widgets/components.h"
+#include "widgets/picture.h"
 
 #include <QCoreApplication>
 

@@ -3,8 +3,9 @@
 #include "labflow/labstate.h"
 #include "labflow/navigator.h"
 #include "ui_studentscreen.h"
-#include "widgets/components.h"
 #include "widgets/dialogs.h"
+#include "widgets/label.h"
+#include "widgets/textfield.h"
 
 #include <QShowEvent>
 
@@ -15,9 +16,9 @@ StudentScreen::StudentScreen(LabState& state, Navigator& navigator)
       state_(state), navigator_(navigator) {
     ui_->setupUi(client());
     fitToClient();
-    // Under the group field, the panel takes the focus after the last field, so no caret shows.
-    ui_->focusPanel->setColour(palette().color(QPalette::Button));
-    ui_->focusPanel->followInTabOrder(ui_->nameEdit); // Tab from there goes on to "Далее"
+    // Under the group field, the focus target takes the focus after the last field, so no
+    // caret shows.
+    ui_->focusTarget->followInTabOrder(ui_->nameEdit); // Tab from there goes on to "Далее"
 
     ui_->groupEdit->setKeyPressHandler([this](QChar& key) {
         confirmField(ui_->groupEdit, tr("НЕ введена группа"), ui_->surnameEdit, key);
@@ -26,7 +27,7 @@ StudentScreen::StudentScreen(LabState& state, Navigator& navigator)
         confirmField(ui_->surnameEdit, tr("НЕ введена фамилия"), ui_->nameEdit, key);
     });
     ui_->nameEdit->setKeyPressHandler([this](QChar& key) {
-        confirmField(ui_->nameEdit, tr("НЕ введено имя"), ui_->focusPanel, key);
+        confirmField(ui_->nameEdit, tr("НЕ введено имя"), ui_->focusTarget, key);
     });
     connect(ui_->groupEdit, &QLineEdit::textChanged, this,
             [this](const QString& text) { state_.student.group = text; });
@@ -80,13 +81,14 @@ void StudentScreen::fitCaptions() {
     // A caption that our fonts draw into its field is set a size smaller, until it ends
     // a few pixels before the field.
     constexpr int designedHeight = 19, smallest = 12, gap = 4;
-    const std::pair<HeaderLabel*, QWidget*> rows[] = {{ui_->groupLabel, ui_->groupEdit},
-                                                      {ui_->surnameLabel, ui_->surnameEdit},
-                                                      {ui_->nameLabel, ui_->nameEdit}};
+    const std::pair<Label*, QWidget*> rows[] = {{ui_->groupLabel, ui_->groupEdit},
+                                                {ui_->surnameLabel, ui_->surnameEdit},
+                                                {ui_->nameLabel, ui_->nameEdit}};
     for (const auto& [caption, field] : rows) {
         caption->setPixelHeight(designedHeight);
-        while (caption->pixelHeight() > smallest && caption->geometry().right() + gap >= field->x())
-            caption->setPixelHeight(caption->pixelHeight() - 1);
+        shrinkToFit(*caption, smallest, [field = field](const Label& l) {
+            return l.geometry().right() + gap < field->x();
+        });
     }
 }
 

@@ -32,7 +32,7 @@ void TheoryScreen::showEvent(QShowEvent* event) {
 }
 
 void TheoryScreen::loadTheory() {
-    ui_->coursePanel->setFocus(Qt::OtherFocusReason); // no caret in the text
+    ui_->focusTarget->setFocus(Qt::OtherFocusReason); // no caret in the text
     const QString path = dataFilePath(state_.languageRow().theoryFile);
     const QByteArray bytes = readWholeFile(path, kMaxTheoryBytes);
     QString why;

@@ -1,5 +1,6 @@
 #include "widgets/focusmark.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -91,6 +92,15 @@ void drawFocusMark(QPainter& painter, const QRect& rect) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
     painter.restore();
+}
+
+bool clickedByKey(QAbstractButton* button, QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    if (button->isEnabled())
+        button->click();
+    event->accept();
+    return true;
 }
 
 } // namespace vlr16

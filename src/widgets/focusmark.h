@@ -4,6 +4,8 @@
 // finger never sees it. Keyboard work begins with a key that moves or works the focus (Tab,
 // Shift+Tab, an arrow, Return, Enter, space, Escape) outside a text field, and ends with the
 // next press of a mouse button or touch of the screen.
+class QAbstractButton;
+class QKeyEvent;
 class QPainter;
 class QRect;
 class QWidget;
@@ -19,5 +21,9 @@ bool showsFocusMark(const QWidget* widget);
 
 // The mark: a dotted black frame just inside the given rectangle.
 void drawFocusMark(QPainter& painter, const QRect& rect);
+
+// Return and Enter work a focused control as a click does (space does in QAbstractButton):
+// whether the key was one of them, taken.
+bool clickedByKey(QAbstractButton* button, QKeyEvent* event);
 
 } // namespace vlr16

@@ -12,7 +12,7 @@
 #include "screens/screenset.h"
 #include "support/controls.h"
 #include "support/dialogrecorder.h"
-#include "widgets/components.h"
+#include "widgets/textfield.h"
 
 #include <QAccessible>
 #include <QFile>

@@ -10,7 +10,7 @@
 #include "support/controls.h"
 #include "support/dialogrecorder.h"
 #include "support/languagecodes.h"
-#include "widgets/components.h"
+#include "widgets/textfield.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -527,7 +527,7 @@ void TestPracticalScreen::tabOrderRunsThroughTheFieldsTheBenchAndTheButton() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
-    QVERIFY(!(control(screen(), "titlePanel")->focusPolicy() & Qt::TabFocus));
+    QVERIFY(!(control(screen(), "focusTarget")->focusPolicy() & Qt::TabFocus));
     QVERIFY(field("resistanceEdit")->text().isEmpty());
     QVERIFY(dialogs_->messages.isEmpty() && dialogs_->errors.isEmpty());
 }
@@ -597,8 +597,8 @@ void TestPracticalScreen::enterChain_data() {
                                 << ""
                                 << ""
                                 << "";
-    QTest::newRow("last field hands the focus to the title panel")
-        << 11 << with({{11, "2" + sep + "95"}}) << "titlePanel"
+    QTest::newRow("last field hands the focus to the focus target")
+        << 11 << with({{11, "2" + sep + "95"}}) << "focusTarget"
         << ""
         << ""
         << "";

@@ -10,8 +10,9 @@
 #include "screens/screenset.h"
 #include "support/controls.h"
 #include "support/languagecodes.h"
-#include "widgets/components.h"
 #include "widgets/dialogs.h"
+#include "widgets/label.h"
+#include "widgets/textfield.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -195,7 +196,7 @@ private slots:
             QCOMPARE(recorder_.errors, QStringList{withFullStop(error)});
             QCOMPARE(seriesG().count(), 0);
             QCOMPARE(seriesP().count(), 0);
-            QCOMPARE(control<HeaderLabel>(set_->graph(), "partLabel")->caption(),
+            QCOMPARE(control<Label>(set_->graph(), "partLabel")->caption(),
                      QStringLiteral("Практическая часть лабораторной работы"));
         }
     }
@@ -255,7 +256,7 @@ private slots:
         QFETCH(QStringList, texts);
         visit({}, language);
         auto caption = [this](const char* name) {
-            return control<HeaderLabel>(set_->graph(), name)->caption();
+            return control<Label>(set_->graph(), name)->caption();
         };
         const QStringList shown{caption("bannerLabel"),    caption("courseLabel"),
                                 caption("topicLabel"),     caption("partLabel"),

@@ -17,7 +17,7 @@
 #include "support/dialogrecorder.h"
 #include "support/languagecodes.h"
 #include "widgets/art.h"
-#include "widgets/components.h"
+#include "widgets/textfield.h"
 
 #include <QApplication>
 #include <QFile>

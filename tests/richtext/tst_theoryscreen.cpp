@@ -10,7 +10,7 @@
 #include "support/controls.h"
 #include "support/dialogrecorder.h"
 #include "support/languagecodes.h"
-#include "widgets/components.h"
+#include "widgets/label.h"
 
 #include <QApplication>
 #include <QDir>
@@ -149,10 +149,10 @@ void TestTheoryScreen::showsTheFileOfTheLanguage() {
     QVERIFY(!set_->labMenu()->isVisible());
     QCOMPARE(t->pos(), QPoint(364, 75));
     QCOMPARE(firstLine(text(t)->toPlainText()), start);
-    QCOMPARE(control<HeaderLabel>(t, "partLabel")->caption(), title);
+    QCOMPARE(control<Label>(t, "partLabel")->caption(), title);
     QCOMPARE(text(t)->accessibleName(), title);
     QCOMPARE(text(t)->geometry(), QRect(8, 104, 473, 753));
-    QCOMPARE(t->focusWidget(), control(t, "coursePanel")); // no caret in the text
+    QCOMPARE(t->focusWidget(), control(t, "focusTarget")); // no caret in the text
     QVERIFY(dialogs_->errors.isEmpty());
     QVERIFY(text(t)->verticalScrollBar()->maximum() > 0); // longer than the viewer
 
@@ -197,7 +197,8 @@ void TestTheoryScreen::fileThatCannotBeShown_data() {
         QTest::addRow("too large%s", suffix) << "too large" << before << "Файл больше 256 КБ";
         // Within the size limit, but laid out millions of pixels high: refused at once.
         QTest::addRow("a font too large%s", suffix) << "font" << before << "шрифт в 200 пт";
-        QTest::addRow("laid out too high%s", suffix) << "high" << before << "слишком длинный для показа";
+        QTest::addRow("laid out too high%s", suffix)
+            << "high" << before << "слишком длинный для показа";
         // Line feeds that Qt's document would take each for a block of the highest fixed line.
         QTest::addRow("line feeds laid out too high%s", suffix)
             << "line feeds" << before << "слишком длинный для показа";
@@ -262,7 +263,7 @@ void TestTheoryScreen::fileThatCannotBeShown() {
     QVERIFY(message.endsWith(u'.'));
     QVERIFY(t->isVisible()); // shown anyway, with the text it held
     QCOMPARE(text(t)->toPlainText(), before);
-    QCOMPARE(control<HeaderLabel>(t, "partLabel")->caption(),
+    QCOMPARE(control<Label>(t, "partLabel")->caption(),
              QStringLiteral("Зертханалық жұмыстың теориялық бөлімі"));
 
     click(t, "backButton"); // going back still unlocks the practical part

@@ -19,10 +19,11 @@
 #include "support/dialogrecorder.h"
 #include "support/labscreens.h"
 #include "support/languagecodes.h"
-#include "widgets/components.h"
+#include "widgets/flatbutton.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -91,7 +92,7 @@ private slots:
         type(QStringLiteral("EB-21"));
         type(QStringLiteral("Ivanova"));
         type(QStringLiteral("Aigul"));
-        QCOMPARE(QApplication::focusWidget(), control(set_->student(), "focusPanel"));
+        QCOMPARE(QApplication::focusWidget(), control(set_->student(), "focusTarget"));
         press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), control(set_->student(), "nextButton"));
         press(Qt::Key_Return);
@@ -124,7 +125,7 @@ private slots:
         QVERIFY(!control<QLineEdit>(set_->practical(), "resistanceEdit")->text().isEmpty());
         for (const char* value : {"4", "3", "2", "6", "5", "4"})
             type(QLatin1String(value));
-        QCOMPARE(QApplication::focusWidget(), control(set_->practical(), "titlePanel"));
+        QCOMPARE(QApplication::focusWidget(), control(set_->practical(), "focusTarget"));
         // The bench is on the way, and its controls answer the arrows and space.
         press(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), control(set_->practical(), "bench"));

@@ -13,7 +13,10 @@
 #include "support/dialogrecorder.h"
 #include "support/languagecodes.h"
 #include "widgets/art.h"
-#include "widgets/components.h"
+#include "widgets/flatbutton.h"
+#include "widgets/label.h"
+#include "widgets/picture.h"
+#include "widgets/textfield.h"
 
 #include "core/datafolder.h"
 #include "report/engine/labreport.h"
@@ -131,7 +134,7 @@ private slots:
         click(set_->start(), qPrintable(vlr16::language(language).startControl));
         QCOMPARE(set_->state().language(), language);
         QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->student()});
-        const QString caption = control<HeaderLabel>(set_->student(), "groupLabel")->caption();
+        const QString caption = control<Label>(set_->student(), "groupLabel")->caption();
         if (!group.isEmpty()) // a language this test knows
             QCOMPARE(caption, group);
         QCOMPARE(control(set_->student(), "groupEdit")->accessibleName(), caption);
@@ -152,7 +155,7 @@ private slots:
         auto* flag = control<Picture>(set_->start(), "englishFlag");
         QCOMPARE(flag->art(), Art::FlagUnitedKingdom);
         QCOMPARE(flag->accessibleName(), QStringLiteral("English"));
-        QCOMPARE(control<HeaderLabel>(set_->start(), "englishLabel")->caption(),
+        QCOMPARE(control<Label>(set_->start(), "englishLabel")->caption(),
                  QStringLiteral("English"));
         const QRect client = set_->start()->client()->rect();
         QVERIFY(client.contains(flag->geometry()));
@@ -180,8 +183,7 @@ private slots:
         // The accessible press clicks as a button does, animated: the choice follows at once.
         QTRY_COMPARE(set_->state().language(), testing::codes::english);
         QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->student()});
-        QCOMPARE(control<HeaderLabel>(set_->student(), "groupLabel")->caption(),
-                 QStringLiteral("Group"));
+        QCOMPARE(control<Label>(set_->student(), "groupLabel")->caption(), QStringLiteral("Group"));
     }
 
     // A start screen that comes up active has no choice in the focus: a Space or an Enter
@@ -199,14 +201,14 @@ private slots:
 
     // The Kazakh flag leaves the focus to the student screen's activation, which gives it to
     // the control that had it when the screen was last left: after a completed Enter chain,
-    // the panel, so no caret shows. The Russian flag (and the English) puts it into the group
-    // field. The language's row says which.
+    // the focus target, so no caret shows. The Russian flag (and the English) puts it into the
+    // group field. The language's row says which.
     void languageChoiceFocus_data() {
         QTest::addColumn<QString>("flag");
         QTest::addColumn<QString>("focus");
         for (const Language& l : languages())
             QTest::newRow(qPrintable(l.code))
-                << l.startControl << (l.focusFirstField ? "groupEdit" : "focusPanel");
+                << l.startControl << (l.focusFirstField ? "groupEdit" : "focusTarget");
         QCOMPARE(vlr16::language(testing::codes::kazakh).focusFirstField, false);
         QCOMPARE(vlr16::language(testing::codes::russian).focusFirstField, true);
     }
@@ -220,11 +222,11 @@ private slots:
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
             QTest::keyClick(control(s, field), Qt::Key_Return);
         }
-        QCOMPARE(QApplication::focusWidget(), control(s, "focusPanel"));
+        QCOMPARE(QApplication::focusWidget(), control(s, "focusTarget"));
         click(s, "nextButton");
         click(set_->labMenu(), "backButton");
         QVERIFY(QTest::qWaitForWindowActive(s));
-        QCOMPARE(QApplication::focusWidget(), control(s, "focusPanel"));
+        QCOMPARE(QApplication::focusWidget(), control(s, "focusTarget"));
         click(s, "backButton");
         QVERIFY(QTest::qWaitForWindowActive(set_->start()));
         click(set_->start(), qPrintable(flag));
@@ -398,7 +400,7 @@ private slots:
         auto* group = control<TextField>(s, "groupEdit");
         auto* surname = control<TextField>(s, "surnameEdit");
         auto* name = control<TextField>(s, "nameEdit");
-        QWidget* panel = control(s, "focusPanel");
+        QWidget* target = control(s, "focusTarget");
         struct Step {
             TextField* field;
             QString typed;
@@ -411,7 +413,7 @@ private slots:
             {surname, {}, QStringLiteral("НЕ введена фамилия"), surname},
             {surname, QStringLiteral(" "), {}, name}, // a blank counts as filled
             {name, {}, QStringLiteral("НЕ введено имя"), name},
-            {name, QStringLiteral("Aigul"), {}, panel},
+            {name, QStringLiteral("Aigul"), {}, target},
         };
         for (const Step& step : steps) {
             dialogs_->messages.clear();
@@ -427,12 +429,12 @@ private slots:
         QCOMPARE(set_->state().student.group, QStringLiteral("EB-21"));
         QCOMPARE(set_->state().student.surname, QStringLiteral(" "));
         QCOMPARE(set_->state().student.name, QStringLiteral("Aigul"));
-        QTest::keyClick(panel, Qt::Key_Return); // nothing visible happens
+        QTest::keyClick(target, Qt::Key_Return); // nothing visible happens
         QVERIFY(dialogs_->messages.isEmpty());
-        QCOMPARE(QApplication::focusWidget(), panel);
+        QCOMPARE(QApplication::focusWidget(), target);
     }
 
-    void tabRunsNoCheckAndSkipsThePanel() {
+    void tabRunsNoCheckAndSkipsTheFocusTarget() {
         click(set_->start(), "russianFlag");
         StudentScreen* s = set_->student();
         QVERIFY(QTest::qWaitForWindowActive(s));
@@ -494,7 +496,7 @@ private slots:
 
         click(theoryButton);
         QCOMPARE(visibleScreens(*set_), QList<QWidget*>{set_->theory()});
-        QCOMPARE(control<HeaderLabel>(set_->theory(), "partLabel")->caption(),
+        QCOMPARE(control<Label>(set_->theory(), "partLabel")->caption(),
                  QStringLiteral("Зертханалық жұмыстың теориялық бөлімі"));
         QCOMPARE(set_->theory()->pos(), QPoint(364, 75));
         QCOMPARE(set_->theory()->size(), QSize(489, 865)); // no frame
@@ -525,7 +527,7 @@ private slots:
     }
 
     void languageSwitchesBothWays() {
-        auto* course = control<HeaderLabel>(set_->labMenu(), "courseLabel");
+        auto* course = control<Label>(set_->labMenu(), "courseLabel");
         QCOMPARE(course->caption(), QStringLiteral("ЭЛЕКТРОБЕЗОПАСНОСТЬ"));
         set_->setLanguage(testing::codes::kazakh);
         QCOMPARE(course->caption(), QStringLiteral("ЭЛЕКТРҚАУІПСІЗДІГІ"));
@@ -537,7 +539,7 @@ private slots:
                  QStringLiteral("Теоретическая часть лабораторной работы"));
         // Texts that are the same in both languages stay.
         set_->setLanguage(testing::codes::kazakh);
-        QCOMPARE(control<HeaderLabel>(set_->labMenu(), "imprintLabel")->caption(),
+        QCOMPARE(control<Label>(set_->labMenu(), "imprintLabel")->caption(),
                  QStringLiteral("Алматы  2026"));
         QCOMPARE(control(set_->labMenu(), "backButton")->toolTip(), QStringLiteral("Назад"));
     }
@@ -564,7 +566,7 @@ private slots:
         for (const auto& [caption, field] :
              {std::pair{"groupLabel", "groupEdit"}, std::pair{"surnameLabel", "surnameEdit"},
               std::pair{"nameLabel", "nameEdit"}}) {
-            auto* label = control<HeaderLabel>(set_->student(), caption);
+            auto* label = control<Label>(set_->student(), caption);
             QVERIFY2(label->geometry().right() + 4 < control(set_->student(), field)->x(), caption);
             smallest = std::min(smallest, label->pixelHeight());
         }

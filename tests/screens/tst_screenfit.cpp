@@ -16,7 +16,6 @@
 #include "support/dialogrecorder.h"
 #include "support/labscreens.h"
 #include "support/languagecodes.h"
-#include "widgets/components.h"
 #include "widgets/screen.h"
 #include "widgets/windowtrace.h"
 
@@ -26,6 +25,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>

@@ -1,8 +1,16 @@
 // The common look: gradient rows, the flat button's looks and mouse rules, the text field's keys;
 // the window trace.
 #include "support/dialogrecorder.h"
-#include "widgets/components.h"
+#include "widgets/bevel.h"
+#include "widgets/flatbutton.h"
+#include "widgets/focustarget.h"
+#include "widgets/gradientbackground.h"
+#include "widgets/label.h"
+#include "widgets/look.h"
+#include "widgets/panel.h"
+#include "widgets/picture.h"
 #include "widgets/screen.h"
+#include "widgets/textfield.h"
 #include "widgets/windowtrace.h"
 
 #include <QApplication>
@@ -425,29 +433,43 @@ private slots:
         QCOMPARE(a.text(), selectsAll ? QStringLiteral("x") : QStringLiteral("abxc"));
     }
 
-    // A click on a banner leaves the focus in the field being typed in; the program can
-    // still give the banner the focus.
+    // A click on a banner, or on the focus target over it, leaves the focus in the field being
+    // typed in; the program can give the target the focus, and Tab from it goes where Tab from
+    // the control it follows would.
     void bannerClickKeepsTheFocus() {
         QWidget window;
         TextField field(&window, QStringLiteral("firstField"), {0, 40, 100, 21});
+        TextField last(&window, QStringLiteral("lastField"), {0, 70, 100, 21});
         Panel banner(&window, QStringLiteral("bannerPanel"), {0, 0, 200, 25});
+        FocusTarget target(&window);
+        target.setGeometry(banner.geometry());
+        target.followInTabOrder(&field);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(window.childAt(50, 10), &banner); // the click passes through the target
         field.setFocus();
         QTest::keyClicks(&field, QStringLiteral("12"));
-        QTest::mouseClick(&banner, Qt::LeftButton, {}, {50, 10});
+        QTest::mouseClick(&window, Qt::LeftButton, {}, {50, 10});
         QCOMPARE(QApplication::focusWidget(), &field);
         QTest::keyClicks(&field, QStringLiteral("3"));
         QCOMPARE(field.text(), QStringLiteral("123"));
-        QVERIFY(!(banner.focusPolicy() & Qt::TabFocus));
-        banner.setFocus(Qt::OtherFocusReason);
-        QCOMPARE(QApplication::focusWidget(), &banner);
+        QCOMPARE(banner.focusPolicy(), Qt::NoFocus);
+        QCOMPARE(target.focusPolicy(), Qt::NoFocus);
+        QTest::keyClick(&field, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &last); // no tab stop
+        target.setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), &target);
+        QTest::keyClick(&target, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &last);
+        target.setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(&target, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), &field);
     }
 
-    void headerLabelKeepsItsLeftTopEdge() {
+    void captionKeepsItsLeftTopEdge() {
         QWidget parent;
-        HeaderLabel l(&parent, QStringLiteral("titleLabel"), {16, 8}, 19, colours::blue,
-                      QStringLiteral("ВИРТУАЛЬНЫЕ ЛАБОРАТОРНЫЕ РАБОТЫ"));
+        Label l(&parent, QStringLiteral("titleLabel"), {16, 8}, 19, colours::blue,
+                QStringLiteral("ВИРТУАЛЬНЫЕ ЛАБОРАТОРНЫЕ РАБОТЫ"));
         const int wide = l.width();
         QCOMPARE(l.height(), 22);
         l.setCaption(QStringLiteral("Топ"));
@@ -456,9 +478,104 @@ private slots:
         QCOMPARE(
             l.width(),
             int(std::ceil(QFontMetricsF(headerFont(19)).horizontalAdvance(QStringLiteral("Топ")))));
-        HeaderLabel big(&parent, QStringLiteral("letterLabel"), {0, 0}, 21, colours::red,
-                        QStringLiteral("Я"));
+        Label big(&parent, QStringLiteral("letterLabel"), {0, 0}, 21, colours::red,
+                  QStringLiteral("Я"));
         QCOMPARE(big.height(), 24);
+    }
+
+    // A label is a caption or a text by the property the form sets: a caption's box follows
+    // it and its height, on one line; a text wraps in the form's box, which stays. A caption
+    // is drawn on its baseline from the left edge, a text as QLabel draws it.
+    void labelKinds_data() {
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<bool>("wrap");
+        QTest::newRow("caption") << QByteArray("caption") << false;
+        QTest::newRow("text") << QByteArray("text") << true;
+        QTest::newRow("text on one line") << QByteArray("text") << false;
+    }
+    void labelKinds() {
+        QFETCH(QByteArray, property);
+        QFETCH(bool, wrap);
+        const bool caption = property == "caption";
+        const QString words = QStringLiteral("Время разряда конденсатора до Uдоп");
+        const QRect formBox(10, 20, 120, 60);
+        QWidget parent;
+        Label l(&parent);
+        l.setGeometry(formBox);
+        if (!caption)
+            QVERIFY(l.setProperty("wordWrap", wrap));
+        QVERIFY(l.setProperty(property.constData(), words));
+        QVERIFY(l.setProperty("pixelHeight", 18));
+        QVERIFY(l.setProperty("colour", colours::red));
+        QCOMPARE(l.isCaption(), caption);
+        QCOMPARE(l.wordWrap(), wrap);
+        const QFontMetricsF fm(headerFont(18));
+        const QRect fitted(formBox.topLeft(), QSize(int(std::ceil(fm.horizontalAdvance(words))),
+                                                    int(std::ceil(fm.ascent() + fm.descent()))));
+        QCOMPARE(l.geometry(), caption ? fitted : formBox);
+        l.setPixelHeight(14);
+        QCOMPARE(l.geometry().topLeft(), formBox.topLeft());
+        QCOMPARE(l.height() < fitted.height(), caption);
+
+        const auto drawn = [](QWidget& w) {
+            QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            w.render(&image, {}, {}, QWidget::DrawChildren);
+            return image;
+        };
+        QImage expected(l.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        if (caption) {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            p.setFont(headerFont(14));
+            p.setPen(colours::red);
+            p.drawText(0, QFontMetrics(headerFont(14)).ascent(), words);
+        } else {
+            QLabel plain(words, &parent);
+            plain.setGeometry(l.geometry());
+            plain.setFont(headerFont(14));
+            QPalette pal = plain.palette();
+            pal.setColor(QPalette::WindowText, colours::red);
+            plain.setPalette(pal);
+            plain.setWordWrap(wrap);
+            plain.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            expected = drawn(plain);
+        }
+        QCOMPARE(drawn(l), expected);
+    }
+
+    // A label is set a pixel smaller at a time until it fits, never below the smallest height,
+    // and is asked at each height it takes.
+    void shrinkToFitStopsAtTheFirstFittingHeight_data() {
+        QTest::addColumn<int>("designed");
+        QTest::addColumn<int>("fitsFrom"); // the largest height that fits
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QList<int>>("asked");
+        QTest::newRow("fits as designed") << 20 << 20 << 20 << QList<int>{20};
+        QTest::newRow("fits smaller") << 20 << 17 << 17 << QList<int>{20, 19, 18, 17};
+        QTest::newRow("fits only at the smallest") << 14 << 12 << 12 << QList<int>{14, 13};
+        QTest::newRow("never fits") << 14 << 0 << 12 << QList<int>{14, 13};
+        QTest::newRow("designed below the smallest") << 10 << 0 << 10 << QList<int>{};
+    }
+    void shrinkToFitStopsAtTheFirstFittingHeight() {
+        QFETCH(int, designed);
+        QFETCH(int, fitsFrom);
+        QFETCH(int, expected);
+        QFETCH(QList<int>, asked);
+        QWidget parent;
+        Label l(&parent, QStringLiteral("caption"), {4, 6}, designed, colours::blue,
+                QStringLiteral("Фамилия"));
+        QList<int> heights;
+        shrinkToFit(l, 12, [&](const Label& label) {
+            heights << label.pixelHeight();
+            return label.pixelHeight() <= fitsFrom;
+        });
+        QCOMPARE(l.pixelHeight(), expected);
+        QCOMPARE(heights, asked);
+        QCOMPARE(l.pos(), QPoint(4, 6));
+        QCOMPARE(l.height(), int(std::ceil(QFontMetricsF(headerFont(expected)).ascent() +
+                                           QFontMetricsF(headerFont(expected)).descent())));
     }
 
     // A form sets the properties by name after the geometry, in any order: the result is the
@@ -466,8 +583,8 @@ private slots:
     void propertiesAsAFormSetsThem() {
         QWidget parent;
         const QString caption = QStringLiteral("ВИРТУАЛЬНЫЕ ЛАБОРАТОРНЫЕ РАБОТЫ");
-        HeaderLabel made(&parent, QStringLiteral("made"), {16, 8}, 21, colours::red, caption);
-        HeaderLabel formed(&parent);
+        Label made(&parent, QStringLiteral("made"), {16, 8}, 21, colours::red, caption);
+        Label formed(&parent);
         formed.setGeometry(16, 8, 5, 5);
         QVERIFY(formed.setProperty("caption", caption));
         QVERIFY(formed.setProperty("pixelHeight", 21)); // after the caption: the box follows
@@ -507,7 +624,6 @@ private slots:
         QVERIFY(panel.setProperty("colour", colours::aqua));
         panel.resize(4, 4);
         QCOMPARE(panel.grab().toImage().pixelColor(2, 2), colours::aqua);
-        QCOMPARE(panel.focusPolicy(), Qt::NoFocus); // the focus only when the program gives it
     }
 
     // The trace the browser walk clicks by: each visible named control at its place on the

@@ -1,111 +1,24 @@
-#include "widgets/components.h"
+#include "widgets/flatbutton.h"
 
 #include "widgets/dialogs.h"
 #include "widgets/focusmark.h"
+#include "widgets/look.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace vlr16 {
 
-// ---- GradientBackground ---------------------------------------------------
-
-GradientBackground::GradientBackground(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-QColor GradientBackground::rowColour(int y, int height) {
-    // Yellow at the bottom, lime at the top; only red changes:
-    // red = trunc(255 + (0 - 255) * t), t = (H - 1 - y) / (H - 1), which is 255 * y div (H - 1).
-    if (height <= 1)
-        return colours::lime;
-    const int red = static_cast<int>((255LL * y) / (height - 1));
-    return QColor(std::clamp(red, 0, 255), 255, 0);
-}
-
-void GradientBackground::paintEvent(QPaintEvent* event) {
-    QPainter p(this);
-    const QRect area = event->rect();
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        p.fillRect(area.left(), y, area.width(), 1, rowColour(y, height()));
-}
-
-// ---- HeaderLabel ----------------------------------------------------------
-
-QFont headerFont(int pixelHeight) {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setBold(true);
-    font.setPixelSize(pixelHeight);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
-}
-
-namespace {
-
-void setTextColour(QWidget* w, const QColor& colour) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    w->setPalette(pal);
-}
-
-} // namespace
-
-HeaderLabel::HeaderLabel(QWidget* parent) : QLabel(parent) {
-    setFont(headerFont(19));
-    setTextColour(this, colours::blue);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setAutoFillBackground(false);
-}
-
-HeaderLabel::HeaderLabel(QWidget* parent, const QString& name, QPoint pos, int pixelHeight,
-                         const QColor& colour, const QString& caption)
-    : HeaderLabel(parent) {
-    setObjectName(name);
-    setFont(headerFont(pixelHeight));
-    setColour(colour);
-    move(pos);
-    setCaption(caption);
-}
-
-void HeaderLabel::setPixelHeight(int pixelHeight) {
-    setFont(headerFont(pixelHeight));
-    setCaption(text());
-}
-
-void HeaderLabel::setColour(const QColor& colour) {
-    setTextColour(this, colour);
-}
-
-void HeaderLabel::setCaption(const QString& caption) {
-    setText(caption);
-    // The box is exactly the text: its advance and the font's full cell height
-    // (ascent plus descent, rounded up as the system's text metrics do).
-    const QFontMetricsF fm(font());
-    resize(std::max(1, static_cast<int>(std::ceil(fm.horizontalAdvance(caption)))),
-           static_cast<int>(std::ceil(fm.ascent() + fm.descent())));
-    setAccessibleName(caption);
-}
-
-void HeaderLabel::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(font());
-    p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(0, QFontMetrics(font()).ascent(), text());
-}
-
-// ---- FlatButton -----------------------------------------------------------
-
 FlatButton::FlatButton(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::TabFocus);
     watchFocusMarks();
     setMouseTracking(true);
-    shadow_ = colours::blue;
     setKind(Kind::Arrow);
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (action_)
@@ -219,6 +132,7 @@ QImage FlatButton::faceImage(Look look) const {
     const QColor own = palette().color(QPalette::Button);
     const QColor face = look == Look::Hot ? hot_ : pressed ? down_ : own;
     const int meet = h / 4 + (pressed ? 1 : 0);
+    const QColor& shadow = colours::blue; // the inner line pressed, and the outline
 
     QImage image(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -228,9 +142,9 @@ QImage FlatButton::faceImage(Look look) const {
     ramp(p, meet, h - 1, 2, w - 3, face, light_);
 
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(pressed ? shadow_ : face, 0));
+    p.setPen(QPen(pressed ? shadow : face, 0));
     p.drawRect(QRect(1, 1, w - 3, h - 3));
-    p.setPen(QPen(shadow_, 0));
+    p.setPen(QPen(shadow, 0));
     p.drawRoundedRect(QRect(0, 0, w - 1, h - 1), 3, 3);
     return image;
 }
@@ -328,20 +242,6 @@ void FlatButton::paintEvent(QPaintEvent*) {
         drawFocusMark(p, rect().adjusted(3, 3, -3, -3));
 }
 
-namespace {
-
-// Return and Enter work a focused control as a click does (space does in QAbstractButton).
-bool clickedByKey(QAbstractButton* button, QKeyEvent* event) {
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
-        return false;
-    if (button->isEnabled())
-        button->click();
-    event->accept();
-    return true;
-}
-
-} // namespace
-
 void FlatButton::keyPressEvent(QKeyEvent* event) {
     if (!clickedByKey(this, event))
         QAbstractButton::keyPressEvent(event);
@@ -399,176 +299,6 @@ void FlatButton::changeEvent(QEvent* event) {
     }
     QAbstractButton::changeEvent(event);
     update();
-}
-
-// ---- TextField ------------------------------------------------------------
-
-TextField::TextField(QWidget* parent) : QLineEdit(parent) {
-    setFrame(true);
-    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setFocusPolicy(Qt::StrongFocus);
-}
-
-TextField::TextField(QWidget* parent, const QString& name, const QRect& geometry)
-    : TextField(parent) {
-    setObjectName(name);
-    setGeometry(geometry);
-}
-
-void TextField::keyPressEvent(QKeyEvent* event) {
-    QChar ch;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        ch = QChar(13);
-    else if (event->key() == Qt::Key_Escape)
-        ch = QChar(27);
-    else if (!event->text().isEmpty())
-        ch = event->text().front();
-    if (ch.isNull()) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    const QChar original = ch;
-    if (handler_)
-        guarded([&] { handler_(ch); }, window());
-    if (ch.isNull() || original == QChar(13) || original == QChar(27)) {
-        // Cancelled, or Enter and Esc, which mean nothing to the text box itself.
-        event->accept();
-        return;
-    }
-    if (ch != original) {
-        insert(QString(ch));
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
-}
-
-void TextField::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
-    // The focus coming back with its window or from a closed menu finds the text as it was
-    // left; the focus moving in from another control selects the whole text (also when the
-    // program gave the field the focus while its window was inactive, and it arrives now).
-    const bool back = event->reason() == Qt::PopupFocusReason ||
-                      (event->reason() == Qt::ActiveWindowFocusReason && leftWithWindow_);
-    leftWithWindow_ = false;
-    if (!back)
-        selectAll();
-}
-
-void TextField::focusOutEvent(QFocusEvent* event) {
-    leftWithWindow_ = event->reason() == Qt::ActiveWindowFocusReason;
-    QLineEdit::focusOutEvent(event);
-}
-
-// ---- Panel ----------------------------------------------------------------
-
-Panel::Panel(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::NoFocus); // a focus target only when the program gives it the focus
-}
-
-Panel::Panel(QWidget* parent, const QString& name, const QRect& geometry, const QColor& colour)
-    : Panel(parent) {
-    colour_ = colour;
-    setObjectName(name);
-    setGeometry(geometry);
-    setAccessibleName(name);
-}
-
-void Panel::setColour(const QColor& colour) {
-    colour_ = colour;
-    update();
-}
-
-void Panel::followInTabOrder(QWidget* previous) {
-    const Qt::FocusPolicy policy = focusPolicy();
-    setFocusPolicy(Qt::ClickFocus); // Qt orders only widgets that take the focus
-    QWidget::setTabOrder(previous, this);
-    setFocusPolicy(policy);
-}
-
-void Panel::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), colour_);
-}
-
-// ---- Picture --------------------------------------------------------------
-
-Picture::Picture(QWidget* parent) : QAbstractButton(parent) {
-    setFocusPolicy(Qt::NoFocus); // until it has an action
-    setArt(art_);
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        if (action_)
-            guarded(action_, window());
-    });
-}
-
-Picture::Picture(QWidget* parent, const QString& name, const QRect& geometry, Art art)
-    : Picture(parent) {
-    setObjectName(name);
-    setGeometry(geometry);
-    setArt(art);
-}
-
-void Picture::setArt(Art art) {
-    art_ = art;
-    setAccessibleName(artDescription(art));
-    update();
-}
-
-void Picture::setAction(std::function<void()> action) {
-    action_ = std::move(action);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
-    watchFocusMarks();
-}
-
-void Picture::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawPixmap(0, 0, renderArt(art_, size(), devicePixelRatioF()));
-    if (showsFocusMark(this))
-        drawFocusMark(p, rect());
-}
-
-void Picture::keyPressEvent(QKeyEvent* event) {
-    if (!clickedByKey(this, event))
-        QAbstractButton::keyPressEvent(event);
-}
-
-// ---- Bevel ----------------------------------------------------------------
-
-Bevel::Bevel(QWidget* parent) : QFrame(parent) {
-    setShape(shape_);
-    setLineWidth(1);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-Bevel::Bevel(QWidget* parent, const QRect& geometry, Shape shape) : Bevel(parent) {
-    setGeometry(geometry);
-    setShape(shape);
-}
-
-void Bevel::setShape(Shape shape) {
-    shape_ = shape;
-    setFrameStyle((shape == Shape::EtchedFrame ? QFrame::Box : QFrame::Panel) | QFrame::Sunken);
-}
-
-// ---- PlainLabel -----------------------------------------------------------
-
-PlainLabel::PlainLabel(QWidget* parent) : QLabel(parent) {
-    setFont(headerFont(16));
-    setTextColour(this, colours::blue);
-    setAutoFillBackground(false);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setWordWrap(true);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
-
-void PlainLabel::setPixelHeight(int pixelHeight) {
-    setFont(headerFont(pixelHeight));
-}
-
-void PlainLabel::setColour(const QColor& colour) {
-    setTextColour(this, colour);
 }
 
 } // namespace vlr16
