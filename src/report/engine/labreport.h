@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QString>
+#include <array>
 #include <deque>
 #include <vector>
 
@@ -95,8 +96,8 @@ public:
     Label& filterGHeader() { return *filterGHeader_; }
     Label& filterPHeader() { return *filterPHeader_; }
     Label& rowNumberCell(int position); // "1", "2", …: position 1..kS2PositionCount of S2
-    Label& residualVoltageCell() { return *residualVoltageCell_; }       // spans the three rows
-    Label& permissibleVoltageCell() { return *permissibleVoltageCell_; } // spans the three rows
+    Label& residualVoltageCell() { return *residualVoltageCell_; }       // spans every row
+    Label& permissibleVoltageCell() { return *permissibleVoltageCell_; } // spans every row
     Label& dischargeTimeCell(Filter filter, int position);
     Label& filterGCaption() { return *filterGCaption_; }
 
@@ -151,17 +152,14 @@ private:
     Label* dischargeTimeHeader_ = nullptr;
     Label* filterGHeader_ = nullptr;
     Label* filterPHeader_ = nullptr;
-    Label* rowNumber1Cell_ = nullptr;
-    Label* rowNumber2Cell_ = nullptr;
-    Label* rowNumber3Cell_ = nullptr;
     Label* residualVoltageCell_ = nullptr;
     Label* permissibleVoltageCell_ = nullptr;
-    Label* filterGTime1Cell_ = nullptr;
-    Label* filterGTime2Cell_ = nullptr;
-    Label* filterGTime3Cell_ = nullptr;
-    Label* filterPTime1Cell_ = nullptr;
-    Label* filterPTime2Cell_ = nullptr;
-    Label* filterPTime3Cell_ = nullptr;
+    // A cell per position of S2, the first position's first: the row numbers and the two
+    // columns of times.
+    using PositionCells = std::array<Label*, kS2PositionCount>;
+    PositionCells rowNumberCells_{};
+    PositionCells filterGTimeCells_{};
+    PositionCells filterPTimeCells_{};
     Label* filterGCaption_ = nullptr;
     Picture* filterGChart_ = nullptr;
     Label* filterPCaption_ = nullptr;
