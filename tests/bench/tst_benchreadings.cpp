@@ -8,6 +8,7 @@
 #include "core/datafolder.h"
 #include "entry/logic/measurement.h"
 #include "screens/graphscreen.h"
+#include "screens/measurementfields.h"
 #include "screens/practicalscreen.h"
 #include "screens/screenset.h"
 #include "support/controls.h"
@@ -218,9 +219,6 @@ void TestBenchReadings::readingsTypedAsShownConvert() {
     QCOMPARE(dialogs_->errors, QStringList());
     QVERIFY(readNumber(field("resistanceEdit")->text(), separator).has_value());
 
-    const char* times[] = {"filterGTime1Edit", "filterGTime2Edit", "filterGTime3Edit",
-                           "filterPTime1Edit", "filterPTime2Edit", "filterPTime3Edit"};
-    static_assert(std::size(times) == kDischargeTimeCount);
     QStringList typed;
     for (int i = 0; i < kDischargeTimeCount; ++i) {
         if (i == kS2PositionCount)
@@ -239,7 +237,7 @@ void TestBenchReadings::readingsTypedAsShownConvert() {
                      .match(reading)
                      .hasMatch(),
                  qPrintable(reading));
-        type(times[i], reading);
+        type(qPrintable(measurementFieldName(kFirstTimeField + i)), reading);
         typed << reading;
         bench->operate(Control::Discharge); // released: the filter charges for the next reading
     }
