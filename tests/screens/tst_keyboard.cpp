@@ -122,8 +122,8 @@ private slots:
         for (const char* value : {"1", "10", "3", "2"})
             type(QLatin1String(value));
         QVERIFY(!control<QLineEdit>(set_->practical(), "resistanceEdit")->text().isEmpty());
-        for (const char* value : {"4", "3", "2", "6", "5", "4"})
-            type(QLatin1String(value));
+        for (int field = kFirstTimeField; field <= kEntryFieldCount; ++field)
+            type(QString::number(kEntryFieldCount + 1 - field)); // a time in each field
         QCOMPARE(QApplication::focusWidget(), control(set_->practical(), "titlePanel"));
         // The bench is on the way, and its controls answer the arrows and space.
         press(Qt::Key_Backtab, Qt::ShiftModifier);
