@@ -1,5 +1,5 @@
 // The practical screen on the real screen set: showings by language, the bench load and its
-// failure, "Назад", the tab order and the Enter chain on the eleven fields.
+// failure, "Назад", the tab order and the Enter chain on the measurement fields.
 #include "bench/benchview.h"
 #include "core/datafolder.h"
 #include "entry/logic/measurement.h"

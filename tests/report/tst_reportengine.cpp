@@ -507,7 +507,11 @@ void TestReportEngine::fieldsAndCellsAreNamedByRole() {
              report.residualVoltageHeader().box().left()); // "U ост KB"
     QCOMPARE(report.permissibleVoltageCell().box().left(),
              report.permissibleVoltageHeader().box().left()); // "U доп B"
-    report.setData({"01.02.2026", "ЭЭ-21", "Сейітов", "Ерлан", "100"});
+    report.setData({.date = "01.02.2026",
+                    .group = "ЭЭ-21",
+                    .surname = "Сейітов",
+                    .name = "Ерлан",
+                    .resistance = "100"});
     QCOMPARE(report.dateField().text(), QStringLiteral("01.02.2026"));
     QCOMPARE(report.groupField().text(), QStringLiteral("ЭЭ-21"));
     QCOMPARE(report.studentField().text(), QStringLiteral("Сейітов    Ерлан"));
@@ -704,7 +708,11 @@ void TestReportEngine::captionsLeaveTheirFieldsClear() {
     QFETCH(bool, moved);
     LabReport report(ppi);
     setTextsAfterTheOthers(report, language);
-    report.setData({"01.02.2026", "ЭЭ-21", "Жұмабекұлы", "Айгүл", "100"});
+    report.setData({.date = "01.02.2026",
+                    .group = "ЭЭ-21",
+                    .surname = "Жұмабекұлы",
+                    .name = "Айгүл",
+                    .resistance = "100"});
     const QRect captionBox = std::invoke(caption, report).box();
     const QRect fieldBox = std::invoke(field, report).box();
     QCOMPARE(fieldBox.top(), captionBox.top());

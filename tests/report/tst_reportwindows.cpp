@@ -60,7 +60,9 @@ namespace {
 // The lab state of a student who has computed the resistance.
 LabState studentState() {
     LabState state;
-    state.student = {QStringLiteral("ЭБ-21"), QStringLiteral("Иванов"), QStringLiteral("Пётр")};
+    state.student = {.group = QStringLiteral("ЭБ-21"),
+                     .surname = QStringLiteral("Иванов"),
+                     .name = QStringLiteral("Пётр")};
     state.measurements[size_t(kResistanceField - 1)] = QStringLiteral("12.5");
     return state;
 }
@@ -734,8 +736,9 @@ void TestReportWindows::pdfTextIsTheDrawnText() {
     REQUIRE_POPPLER();
     QFETCH(QString, language);
     translations_.use(language);
-    state_.student = {QStringLiteral("ҚҰ-21"), QStringLiteral("Әбілқасымова"),
-                      QStringLiteral("ӘҒҚҢӨҰҮҺІ әғқңөұүһі")};
+    state_.student = {.group = QStringLiteral("ҚҰ-21"),
+                      .surname = QStringLiteral("Әбілқасымова"),
+                      .name = QStringLiteral("ӘҒҚҢӨҰҮҺІ әғқңөұүһі")};
     const QString student = state_.student.group + state_.student.surname + state_.student.name;
     for (QChar c : QStringLiteral("ӘҒҚҢӨҰҮҺІәғқңөұүһі"))
         QVERIFY(student.contains(c));
@@ -831,7 +834,7 @@ void TestReportWindows::pdfTextHoldsCharactersBeyondTheFirstPlane() {
     QFETCH(QString, surname);
     QFETCH(QString, name);
     translations_.use(language);
-    state_.student = {group, surname, name};
+    state_.student = {.group = group, .surname = surname, .name = name};
     makeJob();
     const QString pdf = folder_->filePath(QStringLiteral("report.pdf"));
     dialogs_->onSaveFileName = [&](const QString&) { return pdf; };
@@ -991,7 +994,7 @@ void TestReportWindows::pdfFileName() {
     QFETCH(QString, surname);
     QFETCH(QString, group);
     QFETCH(QString, name);
-    QCOMPARE(LabReportJob::pdfFileName(surname, group), name);
+    QCOMPARE(LabReportJob::pdfFileName({.group = group, .surname = surname}), name);
     QVERIFY(name.toUtf8().size() <= 255);
 }
 

@@ -25,13 +25,15 @@ struct LabelText {
 // The twenty labels the report sets on every build, in the order it sets them.
 const std::vector<LabelText>& labelTexts();
 
-// The values the report is filled with.
+// The values the report is filled with; built by name ({.date = ..., .group = ...}), never by
+// position, so a field stands beside those the report shows it with. Every field has its
+// default, so a construction names only what it sets.
 struct ReportData {
-    QString date;
-    QString group;
-    QString surname;
-    QString name;
-    QString resistance;
+    QString date{};
+    QString group{};
+    QString surname{};
+    QString name{};
+    QString resistance{};
 };
 
 class LabReport {
