@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -88,9 +89,12 @@ private slots:
 
         // The student screen: the fields' Enter chain, then Tab to "Далее".
         QCOMPARE(QApplication::focusWidget(), control(set_->student(), "groupEdit"));
-        type(QStringLiteral("EB-21"));
-        type(QStringLiteral("Ivanova"));
-        type(QStringLiteral("Aigul"));
+        const QHash<QString, QString> typed{
+            {QStringLiteral("groupEdit"), QStringLiteral("EB-21")},
+            {QStringLiteral("surnameEdit"), QStringLiteral("Ivanova")},
+            {QStringLiteral("nameEdit"), QStringLiteral("Aigul")}};
+        for (const StudentScreen::Field& field : StudentScreen::fields())
+            type(typed.value(QString::fromLatin1(field.edit), QStringLiteral("7")));
         QCOMPARE(QApplication::focusWidget(), control(set_->student(), "focusPanel"));
         press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), control(set_->student(), "nextButton"));
