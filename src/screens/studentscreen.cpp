@@ -13,11 +13,11 @@ namespace vlr16 {
 std::span<const StudentScreen::Field> StudentScreen::fields() {
     static constexpr Field table[] = {
         {"groupEdit", "groupLabel", &Student::group,
-         QT_TRANSLATE_NOOP("StudentScreen", "НЕ введена группа")},
+         QT_TRANSLATE_NOOP("vlr16::StudentScreen", "НЕ введена группа")},
         {"surnameEdit", "surnameLabel", &Student::surname,
-         QT_TRANSLATE_NOOP("StudentScreen", "НЕ введена фамилия")},
+         QT_TRANSLATE_NOOP("vlr16::StudentScreen", "НЕ введена фамилия")},
         {"nameEdit", "nameLabel", &Student::name,
-         QT_TRANSLATE_NOOP("StudentScreen", "НЕ введено имя")},
+         QT_TRANSLATE_NOOP("vlr16::StudentScreen", "НЕ введено имя")},
     };
     return table;
 }

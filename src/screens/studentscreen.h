@@ -27,7 +27,8 @@ public:
 
     // The student's fields in the screen's order, the order of Enter and Tab: the field and
     // its caption on the form, what the field fills in the lab state's student, and what
-    // Enter says when it finds the field empty (Russian; context StudentScreen).
+    // Enter says when it finds the field empty (Russian; the context of tr() in the class,
+    // vlr16::StudentScreen).
     struct Field {
         const char* edit;
         const char* caption;
