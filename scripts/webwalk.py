@@ -25,6 +25,7 @@ import io
 import json
 import os
 import queue
+import re
 import shutil
 import socketserver
 import subprocess
@@ -251,6 +252,23 @@ class Walk:
         return cropped
 
 
+# The readings typed on the practical screen, as tools/screenshots.cpp types them
+# (tests/support/readings.h): the four inputs, then a time per position of S2 for each filter.
+INPUTS = (("residualVoltageEdit", "3"), ("permissibleVoltageEdit", "42"),
+          ("requiredTimeEdit", "3"), ("capacitanceEdit", "0.00001"))
+TIMES = {"G": ("0.85", "1.41", "2.01", "2.63", "3.27", "3.94"),
+         "P": ("1.26", "2.07", "2.95", "3.86", "4.80", "5.77")}
+TIME_FIELD = re.compile(r"filter([GP])Time(\d+)Edit")
+
+
+def readings(practical):
+    """The fields and texts to type: the time fields are those the screen's trace names
+    filter<G|P>Time<position>Edit, the Г filter's first, position by position."""
+    matches = map(TIME_FIELD.fullmatch, practical["widgets"])
+    times = sorted((m[1], int(m[2])) for m in matches if m)
+    return INPUTS + tuple((f"filter{f}Time{n}Edit", TIMES[f][n - 1]) for f, n in times)
+
+
 def bad_site(site, folder):
     """The site folder with bad data files beside the page: the bench description malformed,
     the Russian theory one byte over its limit, the English one missing."""
@@ -346,11 +364,7 @@ def walk_tablet(browser, site, out):
         menu = walk.tap_on(theory, "backButton", "vlr16::LabMenuScreen")
         practical = walk.tap_on(menu, "practicalButton", "vlr16::PracticalScreen")
         figures["practical_scale"] = round(practical["geometry"][2] / 1043, 3)
-        for field, text in (("residualVoltageEdit", "3"), ("permissibleVoltageEdit", "42"),
-                            ("requiredTimeEdit", "3"), ("capacitanceEdit", "0.00001"),
-                            ("filterGTime1Edit", "0.85"), ("filterGTime2Edit", "1.41"),
-                            ("filterGTime3Edit", "2.01"), ("filterPTime1Edit", "1.26"),
-                            ("filterPTime2Edit", "2.07"), ("filterPTime3Edit", "2.95")):
+        for field, text in readings(practical):
             walk.tap(practical, field)
             walk.type_by_screen_keyboard(text)
         # The bench by taps: its mains switch, then S2's third position.
@@ -472,12 +486,7 @@ def main():
         practical = walk.go(menu, "practicalButton", "vlr16::PracticalScreen")
         # Typed with the decimal separator of the browser's regional settings, which the
         # fields read (headless Chromium's are English: a point), as the Linux walk does.
-        readings = (("residualVoltageEdit", "3"), ("permissibleVoltageEdit", "42"),
-                    ("requiredTimeEdit", "3"), ("capacitanceEdit", "0.00001"),
-                    ("filterGTime1Edit", "0.85"), ("filterGTime2Edit", "1.41"),
-                    ("filterGTime3Edit", "2.01"), ("filterPTime1Edit", "1.26"),
-                    ("filterPTime2Edit", "2.07"), ("filterPTime3Edit", "2.95"))
-        for field, text in readings:
+        for field, text in readings(practical):
             walk.click(practical, field)
             walk.type_text(text)
         pictures["6-practical"] = walk.picture(practical, "6-practical")

@@ -11,6 +11,7 @@
 #include "screens/aboutscreen.h"
 #include "screens/graphscreen.h"
 #include "screens/labmenuscreen.h"
+#include "screens/measurementfields.h"
 #include "screens/practicalscreen.h"
 #include "screens/screenset.h"
 #include "screens/startscreen.h"
@@ -18,6 +19,8 @@
 #include "screens/studentscreen.h"
 #include "screens/theoryscreen.h"
 #include "widgets/dialogs.h"
+
+#include "support/readings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -115,16 +118,9 @@ int main(int argc, char** argv) {
     save(set.theory(), out, QStringLiteral("5-theory"));
     click(set.theory(), "backButton");
     click(set.labMenu(), "practicalButton");
-    const char* values[] = {"3",    "42",   "3",    "0,00001", "",    "0,85",
-                            "1,41", "2,01", "1,26", "2,07",    "2,95"};
-    const char* fields[] = {"residualVoltageEdit", "permissibleVoltageEdit", "requiredTimeEdit",
-                            "capacitanceEdit",     "resistanceEdit",         "filterGTime1Edit",
-                            "filterGTime2Edit",    "filterGTime3Edit",       "filterPTime1Edit",
-                            "filterPTime2Edit",    "filterPTime3Edit"};
-    static_assert(std::size(values) == kEntryFieldCount && std::size(fields) == kEntryFieldCount);
-    for (size_t i = 0; i < std::size(fields); ++i)
-        control<QLineEdit>(set.practical(), fields[i])
-            ->setText(QString::fromUtf8(values[i]).replace(u',', systemDecimalSeparator()));
+    for (int field = 1; field <= kEntryFieldCount; ++field)
+        control<QLineEdit>(set.practical(), qPrintable(measurementFieldName(field)))
+            ->setText(testing::sampleReading(field, systemDecimalSeparator()));
     save(set.practical(), out, QStringLiteral("6-practical"));
     // The bench worked as the steps say: the voltmeter on the charged filter, then the
     // stopwatch after СБРОС.

@@ -21,7 +21,9 @@ QTemporaryDir* folder = nullptr;
 const LabState& values() {
     static const LabState lab = [] {
         LabState s;
-        s.student = {QStringLiteral("ЭБ-21"), QStringLiteral("Иванов"), QStringLiteral("Пётр")};
+        s.student = {.group = QStringLiteral("ЭБ-21"),
+                     .surname = QStringLiteral("Иванов"),
+                     .name = QStringLiteral("Пётр")};
         s.measurements[size_t(kResistanceField - 1)] = QStringLiteral("12.5");
         return s;
     }();

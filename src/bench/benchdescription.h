@@ -9,11 +9,6 @@
 
 namespace vlr16::bench {
 
-// The resistors of the positions of S2 on the bench as delivered, in kiloohms.
-inline constexpr std::array kDeliveredResistorKiloohms{20.0, 33.0, 47.0};
-static_assert(kDeliveredResistorKiloohms.size() == kS2PositionCount,
-              "a resistor for each position of S2");
-
 struct BenchDescription {
     double supplyKilovolts = 3.0;    // rectifier output
     double permissibleVolts = 42.0;  // Uдоп: the stopwatch stops here

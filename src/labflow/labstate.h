@@ -1,6 +1,6 @@
 #pragma once
 // What the lab work carries from one screen to the next, without any window: the language,
-// the student, the eleven measurement texts and which parts of the lab menu are open.
+// the student, the measurement texts and which parts of the lab menu are open.
 // Screens write it as the student works and read it when they are shown; the graph screen,
 // the report and the lab menu take their data from here.
 #include "core/language.h"
@@ -13,11 +13,13 @@ namespace vlr16 {
 // The parts of the lab menu; the theory is always open, the others open in turn.
 enum class LabPart { Theory, Practical, Report };
 
-// The student as the student screen took it.
+// The student as the student screen took it, its fields in the screen's order. It is built
+// by name ({.group = ..., .surname = ...}), never by position, so a field stands where the
+// screen shows it; every field has its default, so a construction names only what it sets.
 struct Student {
-    QString group;
-    QString surname;
-    QString name;
+    QString group{};
+    QString surname{};
+    QString name{};
 };
 
 class LabState {
@@ -30,7 +32,8 @@ public:
 
     Student student;
 
-    // The texts of the eleven measurement fields; the fifth is the computed resistance.
+    // The texts of the measurement fields (kEntryFieldCount); the fifth is the computed
+    // resistance.
     EntryTexts measurements;
     // The fields by what they hold, as the student typed them.
     const QString& residualVoltage() const { return measurements[0]; }

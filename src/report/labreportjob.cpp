@@ -101,25 +101,29 @@ QString namePart(const QString& typed, qsizetype mostBytes) {
 
 } // namespace
 
-QString LabReportJob::pdfFileName(const QString& surname, const QString& group) {
+QString LabReportJob::pdfFileName(const Student& student) {
     // At most this many bytes of UTF-8 for each part, so that the whole name stays within the
     // 255 bytes that every file system takes.
     //: The lab's short name at the end of the proposed PDF file's name.
     const QString lab = namePart(tr("ЛР16"), 15);
     const qsizetype mostBytesOfPart = (255 - 2 - 4 - lab.toUtf8().size()) / 2; // "_", "_", ".pdf"
     return QStringLiteral("%1_%2_%3.pdf")
-        .arg(namePart(surname, mostBytesOfPart), namePart(group, mostBytesOfPart), lab);
+        .arg(namePart(student.surname, mostBytesOfPart), namePart(student.group, mostBytesOfPart),
+             lab);
 }
 
 void LabReportJob::buildDocument(ReportComponent& report) {
     const Student& student = state_.student;
     // The print job's title, in the language the report is built in.
     report.documentName = tr("Отчет о проделанной лабораторной работе");
-    report.pdfFileName = pdfFileName(student.surname, student.group);
+    report.pdfFileName = pdfFileName(student);
     report::LabReport& doc = *document_;
     doc.setTexts();
-    doc.setData({QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
-                 student.group, student.surname, student.name, state_.resistance()});
+    doc.setData({.date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
+                 .group = student.group,
+                 .surname = student.surname,
+                 .name = student.name,
+                 .resistance = state_.resistance()});
     const QImage filterG = loadBitmap(dataFilePath(QStringLiteral("G1.bmp")));
     doc.filterGChart().setImage(filterG);
     const QImage filterP = loadBitmap(dataFilePath(QStringLiteral("P1.bmp")));

@@ -35,7 +35,7 @@ public:
     // The name proposed for the report as a PDF file: <surname>_<group>_ЛР16.pdf, the lab's
     // short name in the installed translation's language, with every character that cannot
     // stand in a file name replaced by "_".
-    static QString pdfFileName(const QString& surname, const QString& group);
+    static QString pdfFileName(const Student& student);
 
     // Reads a Windows bitmap; a missing or unreadable one throws a Failure naming the file.
     static QImage loadBitmap(const QString& path);

@@ -5,6 +5,7 @@
 #include "entry/logic/measurement.h"
 #include "labflow/labstate.h"
 #include "labflow/navigator.h"
+#include "screens/measurementfields.h"
 #include "ui_practicalscreen.h"
 #include "widgets/dialogs.h"
 #include "widgets/label.h"
@@ -24,14 +25,15 @@ PracticalScreen::PracticalScreen(LabState& state, Navigator& navigator)
       state_(state), navigator_(navigator) {
     ui_->setupUi(client());
     fitToClient();
-    // The form has a time field for each position of S2 and filter.
-    const std::array formEdits{
-        ui_->residualVoltageEdit, ui_->permissibleVoltageEdit, ui_->requiredTimeEdit,
-        ui_->capacitanceEdit,     ui_->resistanceEdit,         ui_->filterGTime1Edit,
-        ui_->filterGTime2Edit,    ui_->filterGTime3Edit,       ui_->filterPTime1Edit,
-        ui_->filterPTime2Edit,    ui_->filterPTime3Edit};
-    static_assert(formEdits.size() == kEntryFieldCount, "a form field for every measurement");
-    measurementEdits_ = formEdits;
+    // The form has a time field for each position of S2 and filter, named as
+    // measurementFieldName says.
+    for (int i = 1; i <= kEntryFieldCount; ++i) {
+        auto* edit = client()->findChild<TextField*>(measurementFieldName(i));
+        if (!edit)
+            qFatal("The practical screen's form has no field %s",
+                   qPrintable(measurementFieldName(i)));
+        measurementEdits_[size_t(i - 1)] = edit;
+    }
     for (int i = 1; i <= kEntryFieldCount; ++i) {
         TextField* edit = measurementEdits_[size_t(i - 1)];
         connect(edit, &QLineEdit::textChanged, this,

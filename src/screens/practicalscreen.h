@@ -1,5 +1,5 @@
 #pragma once
-// The practical screen: the instructions, the eleven measurement fields, the legend of the
+// The practical screen: the instructions, the measurement fields, the legend of the
 // formula and the bench.
 #include "core/language.h"
 #include "entry/logic/measurement.h"
@@ -41,7 +41,7 @@ private:
     void applyLanguageLayout();
     // Texts our fonts draw wider than their designed room are set smaller until they fit.
     void fitTextsIntoTheirRoom(const LegendLayout& layout);
-    // Enter in field 1..11 (the resistance field has no chain).
+    // Enter in field 1..kEntryFieldCount (the resistance field has no chain).
     void confirmField(int field, QChar& key);
 
     std::unique_ptr<Ui::PracticalScreen> ui_;

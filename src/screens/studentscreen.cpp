@@ -11,6 +11,18 @@
 
 namespace vlr16 {
 
+std::span<const StudentScreen::Field> StudentScreen::fields() {
+    static constexpr Field table[] = {
+        {"groupEdit", "groupLabel", &Student::group,
+         QT_TRANSLATE_NOOP("vlr16::StudentScreen", "НЕ введена группа")},
+        {"surnameEdit", "surnameLabel", &Student::surname,
+         QT_TRANSLATE_NOOP("vlr16::StudentScreen", "НЕ введена фамилия")},
+        {"nameEdit", "nameLabel", &Student::name,
+         QT_TRANSLATE_NOOP("vlr16::StudentScreen", "НЕ введено имя")},
+    };
+    return table;
+}
+
 StudentScreen::StudentScreen(LabState& state, Navigator& navigator)
     : Screen(QStringLiteral("StudentScreen")), ui_(std::make_unique<Ui::StudentScreen>()),
       state_(state), navigator_(navigator) {
@@ -18,23 +30,21 @@ StudentScreen::StudentScreen(LabState& state, Navigator& navigator)
     fitToClient();
     // Under the group field, the focus target takes the focus after the last field, so no
     // caret shows.
-    ui_->focusTarget->followInTabOrder(ui_->nameEdit); // Tab from there goes on to "Далее"
+    ui_->focusTarget->followInTabOrder(edit(fields().back())); // Tab from there goes on to "Далее"
 
-    ui_->groupEdit->setKeyPressHandler([this](QChar& key) {
-        confirmField(ui_->groupEdit, tr("НЕ введена группа"), ui_->surnameEdit, key);
-    });
-    ui_->surnameEdit->setKeyPressHandler([this](QChar& key) {
-        confirmField(ui_->surnameEdit, tr("НЕ введена фамилия"), ui_->nameEdit, key);
-    });
-    ui_->nameEdit->setKeyPressHandler([this](QChar& key) {
-        confirmField(ui_->nameEdit, tr("НЕ введено имя"), ui_->focusTarget, key);
-    });
-    connect(ui_->groupEdit, &QLineEdit::textChanged, this,
-            [this](const QString& text) { state_.student.group = text; });
-    connect(ui_->surnameEdit, &QLineEdit::textChanged, this,
-            [this](const QString& text) { state_.student.surname = text; });
-    connect(ui_->nameEdit, &QLineEdit::textChanged, this,
-            [this](const QString& text) { state_.student.name = text; });
+    // Enter in each field leads to the next, after the last to the focus target.
+    for (std::size_t i = 0; i < fields().size(); ++i) {
+        const Field& f = fields()[i];
+        TextField* field = edit(f);
+        QWidget* next = ui_->focusTarget;
+        if (i + 1 < fields().size())
+            next = edit(fields()[i + 1]);
+        field->setKeyPressHandler([this, field, next, message = f.emptyMessage](QChar& key) {
+            confirmField(field, tr(message), next, key);
+        });
+        connect(field, &QLineEdit::textChanged, this,
+                [this, member = f.member](const QString& text) { state_.student.*member = text; });
+    }
     ui_->nextButton->setAction([this] { navigator_.go(Navigator::Step::LabMenu); });
     ui_->backButton->setAction([this] { navigator_.go(Navigator::Step::Start); });
     setBackButton(ui_->backButton);
@@ -59,9 +69,8 @@ void StudentScreen::showEvent(QShowEvent* event) {
     Screen::showEvent(event);
     if (event->spontaneous())
         return;
-    ui_->groupEdit->clear();
-    ui_->surnameEdit->clear();
-    ui_->nameEdit->clear();
+    for (const Field& f : fields())
+        edit(f)->clear();
     // The focus stays where it was when the screen was last left: activation gives it back.
 }
 
@@ -81,15 +90,23 @@ void StudentScreen::fitCaptions() {
     // A caption that our fonts draw into its field is set a size smaller, until it ends
     // a few pixels before the field.
     constexpr int designedHeight = 19, smallest = 12, gap = 4;
-    const std::pair<Label*, QWidget*> rows[] = {{ui_->groupLabel, ui_->groupEdit},
-                                                {ui_->surnameLabel, ui_->surnameEdit},
-                                                {ui_->nameLabel, ui_->nameEdit}};
-    for (const auto& [caption, field] : rows) {
+    for (const Field& f : fields()) {
+        auto* caption = client()->findChild<Label*>(QLatin1String(f.caption));
+        const TextField* field = edit(f);
+        if (!caption)
+            qFatal("The student screen's form has no caption %s", f.caption);
         caption->setPixelHeight(designedHeight);
         shrinkToFit(*caption, smallest, [field = field](const Label& l) {
             return l.geometry().right() + gap < field->x();
         });
     }
+}
+
+TextField* StudentScreen::edit(const Field& field) const {
+    auto* found = client()->findChild<TextField*>(QLatin1String(field.edit));
+    if (!found)
+        qFatal("The student screen's form has no field %s", field.edit);
+    return found;
 }
 
 } // namespace vlr16

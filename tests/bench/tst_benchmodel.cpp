@@ -3,6 +3,7 @@
 #include "bench/benchmodel.h"
 #include "bench/circuitstate.h"
 #include "core/failure.h"
+#include "support/benchresistors.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,7 +75,7 @@ double piCrossingByRungeKutta(const BenchDescription& d, double r) {
 }
 
 QByteArray validJson() {
-    return QByteArrayLiteral(R"({
+    return QByteArray(R"({
   "supply_kV": 3.0,
   "permissible_V": 42,
   "required_time_s": 3,
@@ -82,10 +83,11 @@ QByteArray validJson() {
   "input_capacitor_uF": 4.7,
   "choke_H": 5,
   "choke_winding_ohm": 100,
-  "s2_resistors_kOhm": [20, 33, 47],
+  "s2_resistors_kOhm": @,
   "leak_time_constant_s": 36000,
   "plates": {"capacitance": "Cф = 10 мкФ", "permissible": "Uдоп = 42 В"}
-})");
+})")
+        .replace('@', testing::resistorsJson(testing::deliveredResistors()));
 }
 
 } // namespace
@@ -122,9 +124,10 @@ void TestBenchModel::rcDischargeFollowsClosedForm_data() {
     QTest::addColumn<double>("microfarads");
     QTest::addColumn<int>("position");
     QTest::addColumn<double>("kiloohms");
-    QTest::newRow("default, position 1") << 3.0 << 42.0 << 10.0 << 1 << 20.0;
-    QTest::newRow("default, position 2") << 3.0 << 42.0 << 10.0 << 2 << 33.0;
-    QTest::newRow("default, position 3") << 3.0 << 42.0 << 10.0 << 3 << 47.0;
+    for (int position = 1; position <= kS2PositionCount; ++position)
+        QTest::addRow("default, position %d", position)
+            << 3.0 << 42.0 << 10.0 << position
+            << kDeliveredResistorKiloohms[std::size_t(position - 1)];
     QTest::newRow("time constant far below a sub-step") << 3.0 << 42.0 << 1.0 << 1 << 0.1;
     QTest::newRow("long discharge, high limit") << 20.0 << 900.0 << 500.0 << 2 << 60.0;
 }
@@ -446,12 +449,20 @@ void TestBenchModel::badDescriptionsAreRefusedWithReason_data() {
     QTest::newRow("limit above supply") << QByteArray("3.0,\n  \"permissible_V\": 42")
                                         << QByteArray("0.1,\n  \"permissible_V\": 420")
                                         << "«permissible_V» должно быть меньше напряжения питания";
-    QTest::newRow("two resistors")
-        << QByteArray("[20, 33, 47]") << QByteArray("[20, 33]")
-        << QStringLiteral("«s2_resistors_kOhm» должно быть списком из %1 чисел")
-               .arg(kS2PositionCount);
-    QTest::newRow("zero resistor") << QByteArray("[20, 33, 47]") << QByteArray("[20, 0, 47]")
-                                   << "«s2_resistors_kOhm[1]» должно быть числом от 0.1 до 10000";
+    const QList<double> delivered = testing::deliveredResistors();
+    QList<double> oneShort = delivered, oneMore = delivered, zeroSecond = delivered;
+    oneShort.removeLast();
+    oneMore << 10;
+    zeroSecond[1] = 0;
+    for (const auto& [name, resistors] :
+         {std::pair{"one resistor short", oneShort}, std::pair{"one resistor more", oneMore}})
+        QTest::newRow(name) << testing::resistorsJson(delivered)
+                            << testing::resistorsJson(resistors)
+                            << QStringLiteral("«s2_resistors_kOhm» должно быть списком из %1 чисел")
+                                   .arg(kS2PositionCount);
+    QTest::newRow("zero resistor")
+        << testing::resistorsJson(delivered) << testing::resistorsJson(zeroSecond)
+        << "«s2_resistors_kOhm[1]» должно быть числом от 0.1 до 10000";
     QTest::newRow("empty plate") << QByteArray("\"Cф = 10 мкФ\"") << QByteArray("\"\"")
                                  << "«plates.capacitance» должно быть текстом от 1 до 40 символов";
     QTest::newRow("control character in a plate")

@@ -8,8 +8,10 @@
 #include "core/datafolder.h"
 #include "entry/logic/measurement.h"
 #include "screens/graphscreen.h"
+#include "screens/measurementfields.h"
 #include "screens/practicalscreen.h"
 #include "screens/screenset.h"
+#include "support/benchresistors.h"
 #include "support/controls.h"
 #include "support/dialogrecorder.h"
 #include "widgets/textfield.h"
@@ -106,16 +108,18 @@ QChar expectedSeparator() {
 }
 
 // A bench whose every number has a fraction, so that each shows a separator.
-const QByteArray fractionalBench = R"({
+const QByteArray fractionalBench =
+    QByteArray(R"({
   "supply_kV": 2.5,
   "permissible_V": 42.5,
   "output_capacitor_uF": 12.5,
   "input_capacitor_uF": 4.7,
   "choke_H": 5,
   "choke_winding_ohm": 100,
-  "s2_resistors_kOhm": [20.5, 33.5, 47.5],
+  "s2_resistors_kOhm": @,
   "leak_time_constant_s": 36000
-})";
+})")
+        .replace('@', testing::resistorsJson(testing::deliveredResistors(0.5)));
 
 } // namespace
 
@@ -218,9 +222,6 @@ void TestBenchReadings::readingsTypedAsShownConvert() {
     QCOMPARE(dialogs_->errors, QStringList());
     QVERIFY(readNumber(field("resistanceEdit")->text(), separator).has_value());
 
-    const char* times[] = {"filterGTime1Edit", "filterGTime2Edit", "filterGTime3Edit",
-                           "filterPTime1Edit", "filterPTime2Edit", "filterPTime3Edit"};
-    static_assert(std::size(times) == kDischargeTimeCount);
     QStringList typed;
     for (int i = 0; i < kDischargeTimeCount; ++i) {
         if (i == kS2PositionCount)
@@ -239,7 +240,7 @@ void TestBenchReadings::readingsTypedAsShownConvert() {
                      .match(reading)
                      .hasMatch(),
                  qPrintable(reading));
-        type(times[i], reading);
+        type(qPrintable(measurementFieldName(kFirstTimeField + i)), reading);
         typed << reading;
         bench->operate(Control::Discharge); // released: the filter charges for the next reading
     }
@@ -296,8 +297,8 @@ void TestBenchReadings::everyNumberOnTheBenchHasTheFieldsSeparator() {
         // A plate, a resistor, the supply and both displays show a fraction.
         for (const QString& number :
              {QStringLiteral("42") + separator + u'5', QStringLiteral("12") + separator + u'5',
-              QStringLiteral("20") + separator + u'5', QStringLiteral("2") + separator + u'5',
-              numberOf(said[0]), numberOf(said[1])})
+              QString::number(kDeliveredResistorKiloohms[0] + 0.5).replace(u'.', separator),
+              QStringLiteral("2") + separator + u'5', numberOf(said[0]), numberOf(said[1])})
             QVERIFY2(drawn.contains(number), qPrintable(l.code + u' ' + number + u' ' + drawn));
         for (const QString& text : recorder.texts + said)
             for (const QRegularExpressionMatch& m : fraction.globalMatch(text))

@@ -1,10 +1,11 @@
 // The practical screen on the real screen set: showings by language, the bench load and its
-// failure, "Назад", the tab order and the Enter chain on the eleven fields.
+// failure, "Назад", the tab order and the Enter chain on the measurement fields.
 #include "bench/benchview.h"
 #include "core/datafolder.h"
 #include "entry/logic/measurement.h"
 #include "screens/graphscreen.h"
 #include "screens/labmenuscreen.h"
+#include "screens/measurementfields.h"
 #include "screens/practicalscreen.h"
 #include "screens/screenset.h"
 #include "support/controls.h"
@@ -98,16 +99,12 @@ private:
     PracticalScreen* screen() const { return set_->practical(); }
     std::array<TextField*, kEntryFieldCount> fields() const {
         std::array<TextField*, kEntryFieldCount> out{};
-        const char* names[] = {"residualVoltageEdit", "permissibleVoltageEdit", "requiredTimeEdit",
-                               "capacitanceEdit",     "resistanceEdit",         "filterGTime1Edit",
-                               "filterGTime2Edit",    "filterGTime3Edit",       "filterPTime1Edit",
-                               "filterPTime2Edit",    "filterPTime3Edit"};
-        static_assert(std::size(names) == kEntryFieldCount);
         for (size_t i = 0; i < out.size(); ++i)
-            out[i] = control<TextField>(screen(), names[i]);
+            out[i] = control<TextField>(screen(), qPrintable(measurementFieldName(int(i) + 1)));
         return out;
     }
     TextField* field(const char* name) const { return control<TextField>(screen(), name); }
+    TextField* field(const QString& name) const { return field(qPrintable(name)); }
     bench::BenchView* benchView() const { return control<bench::BenchView>(screen(), "bench"); }
 
     std::unique_ptr<testing::DialogRecorder> dialogs_;
@@ -505,12 +502,12 @@ void TestPracticalScreen::firstShowingWithABadBenchFile() {
 
 void TestPracticalScreen::backOpensTheGraphScreen() {
     showIn(testing::codes::kazakh);
-    field("filterGTime1Edit")->setText(QStringLiteral("0.85"));
+    field(measurementFieldName(kFirstTimeField))->setText(QStringLiteral("0.85"));
     QTest::mouseClick(control(screen(), "backButton"), Qt::LeftButton);
     QVERIFY(set_->graph()->isVisible());
     QVERIFY(!screen()->isVisible());
     QVERIFY(!set_->labMenu()->isVisible());
-    QCOMPARE(field("filterGTime1Edit")->text(),
+    QCOMPARE(field(measurementFieldName(kFirstTimeField))->text(),
              QStringLiteral("0.85")); // kept for the graph screen
 }
 
@@ -540,12 +537,12 @@ void TestPracticalScreen::benchIsGivenItsZoomRectangle() {
 void TestPracticalScreen::enterChain_data() {
     const QString sep = systemDecimalSeparator();
     QTest::addColumn<int>("field");
-    QTest::addColumn<QStringList>("texts"); // the eleven fields in order
+    QTest::addColumn<QStringList>("texts"); // the fields in order
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("resistance");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("error");
-    const QStringList empty(11);
+    const QStringList empty(kEntryFieldCount);
     auto with = [&](std::initializer_list<std::pair<int, QString>> values) {
         QStringList t = empty;
         for (const auto& [i, v] : values)
@@ -568,8 +565,8 @@ void TestPracticalScreen::enterChain_data() {
                              << ""
                              << "";
     QTest::newRow("Cф computes the resistor")
-        << 4 << with({{1, "1"}, {2, "10"}, {3, "3"}, {4, "2"}, {5, "old"}}) << "filterGTime1Edit"
-        << "0" + sep + "326086956521739"
+        << 4 << with({{1, "1"}, {2, "10"}, {3, "3"}, {4, "2"}, {5, "old"}})
+        << measurementFieldName(kFirstTimeField) << "0" + sep + "326086956521739"
         << ""
         << "";
     QTest::newRow("quotient 1: division by zero, resistance untouched")
@@ -589,21 +586,24 @@ void TestPracticalScreen::enterChain_data() {
                                                        << "12"
                                                        << ""
                                                        << "";
-    QTest::newRow("Г times in turn") << 7 << with({{7, "1" + sep + "41"}}) << "filterGTime3Edit"
-                                     << ""
-                                     << ""
-                                     << "";
-    QTest::newRow("Г 3 to П 1") << 8 << with({{8, "2"}}) << "filterPTime1Edit"
-                                << ""
-                                << ""
-                                << "";
+    QTest::newRow("Г times in turn")
+        << kFirstTimeField + 1 << with({{kFirstTimeField + 1, "1" + sep + "41"}})
+        << measurementFieldName(kFirstTimeField + 2) << ""
+        << ""
+        << "";
+    constexpr int lastG = kFirstTimeField + kS2PositionCount - 1;
+    QTest::newRow("last Г to П 1")
+        << lastG << with({{lastG, "2"}}) << timeFieldName(LabState::Filter::P, 1) << ""
+        << ""
+        << "";
     QTest::newRow("last field hands the focus to the focus target")
-        << 11 << with({{11, "2" + sep + "95"}}) << "focusTarget"
+        << kEntryFieldCount << with({{kEntryFieldCount, "2" + sep + "95"}}) << "focusTarget"
         << ""
         << ""
         << "";
-    QTest::newRow("empty last field") << 11 << empty << "filterPTime3Edit"
-                                      << "" << QString::fromUtf16(kEmptyValueMessage) << "";
+    QTest::newRow("empty last field")
+        << kEntryFieldCount << empty << measurementFieldName(kEntryFieldCount) << ""
+        << QString::fromUtf16(kEmptyValueMessage) << "";
 }
 
 void TestPracticalScreen::enterChain() {
@@ -615,7 +615,7 @@ void TestPracticalScreen::enterChain() {
     QFETCH(QString, error);
     showIn(testing::codes::russian);
     const auto fields = this->fields();
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < kEntryFieldCount; ++i)
         fields[size_t(i)]->setText(texts[i]);
     TextField* f = fields[size_t(field - 1)];
     f->setFocus();
@@ -624,8 +624,8 @@ void TestPracticalScreen::enterChain() {
     QCOMPARE(this->field("resistanceEdit")->text(), resistance);
     QCOMPARE(dialogs_->messages, message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(dialogs_->errors, error.isEmpty() ? QStringList() : QStringList{error});
-    for (int i = 0; i < 11; ++i)
-        if (i != 4)
+    for (int i = 0; i < kEntryFieldCount; ++i)
+        if (i != kResistanceField - 1)
             QCOMPARE(fields[size_t(i)]->text(), texts[i]); // Enter typed nothing anywhere
 }
 

@@ -6,6 +6,7 @@
 #include "entry/logic/measurement.h"
 #include "screens/graphscreen.h"
 #include "screens/labmenuscreen.h"
+#include "screens/measurementfields.h"
 #include "screens/practicalscreen.h"
 #include "screens/screenset.h"
 #include "support/controls.h"
@@ -53,14 +54,18 @@ QString describe(const LineSeries& s) {
     return out.join(u' ');
 }
 
+// The cases give the times of the first three positions of S2, the Г filter's, then the П
+// filter's; the field of a further position stays empty, a time of 0.
+constexpr int kPositionsGiven = 3;
+
 // Exactly a point per position of S2, at X = 1, 2, … labelled "1", "2", … with exactly these
-// values.
+// values, and 0 at a further position.
 bool holds(const LineSeries& s, const Values& ys) {
-    if (s.count() != kS2PositionCount || ys.size() != kS2PositionCount)
+    if (s.count() != kS2PositionCount || ys.size() > kPositionsGiven)
         return false;
     for (int i = 0; i < kS2PositionCount; ++i) {
         const ChartPoint& p = s.at(i);
-        if (p.x != i + 1 || p.label != QString::number(i + 1) || p.y != ys[i] ||
+        if (p.x != i + 1 || p.label != QString::number(i + 1) || p.y != ys.value(i, 0) ||
             p.colour != QColor(0, 0, 255))
             return false;
     }
@@ -92,18 +97,17 @@ class TestGraphScreen : public QObject {
         if (!language.isEmpty())
             set_->setLanguage(language);
         set_->navigator().go(Navigator::Step::Practical);
-        const std::array<TextField*, kDischargeTimeCount> fields{
-            control<TextField>(set_->practical(), "filterGTime1Edit"),
-            control<TextField>(set_->practical(), "filterGTime2Edit"),
-            control<TextField>(set_->practical(), "filterGTime3Edit"),
-            control<TextField>(set_->practical(), "filterPTime1Edit"),
-            control<TextField>(set_->practical(), "filterPTime2Edit"),
-            control<TextField>(set_->practical(), "filterPTime3Edit")};
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            fields[i]->clear();
-            QTest::keyClicks(fields[i], times.value(static_cast<int>(i)));
-            QCOMPARE(fields[i]->text(), times.value(static_cast<int>(i)));
-        }
+        for (const auto filter : {LabState::Filter::G, LabState::Filter::P})
+            for (int position = 1; position <= kS2PositionCount; ++position) {
+                const int given =
+                    position - 1 + (filter == LabState::Filter::P ? kPositionsGiven : 0);
+                const QString time = position <= kPositionsGiven ? times.value(given) : QString();
+                auto* field = control<TextField>(set_->practical(),
+                                                 qPrintable(timeFieldName(filter, position)));
+                field->clear();
+                QTest::keyClicks(field, time);
+                QCOMPARE(field->text(), time);
+            }
         recorder_.errors.clear();
         QTest::mouseClick(control(set_->practical(), "backButton"), Qt::LeftButton);
         QVERIFY(gr().isVisible());

@@ -28,8 +28,8 @@ struct Extended {
 const QChar kComma(u',');
 const QChar kPoint(u'.');
 // The smallest subnormal long double, printed: x86's extended type, or binary128 (WebAssembly).
-const QString kSmallestSubnormal =
-    LDBL_MANT_DIG == 113 ? QStringLiteral("6,47517511943803E-4966") : QStringLiteral("3,64519953188247E-4951");
+const QString kSmallestSubnormal = LDBL_MANT_DIG == 113 ? QStringLiteral("6,47517511943803E-4966")
+                                                        : QStringLiteral("3,64519953188247E-4951");
 
 using testing::messageOf;
 
@@ -339,7 +339,11 @@ void TestMeasurement::enterChain_data() {
     QTest::addColumn<int>("focus");
     QTest::addColumn<QString>("failure");
 
-    const QStringList filled{"1", "10", "3", "2", "old", "1", "2", "3", "4", "5", "6"};
+    // The four inputs, an old resistance, then a time in every field.
+    QStringList filled{"1", "10", "3", "2", "old"};
+    QCOMPARE(filled.size(), kFirstTimeField - 1);
+    for (int time = 1; time <= kDischargeTimeCount; ++time)
+        filled << QString::number(time);
     const QStringList empty(kEntryFieldCount);
     const QString emptyMessage = QString::fromUtf16(kEmptyValueMessage);
 
@@ -359,7 +363,7 @@ void TestMeasurement::enterChain_data() {
     QTest::newRow("spaces count as filled")
         << 3 << spaces << true << QString() << "-" << 4 << QString();
     QTest::newRow("capacitance field computes")
-        << 4 << filled << true << QString() << "0,326086956521739" << 6 << QString();
+        << 4 << filled << true << QString() << "0,326086956521739" << kFirstTimeField << QString();
     QStringList noInputs = empty;
     noInputs[3] = "2";
     QTest::newRow("capacitance field with empty inputs")
@@ -376,7 +380,10 @@ void TestMeasurement::enterChain_data() {
         << 5 << filled << false << QString() << "-" << 5 << QString();
     QTest::newRow("resistance field empty has no handler")
         << 5 << empty << false << QString() << "-" << 5 << QString();
-    QTest::newRow("no field 12") << 12 << filled << false << QString() << "-" << 12 << QString();
+    QTest::addRow("no field %d", kEntryFieldCount + 1)
+        << kEntryFieldCount + 1 << filled << false << QString() << "-" << kEntryFieldCount + 1
+        << QString();
+    QTest::newRow("no field 0") << 0 << filled << false << QString() << "-" << 0 << QString();
 }
 
 void TestMeasurement::enterChain() {
@@ -388,6 +395,7 @@ void TestMeasurement::enterChain() {
     QFETCH(int, focus);
     QFETCH(QString, failure);
 
+    QCOMPARE(texts.size(), kEntryFieldCount);
     EntryTexts fields;
     for (int i = 0; i < kEntryFieldCount; ++i)
         fields[static_cast<std::size_t>(i)] = texts[i];

@@ -168,35 +168,37 @@ void TestReportEngine::paging_data() {
     QTest::addColumn<Orientation>("orientation");
     QTest::addColumn<PlacementList>("expected");
 
-    const auto lines = [](int page, int firstTop, int count, int step) {
+    // The bands in the document's order on the pages given, each band of a page right under
+    // the one before it, at the design's heights scaled to the ppi.
+    const auto onPages = [](int ppi, const QList<int>& pages) {
+        const LabReport report(ppi);
+        const std::vector<const Band*> order = report.bandOrder();
         PlacementList list;
-        for (int i = 0; i < count; ++i)
-            list.append({QStringLiteral("ruledLineBand"), QPoint(page, firstTop + i * step)});
+        int top = 0;
+        for (std::size_t i = 0; i < order.size() && i < std::size_t(pages.size()); ++i) {
+            if (i > 0 && pages[qsizetype(i)] != pages[qsizetype(i) - 1])
+                top = 0;
+            list.append({order[i]->name(), QPoint(pages[qsizetype(i)], top)});
+            top += order[i]->size().height();
+        }
         return list;
     };
-    const auto p = [](const char* band, int page, int top) {
-        return QPair<QString, QPoint>(QString::fromLatin1(band), QPoint(page, top));
+    // The date, title, student, Г chart, П caption, П chart and heading bands, then the ten
+    // ruled lines.
+    const auto pages = [](std::initializer_list<int> bands, int lines, int linesPage,
+                          int restPage) {
+        QList<int> list(bands);
+        for (int i = 0; i < 10; ++i)
+            list << (i < lines ? linesPage : restPage);
+        return list;
     };
 
     QTest::newRow("portrait at 96: two pages")
-        << 96 << Orientation::Portrait
-        << (PlacementList{p("dateBand", 0, 0), p("titleBand", 0, 33), p("studentBand", 0, 90),
-                          p("filterGChartBand", 0, 547), p("filterPCaptionBand", 1, 0),
-                          p("filterPChartBand", 1, 65), p("reportHeadingBand", 1, 602)}
-            << lines(1, 643, 10, 41));
+        << 96 << Orientation::Portrait << onPages(96, pages({0, 0, 0, 0, 1, 1, 1}, 10, 1, 1));
     QTest::newRow("landscape at 96: four pages")
-        << 96 << Orientation::Landscape
-        << (PlacementList{p("dateBand", 0, 0), p("titleBand", 0, 33), p("studentBand", 0, 90),
-                          p("filterGChartBand", 1, 0), p("filterPCaptionBand", 1, 537),
-                          p("filterPChartBand", 2, 0), p("reportHeadingBand", 2, 537)}
-            << lines(2, 578, 5, 41) << lines(3, 0, 5, 41));
-    // At 120 the design is scaled by 120/96: 41, 71, 571, 671, 81, 671, 51, 51 on 992 x 1403.
+        << 96 << Orientation::Landscape << onPages(96, pages({0, 0, 0, 1, 1, 2, 2}, 5, 2, 3));
     QTest::newRow("portrait at 120: still two pages")
-        << 120 << Orientation::Portrait
-        << (PlacementList{p("dateBand", 0, 0), p("titleBand", 0, 41), p("studentBand", 0, 112),
-                          p("filterGChartBand", 0, 683), p("filterPCaptionBand", 1, 0),
-                          p("filterPChartBand", 1, 81), p("reportHeadingBand", 1, 752)}
-            << lines(1, 803, 10, 51));
+        << 120 << Orientation::Portrait << onPages(120, pages({0, 0, 0, 0, 1, 1, 1}, 10, 1, 1));
 }
 
 void TestReportEngine::paging() {
@@ -205,6 +207,13 @@ void TestReportEngine::paging() {
     QFETCH(PlacementList, expected);
 
     const LabReport report(ppi);
+    // The bands take the design's sizes, scaled to the ppi.
+    const LabReport design;
+    for (std::size_t i = 0; i < report.bandOrder().size(); ++i) {
+        const QSize designed = design.bandOrder()[i]->size();
+        QCOMPARE(report.bandOrder()[i]->size(),
+                 QSize(scaleToPpi(designed.width(), ppi), scaleToPpi(designed.height(), ppi)));
+    }
     Pages pages(a4PageSize(ppi, ppi, orientation));
     int hookCalls = 0;
     pages.setNewPageHook([&](int pagesSoFar) { QCOMPARE(pagesSoFar, ++hookCalls); });
@@ -249,25 +258,55 @@ void TestReportEngine::bandThatExactlyFillsThePageStays() {
 void TestReportEngine::tableLines_data() {
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<bool>("dark");
-    // Horizontal lines: 288 (top), 310 (time columns only), 336, 358, 380, 401 (bottom).
-    for (int y : {288, 336, 358, 380, 401})
-        QTest::addRow("horizontal %d at x 100", y) << QPoint(100, y) << true;
-    for (int y : {288, 336, 358, 380, 401}) // the voltage cells span all three rows
-        QTest::addRow("horizontal %d at x 216", y) << QPoint(216, y) << (y != 358 && y != 380);
-    for (int y : {288, 310, 336, 358, 380, 401})
-        QTest::addRow("horizontal %d at x 470", y) << QPoint(470, y) << true;
-    QTest::newRow("no line at 310 over the voltage") << QPoint(216, 310) << false;
-    // Vertical lines: 32, 184, 248, 312, 416 (from 310 down) and 520.
-    for (int x : {32, 184, 248, 312, 520})
-        QTest::addRow("vertical %d at y 299", x) << QPoint(x, 299) << true;
-    QTest::newRow("vertical 416 below the time caption") << QPoint(416, 347) << true;
-    QTest::newRow("no vertical 416 in the time caption") << QPoint(416, 292) << false;
-    QTest::newRow("row 2 has its top line in the number column") << QPoint(100, 358) << true;
-    QTest::newRow("empty time cell is white") << QPoint(360, 347) << false;
-    QTest::newRow("empty voltage cell is white") << QPoint(216, 370) << false;
-    QTest::newRow("right of the table is white") << QPoint(530, 347) << false;
-    QTest::newRow("below the table is white") << QPoint(300, 404) << false;
-    QTest::newRow("bottom right corner closed") << QPoint(520, 401) << true;
+    // Where the lines are, from the design: the header's top, the time columns' second line,
+    // a line over each row and one under the last (every row but the first is 22 high).
+    LabReport report;
+    using Filter = LabReport::Filter;
+    const int top = report.circuitHeader().box().top();
+    const int timeColumnsTop = report.filterPHeader().box().top();
+    QList<int> rowTops;
+    for (int position = 1; position <= vlr16::kS2PositionCount; ++position)
+        rowTops << report.rowNumberCell(position).box().top();
+    const int bottom = report.rowNumberCell(vlr16::kS2PositionCount).box().bottom();
+    const int numbers = report.circuitHeader().box().center().x();
+    const int voltage = report.residualVoltageHeader().box().center().x();
+    const int filterP = report.filterPHeader().box().center().x();
+    const int right = report.dischargeTimeHeader().box().right();
+    const int firstRow = report.rowNumberCell(1).box().center().y();
+    QCOMPARE(rowTops.size(), vlr16::kS2PositionCount);
+    QCOMPARE(bottom, rowTops.last() + 21);
+
+    for (int y : QList<int>{top} + rowTops + QList<int>{bottom})
+        QTest::addRow("horizontal %d at x %d", y, numbers) << QPoint(numbers, y) << true;
+    for (int y : QList<int>{top} + rowTops + QList<int>{bottom}) // the voltage cells span the rows
+        QTest::addRow("horizontal %d at x %d", y, voltage)
+            << QPoint(voltage, y) << (y == top || y == rowTops.first() || y == bottom);
+    for (int y : QList<int>{top, timeColumnsTop} + rowTops + QList<int>{bottom})
+        QTest::addRow("horizontal %d at x %d", y, filterP) << QPoint(filterP, y) << true;
+    QTest::addRow("no line at %d over the voltage", timeColumnsTop)
+        << QPoint(voltage, timeColumnsTop) << false;
+    const int header = (top + timeColumnsTop) / 2;
+    for (int x : {report.circuitHeader().box().left(), report.residualVoltageHeader().box().left(),
+                  report.permissibleVoltageHeader().box().left(),
+                  report.filterGHeader().box().left(), right})
+        QTest::addRow("vertical %d at y %d", x, header) << QPoint(x, header) << true;
+    const int filterPLeft = report.filterPHeader().box().left();
+    QTest::addRow("vertical %d below the time caption", filterPLeft)
+        << QPoint(filterPLeft, firstRow) << true;
+    QTest::addRow("no vertical %d in the time caption", filterPLeft)
+        << QPoint(filterPLeft, top + 4) << false;
+    if (vlr16::kS2PositionCount > 1) {
+        QTest::newRow("row 2 has its top line in the number column")
+            << QPoint(numbers, rowTops[1]) << true;
+        QTest::newRow("empty voltage cell is white")
+            << QPoint(voltage, report.rowNumberCell(2).box().center().y()) << false;
+    }
+    QTest::newRow("empty time cell is white")
+        << report.dischargeTimeCell(Filter::G, 1).box().center() << false;
+    QTest::newRow("right of the table is white") << QPoint(right + 10, firstRow) << false;
+    QTest::newRow("below the table is white")
+        << QPoint(report.permissibleVoltageCell().box().center().x(), bottom + 3) << false;
+    QTest::newRow("bottom right corner closed") << QPoint(right, bottom) << true;
 }
 
 void TestReportEngine::tableLines() {
@@ -463,12 +502,16 @@ void TestReportEngine::fieldsAndCellsAreNamedByRole() {
             QCOMPARE(cell.box().left(), columns[filter == Filter::G ? 0 : 1]);
             QCOMPARE(cell.box().top(), report.rowNumberCell(position).box().top());
         }
-    QCOMPARE(cells.size(), size_t(6));
+    QCOMPARE(cells.size(), size_t(2 * vlr16::kS2PositionCount));
     QCOMPARE(report.residualVoltageCell().box().left(),
              report.residualVoltageHeader().box().left()); // "U ост KB"
     QCOMPARE(report.permissibleVoltageCell().box().left(),
              report.permissibleVoltageHeader().box().left()); // "U доп B"
-    report.setData({"01.02.2026", "ЭЭ-21", "Сейітов", "Ерлан", "100"});
+    report.setData({.date = "01.02.2026",
+                    .group = "ЭЭ-21",
+                    .surname = "Сейітов",
+                    .name = "Ерлан",
+                    .resistance = "100"});
     QCOMPARE(report.dateField().text(), QStringLiteral("01.02.2026"));
     QCOMPARE(report.groupField().text(), QStringLiteral("ЭЭ-21"));
     QCOMPARE(report.studentField().text(), QStringLiteral("Сейітов    Ерлан"));
@@ -665,7 +708,11 @@ void TestReportEngine::captionsLeaveTheirFieldsClear() {
     QFETCH(bool, moved);
     LabReport report(ppi);
     setTextsAfterTheOthers(report, language);
-    report.setData({"01.02.2026", "ЭЭ-21", "Жұмабекұлы", "Айгүл", "100"});
+    report.setData({.date = "01.02.2026",
+                    .group = "ЭЭ-21",
+                    .surname = "Жұмабекұлы",
+                    .name = "Айгүл",
+                    .resistance = "100"});
     const QRect captionBox = std::invoke(caption, report).box();
     const QRect fieldBox = std::invoke(field, report).box();
     QCOMPARE(fieldBox.top(), captionBox.top());
@@ -694,13 +741,22 @@ void TestReportEngine::replayScalesThePage() {
     report.placeBands(pages);
     const QImage half = render(pages.page(0), 0.5);
     const QImage twice = render(pages.page(0), 2.0);
-    // The table's left edge at x 32 and its top line at 90 + 288 = 378.
-    QVERIFY(isDark(twice, 64, 2 * 400) && isDark(twice, 65, 2 * 400));
-    QVERIFY(!isDark(twice, 66, 2 * 400));
-    QVERIFY(isDark(twice, 2 * 100, 756));
+    // The table's left edge (x 32) and its top line (y 90 + 288 = 378), from the design: the
+    // student band's place on the page and the table's header in it.
+    int bandTop = -1;
+    for (const Placement& placement : pages.placements())
+        if (placement.band == report.studentBand().name())
+            bandTop = placement.top;
+    QCOMPARE(bandTop, report.dateBand().size().height() + report.titleBand().size().height());
+    const int left = report.circuitHeader().box().left();
+    const int top = bandTop + report.circuitHeader().box().top();
+    const int inHeader = top + 22; // beside the header's first line
+    QVERIFY(isDark(twice, 2 * left, 2 * inHeader) && isDark(twice, 2 * left + 1, 2 * inHeader));
+    QVERIFY(!isDark(twice, 2 * left + 2, 2 * inHeader));
+    QVERIFY(isDark(twice, 2 * (left + 68), 2 * top));
     // Shown small, a frame line keeps at least one pixel.
-    QVERIFY(isDark(half, 16, 200));
-    QVERIFY(isDark(half, 50, 189));
+    QVERIFY(isDark(half, left / 2, inHeader / 2));
+    QVERIFY(isDark(half, (left + 68) / 2, top / 2));
 }
 
 namespace {

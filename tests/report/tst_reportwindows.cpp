@@ -5,6 +5,7 @@
 #include "core/failure.h"
 #include "core/files.h"
 #include "core/language.h"
+#include "report/engine/labreport.h"
 #include "report/engine/pagegeometry.h"
 #include "report/labreportjob.h"
 #include "report/previewwindow.h"
@@ -61,7 +62,9 @@ namespace {
 // The lab state of a student who has computed the resistance.
 LabState studentState() {
     LabState state;
-    state.student = {QStringLiteral("ЭБ-21"), QStringLiteral("Иванов"), QStringLiteral("Пётр")};
+    state.student = {.group = QStringLiteral("ЭБ-21"),
+                     .surname = QStringLiteral("Иванов"),
+                     .name = QStringLiteral("Пётр")};
     state.measurements[size_t(kResistanceField - 1)] = QStringLiteral("12.5");
     return state;
 }
@@ -105,6 +108,47 @@ QMetaObject::Connection cancelAtNextProgress(ReportComponent& report) {
                 Qt::QueuedConnection);
         });
 }
+
+// Where the report's table stands on its first page at 96 pixels per inch, from the design:
+// the student band under the date and the title, the table's lines in it.
+struct TableOnPage {
+    int top = 0;            // the header's top line
+    int timeColumnsTop = 0; // the line under "t разряда"
+    QList<int> rowTops;     // a line over each row of a position of S2
+    int bottom = 0;         // under the last row
+    int firstRow = 0;       // the middle of the first row, as of the second
+    int secondRow = 0;
+    QList<int> verticals; // the table's columns' lines, left to right
+    int numbers = 0;      // the middle of the row numbers' column, of the voltage's, of Г's
+    int voltage = 0;
+    int filterG = 0;
+    int filterP = 0;
+    int right = 0;
+
+    TableOnPage() {
+        report::LabReport r;
+        using Filter = report::LabReport::Filter;
+        const int band = r.dateBand().size().height() + r.titleBand().size().height();
+        top = band + r.circuitHeader().box().top();
+        timeColumnsTop = band + r.filterPHeader().box().top();
+        for (int position = 1; position <= kS2PositionCount; ++position)
+            rowTops << band + r.rowNumberCell(position).box().top();
+        bottom = band + r.rowNumberCell(kS2PositionCount).box().bottom();
+        firstRow = band + r.rowNumberCell(1).box().center().y();
+        secondRow = band + r.rowNumberCell(2).box().center().y();
+        verticals = {r.circuitHeader().box().left(),
+                     r.residualVoltageHeader().box().left(),
+                     r.permissibleVoltageHeader().box().left(),
+                     r.filterGHeader().box().left(),
+                     r.filterPHeader().box().left(),
+                     r.dischargeTimeHeader().box().right()};
+        numbers = r.rowNumberCell(1).box().center().x();
+        voltage = r.residualVoltageCell().box().center().x();
+        filterG = r.dischargeTimeCell(Filter::G, 1).box().center().x();
+        filterP = r.dischargeTimeCell(Filter::P, 1).box().center().x();
+        right = r.dischargeTimeHeader().box().right();
+    }
+};
 
 QString run(const QString& program, const QStringList& arguments) {
     return testing::runTool(program, arguments);
@@ -267,9 +311,11 @@ void TestReportWindows::previewOpensAtPageOneOfTwo() {
         const QImage shot = control<PageView>(&preview, "pageView")->grab().toImage();
         const QRect page = control<PageView>(&preview, "pageView")->pageRect();
         const double scale = double(page.height()) / 1123;
-        QVERIFY(qGray(shot.pixel(page.left() + qRound(60 * scale),
-                                 page.top() + qRound(378 * scale))) < 160);
-        QCOMPARE(shot.pixel(page.left() + qRound(360 * scale), page.top() + qRound(437 * scale)),
+        const TableOnPage table;
+        QVERIFY(qGray(shot.pixel(page.left() + qRound(table.numbers * scale),
+                                 page.top() + qRound(table.top * scale))) < 160);
+        QCOMPARE(shot.pixel(page.left() + qRound(table.filterG * scale),
+                            page.top() + qRound(table.firstRow * scale)),
                  qRgb(255, 255, 255));
         QTest::mouseClick(control<QToolButton>(&preview, "exitButton"), Qt::LeftButton);
         QVERIFY(!preview.isVisible());
@@ -676,16 +722,19 @@ void TestReportWindows::wholeReportToPdf() {
     const QImage page = pdfPageAt96(pdf, 1, folder_->filePath(QStringLiteral("page1")));
     QCOMPARE(page.size(), QSize(794, 1123));
     // The table inside the student band (top 90): horizontal lines ...
-    for (int y : {378, 426, 448, 470, 491})
-        QVERIFY2(darkNear(page, 60, y), qPrintable(QStringLiteral("line at y %1").arg(y)));
-    QVERIFY(darkNear(page, 470, 400));
-    QVERIFY(!darkNear(page, 216, 400, 0)); // no line at 310 over the voltage columns
+    const TableOnPage table;
+    for (int y : QList<int>{table.top} + table.rowTops + QList<int>{table.bottom})
+        QVERIFY2(darkNear(page, table.numbers, y),
+                 qPrintable(QStringLiteral("line at y %1").arg(y)));
+    QVERIFY(darkNear(page, table.filterP, table.timeColumnsTop));
+    QVERIFY(!darkNear(page, table.voltage, table.timeColumnsTop, 0)); // none over the voltages
     // ... vertical lines, and empty cells.
-    for (int x : {32, 184, 248, 312, 416, 520})
-        QVERIFY2(darkNear(page, x, 437), qPrintable(QStringLiteral("line at x %1").arg(x)));
-    QVERIFY(!darkNear(page, 360, 437, 3));
-    QVERIFY(!darkNear(page, 216, 460, 3));
-    QVERIFY(!darkNear(page, 560, 437, 3));
+    for (int x : table.verticals)
+        QVERIFY2(darkNear(page, x, table.firstRow),
+                 qPrintable(QStringLiteral("line at x %1").arg(x)));
+    QVERIFY(!darkNear(page, table.filterG, table.firstRow, 3));
+    QVERIFY(!darkNear(page, table.voltage, table.secondRow, 3));
+    QVERIFY(!darkNear(page, table.right + 40, table.firstRow, 3));
     // The first chart fills 569 x 505 from 16, 547 + 16.
     QVERIFY(qGray(page.pixel(300, 800)) < 100);
     QVERIFY(qGray(page.pixel(10, 800)) > 240);
@@ -705,8 +754,9 @@ void TestReportWindows::pdfTextIsTheDrawnText() {
     REQUIRE_POPPLER();
     QFETCH(QString, language);
     translations_.use(language);
-    state_.student = {QStringLiteral("ҚҰ-21"), QStringLiteral("Әбілқасымова"),
-                      QStringLiteral("ӘҒҚҢӨҰҮҺІ әғқңөұүһі")};
+    state_.student = {.group = QStringLiteral("ҚҰ-21"),
+                      .surname = QStringLiteral("Әбілқасымова"),
+                      .name = QStringLiteral("ӘҒҚҢӨҰҮҺІ әғқңөұүһі")};
     const QString student = state_.student.group + state_.student.surname + state_.student.name;
     for (QChar c : QStringLiteral("ӘҒҚҢӨҰҮҺІәғқңөұүһі"))
         QVERIFY(student.contains(c));
@@ -792,7 +842,7 @@ void TestReportWindows::pdfTextHoldsCharactersBeyondTheFirstPlane() {
     QFETCH(QString, surname);
     QFETCH(QString, name);
     translations_.use(language);
-    state_.student = {group, surname, name};
+    state_.student = {.group = group, .surname = surname, .name = name};
     makeJob();
     const QString pdf = folder_->filePath(QStringLiteral("report.pdf"));
     dialogs_->onSaveFileName = [&](const QString&) { return pdf; };
@@ -852,8 +902,11 @@ void TestReportWindows::printerKeepsItsPaperCopiesAndPageArea() {
     // (x 32 of 794) and its top line (y 378 of 1123), scaled to 816 x 1056.
     const QImage page = pdfPageAt96(pdf, 1, folder_->filePath(QStringLiteral("letter1")));
     QCOMPARE(page.size(), QSize(816, 1056));
-    QVERIFY(darkNear(page, qRound(32 * 816.0 / 794), qRound(437 * 1056.0 / 1123), 2));
-    QVERIFY(darkNear(page, qRound(60 * 816.0 / 794), qRound(378 * 1056.0 / 1123), 2));
+    const TableOnPage table;
+    QVERIFY(darkNear(page, qRound(table.verticals.first() * 816.0 / 794),
+                     qRound(table.firstRow * 1056.0 / 1123), 2));
+    QVERIFY(
+        darkNear(page, qRound(table.numbers * 816.0 / 794), qRound(table.top * 1056.0 / 1123), 2));
 }
 
 // "Сохранить в PDF" proposes <surname>_<group>_ЛР16.pdf in the home folder and writes
@@ -952,7 +1005,7 @@ void TestReportWindows::pdfFileName() {
     QFETCH(QString, surname);
     QFETCH(QString, group);
     QFETCH(QString, name);
-    QCOMPARE(LabReportJob::pdfFileName(surname, group), name);
+    QCOMPARE(LabReportJob::pdfFileName({.group = group, .surname = surname}), name);
     QVERIFY(name.toUtf8().size() <= 255);
 }
 

@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -89,9 +90,12 @@ private slots:
 
         // The student screen: the fields' Enter chain, then Tab to "Далее".
         QCOMPARE(QApplication::focusWidget(), control(set_->student(), "groupEdit"));
-        type(QStringLiteral("EB-21"));
-        type(QStringLiteral("Ivanova"));
-        type(QStringLiteral("Aigul"));
+        const QHash<QString, QString> typed{
+            {QStringLiteral("groupEdit"), QStringLiteral("EB-21")},
+            {QStringLiteral("surnameEdit"), QStringLiteral("Ivanova")},
+            {QStringLiteral("nameEdit"), QStringLiteral("Aigul")}};
+        for (const StudentScreen::Field& field : StudentScreen::fields())
+            type(typed.value(QString::fromLatin1(field.edit), QStringLiteral("7")));
         QCOMPARE(QApplication::focusWidget(), control(set_->student(), "focusTarget"));
         press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), control(set_->student(), "nextButton"));
@@ -123,8 +127,8 @@ private slots:
         for (const char* value : {"1", "10", "3", "2"})
             type(QLatin1String(value));
         QVERIFY(!control<QLineEdit>(set_->practical(), "resistanceEdit")->text().isEmpty());
-        for (const char* value : {"4", "3", "2", "6", "5", "4"})
-            type(QLatin1String(value));
+        for (int field = kFirstTimeField; field <= kEntryFieldCount; ++field)
+            type(QString::number(kEntryFieldCount + 1 - field)); // a time in each field
         QCOMPARE(QApplication::focusWidget(), control(set_->practical(), "focusTarget"));
         // The bench is on the way, and its controls answer the arrows and space.
         press(Qt::Key_Backtab, Qt::ShiftModifier);

@@ -144,7 +144,9 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, name);
         translations_.use(code);
-        QCOMPARE(LabReportJob::pdfFileName(QStringLiteral("Smith"), QStringLiteral("EE-21")), name);
+        QCOMPARE(LabReportJob::pdfFileName(
+                     {.group = QStringLiteral("EE-21"), .surname = QStringLiteral("Smith")}),
+                 name);
     }
 
     // Qt's file dialog names a file's type in the chosen language ("PDF document" in

@@ -39,6 +39,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <map>
 
 using namespace vlr16;
 using testing::control;
@@ -218,9 +219,9 @@ private slots:
         click(set_->start(), "russianFlag");
         StudentScreen* s = set_->student();
         QVERIFY(QTest::qWaitForWindowActive(s));
-        for (const char* field : {"groupEdit", "surnameEdit", "nameEdit"}) {
+        for (const StudentScreen::Field& field : StudentScreen::fields()) {
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
-            QTest::keyClick(control(s, field), Qt::Key_Return);
+            QTest::keyClick(control(s, field.edit), Qt::Key_Return);
         }
         QCOMPARE(QApplication::focusWidget(), control(s, "focusTarget"));
         click(s, "nextButton");
@@ -397,24 +398,35 @@ private slots:
         click(set_->start(), "russianFlag");
         StudentScreen* s = set_->student();
         QVERIFY(QTest::qWaitForWindowActive(s));
-        auto* group = control<TextField>(s, "groupEdit");
-        auto* surname = control<TextField>(s, "surnameEdit");
-        auto* name = control<TextField>(s, "nameEdit");
         QWidget* target = control(s, "focusTarget");
+        // The fields this test knows, with their messages and what it types; any other field
+        // of the screen says its own message and takes "7".
+        const std::map<QString, std::pair<QString, QString>> known{
+            {"groupEdit", {QStringLiteral("НЕ введена группа"), QStringLiteral("EB-21")}},
+            {"surnameEdit", {QStringLiteral("НЕ введена фамилия"), QStringLiteral(" ")}},
+            {"nameEdit", {QStringLiteral("НЕ введено имя"), QStringLiteral("Aigul")}},
+        };
         struct Step {
             TextField* field;
             QString typed;
             QString message;
             QWidget* focus;
         };
-        const QList<Step> steps{
-            {group, {}, QStringLiteral("НЕ введена группа"), group},
-            {group, QStringLiteral("EB-21"), {}, surname},
-            {surname, {}, QStringLiteral("НЕ введена фамилия"), surname},
-            {surname, QStringLiteral(" "), {}, name}, // a blank counts as filled
-            {name, {}, QStringLiteral("НЕ введено имя"), name},
-            {name, QStringLiteral("Aigul"), {}, target},
-        };
+        QList<Step> steps;
+        const auto fields = StudentScreen::fields();
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const QString name = QString::fromLatin1(fields[i].edit);
+            const auto [message, typed] =
+                known.count(name)
+                    ? known.at(name)
+                    : std::pair{QString::fromUtf8(fields[i].emptyMessage), QStringLiteral("7")};
+            auto* field = control<TextField>(s, fields[i].edit);
+            QWidget* next = i + 1 < fields.size() ? control(s, fields[i + 1].edit) : target;
+            // An empty field keeps the focus; a filled one (the surname's blank counts as
+            // filled) hands it on.
+            steps << Step{field, {}, message, field} << Step{field, typed, {}, next};
+        }
+        auto* group = control<TextField>(s, "groupEdit");
         for (const Step& step : steps) {
             dialogs_->messages.clear();
             step.field->setFocus();
@@ -429,6 +441,8 @@ private slots:
         QCOMPARE(set_->state().student.group, QStringLiteral("EB-21"));
         QCOMPARE(set_->state().student.surname, QStringLiteral(" "));
         QCOMPARE(set_->state().student.name, QStringLiteral("Aigul"));
+        for (std::size_t i = 0; i < fields.size(); ++i) // each field fills its own
+            QCOMPARE(set_->state().student.*fields[i].member, steps[2 * qsizetype(i) + 1].typed);
         QTest::keyClick(target, Qt::Key_Return); // nothing visible happens
         QVERIFY(dialogs_->messages.isEmpty());
         QCOMPARE(QApplication::focusWidget(), target);
@@ -438,13 +452,14 @@ private slots:
         click(set_->start(), "russianFlag");
         StudentScreen* s = set_->student();
         QVERIFY(QTest::qWaitForWindowActive(s));
-        QWidget* group = control(s, "groupEdit");
-        QWidget* surname = control(s, "surnameEdit");
-        QWidget* name = control(s, "nameEdit");
+        const auto fields = StudentScreen::fields();
+        QWidget* group = control(s, fields.front().edit);
+        QWidget* name = control(s, fields.back().edit);
         QCOMPARE(QApplication::focusWidget(), group);
-        QTest::keyClick(group, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), surname);
-        QTest::keyClick(surname, Qt::Key_Tab);
+        for (std::size_t i = 1; i < fields.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), control(s, fields[i].edit));
+        }
         // After the fields come the buttons, "Далее" first; then the first field again.
         QWidget* next = control(s, "nextButton");
         QWidget* back = control(s, "backButton");
@@ -563,9 +578,7 @@ private slots:
                 set_->setLanguage(l.code);
         click(set_->start(), qPrintable(vlr16::language(language).startControl));
         int smallest = 19;
-        for (const auto& [caption, field] :
-             {std::pair{"groupLabel", "groupEdit"}, std::pair{"surnameLabel", "surnameEdit"},
-              std::pair{"nameLabel", "nameEdit"}}) {
+        for (const auto& [field, caption, member, message] : StudentScreen::fields()) {
             auto* label = control<Label>(set_->student(), caption);
             QVERIFY2(label->geometry().right() + 4 < control(set_->student(), field)->x(), caption);
             smallest = std::min(smallest, label->pixelHeight());

@@ -6,6 +6,7 @@
 #include "screens/aboutscreen.h"
 #include "screens/graphscreen.h"
 #include "screens/labmenuscreen.h"
+#include "screens/measurementfields.h"
 #include "screens/practicalscreen.h"
 #include "screens/screenset.h"
 #include "screens/startscreen.h"
@@ -239,10 +240,12 @@ private slots:
         QVERIFY(view->verticalScrollBar()->isVisible() && view->verticalScrollBar()->maximum() > 0);
         QVERIFY(!view->horizontalScrollBar()->isVisible());
         QCOMPARE(view->viewport()->width(), 781);
-        for (const char* name : {"filterPTime3Edit", "residualVoltageEdit", "backButton"}) {
-            QWidget* c = control(p, name);
+        for (const QString& name :
+             {measurementFieldName(kEntryFieldCount), QStringLiteral("residualVoltageEdit"),
+              QStringLiteral("backButton")}) {
+            QWidget* c = control(p, qPrintable(name));
             c->setFocus(Qt::TabFocusReason);
-            QVERIFY2(phone.contains(onDisplay(p, c)), name);
+            QVERIFY2(phone.contains(onDisplay(p, c)), qPrintable(name));
         }
     }
 

@@ -1,4 +1,4 @@
-// The Enter chain of the eleven fields (enterKey) and the helpers on their texts.
+// The Enter chain of the measurement fields (enterKey) and the helpers on their texts.
 #include "entry/logic/measurement.h"
 
 #include <QCoreApplication>

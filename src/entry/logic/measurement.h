@@ -1,8 +1,8 @@
 #pragma once
-// The measurement entry of the practical screen without any window: the eleven field
-// texts, the Enter chain, the discharge-resistor formula and the rules by which the
-// program reads the numbers the student types and prints the numbers it shows. Each job has
-// its source file: numberreading.cpp, numberprinting.cpp, dischargeformula.cpp and
+// The measurement entry of the practical screen without any window: the field texts
+// (kEntryFieldCount of them), the Enter chain, the discharge-resistor formula and the rules by
+// which the program reads the numbers the student types and prints the numbers it shows. Each
+// job has its source file: numberreading.cpp, numberprinting.cpp, dischargeformula.cpp and
 // enterchain.cpp.
 //
 // All arithmetic is done in long double: the 80-bit extended type (64-bit mantissa) on
@@ -74,12 +74,12 @@ long double dischargeResistor(const QString& uost, const QString& udop, const QS
 struct EnterOutcome {
     QString message; // non-empty: show it in the message box; the focus goes back to the field
     std::optional<QString> resistance; // new text for the resistance field
-    int focus = 0; // field number 1..11 to focus next, or 0 for the screen's focus panel
+    int focus = 0; // field 1..kEntryFieldCount to focus next, or 0 for the focus panel
 };
 
-// Enter pressed in field 1..11 with the eleven texts (texts[0] is field 1). Returns
-// nullopt for a field without a handler (the resistance, or a number outside 1..11): the Enter
-// is left to the field. Throws vlr16::Failure when the computation fails; nothing has
+// Enter pressed in field 1..kEntryFieldCount with the texts (texts[0] is field 1). Returns
+// nullopt for a field without a handler (the resistance, or a number outside the fields): the
+// Enter is left to the field. Throws vlr16::Failure when the computation fails; nothing has
 // changed then and the focus stays.
 std::optional<EnterOutcome> enterKey(int field, const EntryTexts& texts, QChar separator);
 

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <span>
 #include <utility>
@@ -81,13 +82,20 @@ constexpr unsigned L = FrameLeft, T = FrameTop, R = FrameRight, B = FrameBottom;
 // The ruled line: 51 underscores.
 constexpr char16_t underscores[] = u"___________________________________________________";
 
+// The row numbers the table prints, a numeral per position of S2.
+constexpr const char16_t* numerals[] = {u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9"};
+static_assert(kS2PositionCount <= int(std::size(numerals)), "a numeral for each row");
+
+// A label of the design; the table's cells name their column and position instead.
 struct LabelRow {
-    Label* LabReport::*label;
+    Label* LabReport::*label = nullptr;
     QRect box;
-    Fit fit;
+    Fit fit = OneLine;
     unsigned frames = NoFrame;
     FontDesign font = labelFont;
     const char16_t* text = u"";
+    std::array<Label*, kS2PositionCount> LabReport::*cells = nullptr;
+    int position = 0; // 1..kS2PositionCount, in `cells`
 };
 struct PictureRow { // an image stretched over the box
     Picture* LabReport::*picture = nullptr;
@@ -116,7 +124,15 @@ struct LabReport::Design {
         {&LabReport::titleLabel_, {112, 8, 242, 22}, Autosize},
         {&LabReport::topicLabel_, {32, 32, 423, 22}, Autosize},
     };
-    static constexpr LabelRow student[] = {
+    // The table of discharge times: a header 48 pixels high over a row of 22 per position of
+    // S2; the voltage cells span the rows. A grid line exists where one of its cells draws it.
+    // The Г chart's caption stands under the table, and the band ends with it.
+    static constexpr int tableRowsTop = 336;
+    static constexpr int tableRowHeight = 22;
+    static constexpr int tableRowsHeight = tableRowHeight * kS2PositionCount;
+    static constexpr QRect filterGCaptionBox{32, tableRowsTop + tableRowsHeight + 6, 553, 49};
+    static constexpr int studentHeight = filterGCaptionBox.bottom() + 1;
+    static constexpr LabelRow studentHead[] = {
         {&LabReport::performedByLabel_, {32, 8, 362, 22}, Autosize},
         {&LabReport::groupCaption_, {8, 32, 63, 22}, Autosize},
         {&LabReport::groupField_, {96, 32, 63, 22}, Autosize},
@@ -129,27 +145,64 @@ struct LabReport::Design {
         {&LabReport::resistanceCaption_, {352, 232, 53, 22}, Autosize},
         {&LabReport::resistanceField_, {408, 232, 63, 22}, Autosize},
         {&LabReport::tableHeading_, {144, 256, 247, 22}, Autosize},
-        // The table of discharge times: a header 48 pixels high over three rows of 22; the
-        // voltage cells span the three rows. A grid line exists where one of its cells draws it.
         {&LabReport::circuitHeader_, {32, 288, 153, 49}, WordWrap, L | T},
         {&LabReport::residualVoltageHeader_, {184, 288, 65, 49}, WordWrap, L | T},
         {&LabReport::dischargeTimeHeader_, {312, 288, 209, 22}, OneLine, T | R},
         {&LabReport::filterPHeader_, {416, 310, 105, 26}, OneLine, L | T | R},
         {&LabReport::filterGHeader_, {312, 310, 103, 22}, OneLine, T},
         {&LabReport::permissibleVoltageHeader_, {248, 288, 65, 49}, WordWrap, L | T | R},
-        {&LabReport::rowNumber1Cell_, {32, 336, 153, 22}, OneLine, L | T, labelFont, u"1"},
-        {&LabReport::residualVoltageCell_, {184, 336, 65, 66}, WordWrap, L | T | B},
-        {&LabReport::rowNumber2Cell_, {32, 358, 152, 22}, OneLine, L | T, labelFont, u"2"},
-        {&LabReport::rowNumber3Cell_, {32, 380, 152, 22}, OneLine, L | T | B, labelFont, u"3"},
-        {&LabReport::permissibleVoltageCell_, {248, 336, 65, 66}, WordWrap, L | T | B},
-        {&LabReport::filterGTime1Cell_, {312, 336, 103, 22}, OneLine, L | T},
-        {&LabReport::filterPTime1Cell_, {416, 336, 105, 22}, OneLine, L | T | R},
-        {&LabReport::filterGTime2Cell_, {312, 358, 103, 22}, OneLine, L | T},
-        {&LabReport::filterPTime2Cell_, {416, 358, 105, 22}, OneLine, L | T | R},
-        {&LabReport::filterGTime3Cell_, {312, 380, 103, 22}, OneLine, L | T | B},
-        {&LabReport::filterPTime3Cell_, {416, 380, 105, 22}, OneLine, L | T | R | B},
-        {&LabReport::filterGCaption_, {32, 408, 553, 49}, WordWrap},
     };
+    // The rows in drawing order: the first row's number, the residual voltage, the other
+    // rows' numbers, the permissible voltage, then the times row by row; the last row closes
+    // the table at its bottom. The first number cell reaches under the voltage's left line.
+    static constexpr auto studentTable = [] {
+        std::array<LabelRow, 2 + 3 * kS2PositionCount> rows{};
+        std::size_t i = 0;
+        const auto top = [](int position) {
+            return tableRowsTop + tableRowHeight * (position - 1);
+        };
+        const auto closing = [](int position) { return position == kS2PositionCount ? B : 0u; };
+        const auto numberCell = [&](int position) {
+            return LabelRow{.box = {32, top(position), position == 1 ? 153 : 152, tableRowHeight},
+                            .frames = L | T | closing(position),
+                            .text = numerals[position - 1],
+                            .cells = &LabReport::rowNumberCells_,
+                            .position = position};
+        };
+        rows[i++] = numberCell(1);
+        rows[i++] = {&LabReport::residualVoltageCell_,
+                     {184, tableRowsTop, 65, tableRowsHeight},
+                     WordWrap,
+                     L | T | B};
+        for (int position = 2; position <= kS2PositionCount; ++position)
+            rows[i++] = numberCell(position);
+        rows[i++] = {&LabReport::permissibleVoltageCell_,
+                     {248, tableRowsTop, 65, tableRowsHeight},
+                     WordWrap,
+                     L | T | B};
+        for (int position = 1; position <= kS2PositionCount; ++position) {
+            rows[i++] = {.box = {312, top(position), 103, tableRowHeight},
+                         .frames = L | T | closing(position),
+                         .cells = &LabReport::filterGTimeCells_,
+                         .position = position};
+            rows[i++] = {.box = {416, top(position), 105, tableRowHeight},
+                         .frames = L | T | R | closing(position),
+                         .cells = &LabReport::filterPTimeCells_,
+                         .position = position};
+        }
+        return rows;
+    }();
+    static constexpr LabelRow studentTail[] = {
+        {&LabReport::filterGCaption_, filterGCaptionBox, WordWrap},
+    };
+    static constexpr auto student = [] {
+        std::array<LabelRow, std::size(studentHead) + studentTable.size() + std::size(studentTail)>
+            rows{};
+        auto out = std::copy(std::begin(studentHead), std::end(studentHead), rows.begin());
+        out = std::copy(studentTable.begin(), studentTable.end(), out);
+        std::copy(std::begin(studentTail), std::end(studentTail), out);
+        return rows;
+    }();
     static constexpr LabelRow filterPCaption[] = {
         {&LabReport::filterPCaption_, {32, 16, 553, 49}, WordWrap},
     };
@@ -165,7 +218,7 @@ struct LabReport::Design {
     static constexpr BandRow bands[] = {
         {&LabReport::dateBand_, "dateBand", {593, 33}, date},
         {&LabReport::titleBand_, "titleBand", {609, 57}, title},
-        {&LabReport::studentBand_, "studentBand", {609, 457}, student},
+        {&LabReport::studentBand_, "studentBand", {609, studentHeight}, student},
         {&LabReport::filterGChartBand_, "filterGChartBand", {601, 537}, {}, filterGChart},
         {&LabReport::filterPCaptionBand_, "filterPCaptionBand", {609, 65}, filterPCaption},
         {&LabReport::filterPChartBand_, "filterPChartBand", {601, 537}, {}, filterPChart},
@@ -187,13 +240,14 @@ LabReport::LabReport(int ppi) : ppi_(ppi > 0 ? ppi : 96) {
         Band& band = bands_.emplace_back(QString::fromLatin1(row.name), size(row.size));
         this->*row.band = &band;
         for (const LabelRow& l : row.labels)
-            this->*l.label = &band.addLabel({.pos = place(l.box),
-                                             .size = size(l.box.size()),
-                                             .autosize = l.fit == Autosize,
-                                             .wordWrap = l.fit == WordWrap,
-                                             .frames = l.frames,
-                                             .font = font(l.font),
-                                             .text = QString::fromUtf16(l.text)});
+            (l.cells ? (this->*l.cells)[std::size_t(l.position - 1)] : this->*l.label) =
+                &band.addLabel({.pos = place(l.box),
+                                .size = size(l.box.size()),
+                                .autosize = l.fit == Autosize,
+                                .wordWrap = l.fit == WordWrap,
+                                .frames = l.frames,
+                                .font = font(l.font),
+                                .text = QString::fromUtf16(l.text)});
         if (const PictureRow& p = row.picture; p.picture)
             this->*p.picture = &band.addPicture(place(p.box), size(p.box.size()));
     }
@@ -229,19 +283,13 @@ void LabReport::setCharts(const QImage& filterG, const QImage& filterP) {
 
 // The design's table has a row for each position of S2.
 Label& LabReport::rowNumberCell(int position) {
-    Label* const rows[] = {rowNumber1Cell_, rowNumber2Cell_, rowNumber3Cell_};
-    static_assert(std::size(rows) == kS2PositionCount, "a row for each position of S2");
-    return *rows[std::clamp(position, 1, kS2PositionCount) - 1];
+    return *rowNumberCells_[std::size_t(std::clamp(position, 1, kS2PositionCount) - 1)];
 }
 
 Label& LabReport::dischargeTimeCell(Filter filter, int position) {
     // The Г column under "Г - фильтр", the П column under "П - фильтр"; a row per position.
-    Label* const filterG[] = {filterGTime1Cell_, filterGTime2Cell_, filterGTime3Cell_};
-    Label* const filterP[] = {filterPTime1Cell_, filterPTime2Cell_, filterPTime3Cell_};
-    static_assert(std::size(filterG) == kS2PositionCount && std::size(filterP) == kS2PositionCount,
-                  "a cell for each position of S2 in each column");
-    const int row = std::clamp(position, 1, kS2PositionCount) - 1;
-    return *(filter == Filter::G ? filterG : filterP)[row];
+    const PositionCells& column = filter == Filter::G ? filterGTimeCells_ : filterPTimeCells_;
+    return *column[std::size_t(std::clamp(position, 1, kS2PositionCount) - 1)];
 }
 
 std::vector<const Band*> LabReport::bandOrder() const {

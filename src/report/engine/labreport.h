@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QString>
+#include <array>
 #include <deque>
 #include <vector>
 
@@ -24,13 +25,15 @@ struct LabelText {
 // The twenty labels the report sets on every build, in the order it sets them.
 const std::vector<LabelText>& labelTexts();
 
-// The values the report is filled with.
+// The values the report is filled with; built by name ({.date = ..., .group = ...}), never by
+// position, so a field stands beside those the report shows it with. Every field has its
+// default, so a construction names only what it sets.
 struct ReportData {
-    QString date;
-    QString group;
-    QString surname;
-    QString name;
-    QString resistance;
+    QString date{};
+    QString group{};
+    QString surname{};
+    QString name{};
+    QString resistance{};
 };
 
 class LabReport {
@@ -95,8 +98,8 @@ public:
     Label& filterGHeader() { return *filterGHeader_; }
     Label& filterPHeader() { return *filterPHeader_; }
     Label& rowNumberCell(int position); // "1", "2", …: position 1..kS2PositionCount of S2
-    Label& residualVoltageCell() { return *residualVoltageCell_; }       // spans the three rows
-    Label& permissibleVoltageCell() { return *permissibleVoltageCell_; } // spans the three rows
+    Label& residualVoltageCell() { return *residualVoltageCell_; }       // spans every row
+    Label& permissibleVoltageCell() { return *permissibleVoltageCell_; } // spans every row
     Label& dischargeTimeCell(Filter filter, int position);
     Label& filterGCaption() { return *filterGCaption_; }
 
@@ -151,17 +154,14 @@ private:
     Label* dischargeTimeHeader_ = nullptr;
     Label* filterGHeader_ = nullptr;
     Label* filterPHeader_ = nullptr;
-    Label* rowNumber1Cell_ = nullptr;
-    Label* rowNumber2Cell_ = nullptr;
-    Label* rowNumber3Cell_ = nullptr;
     Label* residualVoltageCell_ = nullptr;
     Label* permissibleVoltageCell_ = nullptr;
-    Label* filterGTime1Cell_ = nullptr;
-    Label* filterGTime2Cell_ = nullptr;
-    Label* filterGTime3Cell_ = nullptr;
-    Label* filterPTime1Cell_ = nullptr;
-    Label* filterPTime2Cell_ = nullptr;
-    Label* filterPTime3Cell_ = nullptr;
+    // A cell per position of S2, the first position's first: the row numbers and the two
+    // columns of times.
+    using PositionCells = std::array<Label*, kS2PositionCount>;
+    PositionCells rowNumberCells_{};
+    PositionCells filterGTimeCells_{};
+    PositionCells filterPTimeCells_{};
     Label* filterGCaption_ = nullptr;
     Picture* filterGChart_ = nullptr;
     Label* filterPCaption_ = nullptr;
