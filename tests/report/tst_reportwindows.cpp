@@ -260,6 +260,7 @@ private:
     Translations translations_; // the report's language, installed as the program does
     int reads_ = 0;
     void makeJob();
+    QString saveReportOfState();
 };
 
 void TestReportWindows::init() {
@@ -283,6 +284,17 @@ void TestReportWindows::makeJob() {
         ++reads_;
         build(r);
     };
+}
+
+// A report of the lab state as it stands, saved by "Сохранить в PDF" into the data folder.
+QString TestReportWindows::saveReportOfState() {
+    makeJob();
+    const QString pdf = folder_->filePath(QStringLiteral("report.pdf"));
+    dialogs_->onSaveFileName = [pdf](const QString&) { return pdf; };
+    runPreview(job_->component(), [](PreviewWindow& preview) {
+        QTest::mouseClick(control<QToolButton>(&preview, "savePdfButton"), Qt::LeftButton);
+    });
+    return pdf;
 }
 
 void TestReportWindows::cleanup() {
@@ -760,13 +772,8 @@ void TestReportWindows::pdfTextIsTheDrawnText() {
     const QString student = state_.student.group + state_.student.surname + state_.student.name;
     for (QChar c : QStringLiteral("ӘҒҚҢӨҰҮҺІәғқңөұүһі"))
         QVERIFY(student.contains(c));
-    makeJob();
-    const QString pdf = folder_->filePath(QStringLiteral("report.pdf"));
-    dialogs_->onSaveFileName = [&](const QString&) { return pdf; };
+    const QString pdf = saveReportOfState();
     ReportComponent& report = job_->component();
-    runPreview(report, [&](PreviewWindow& preview) {
-        QTest::mouseClick(control<QToolButton>(&preview, "savePdfButton"), Qt::LeftButton);
-    });
     QCOMPARE(dialogs_->errors, QStringList());
     QCOMPARE(pdfPageCount(pdf), report.pageCount());
     QStringList drawnTexts;
@@ -843,13 +850,8 @@ void TestReportWindows::pdfTextHoldsCharactersBeyondTheFirstPlane() {
     QFETCH(QString, name);
     translations_.use(language);
     state_.student = {.group = group, .surname = surname, .name = name};
-    makeJob();
-    const QString pdf = folder_->filePath(QStringLiteral("report.pdf"));
-    dialogs_->onSaveFileName = [&](const QString&) { return pdf; };
+    const QString pdf = saveReportOfState();
     ReportComponent& report = job_->component();
-    runPreview(report, [&](PreviewWindow& preview) {
-        QTest::mouseClick(control<QToolButton>(&preview, "savePdfButton"), Qt::LeftButton);
-    });
     QCOMPARE(dialogs_->errors, QStringList());
     QCOMPARE(testing::toolErrors(QStringLiteral("pdfinfo"), {pdf}), QString());
     QCOMPARE(testing::toolErrors(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}),
