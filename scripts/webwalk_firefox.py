@@ -56,6 +56,22 @@ class Browser:
             # Offline as a student's browser would be: no captive-portal or network probes.
             "network.captive-portal-service.enabled": False,
             "network.connectivity-service.enabled": False,
+            # Nothing fetched from elsewhere while the walk runs (Marionette's recommended
+            # preferences turn off much else).
+            "app.normandy.enabled": False,
+            "browser.safebrowsing.malware.enabled": False,
+            "browser.safebrowsing.phishing.enabled": False,
+            "browser.safebrowsing.downloads.enabled": False,
+            "browser.safebrowsing.downloads.remote.enabled": False,
+            "browser.safebrowsing.blockedURIs.enabled": False,
+            "extensions.update.enabled": False,
+            "extensions.getAddons.cache.enabled": False,
+            "media.gmp-manager.updateEnabled": False,
+            "datareporting.healthreport.uploadEnabled": False,
+            "toolkit.telemetry.server": "",
+            "browser.region.network.url": "",
+            "geo.provider.network.url": "",
+            "network.prefetch-next": False,
         }
         with open(os.path.join(profile, "user.js"), "w") as f:
             for key, value in prefs.items():

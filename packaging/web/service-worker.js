@@ -9,7 +9,7 @@
 //  - The data files (the bench description, the theory texts) are the lab's site folder, which
 //    the teacher changes without a build: asked of the server first every time (the program
 //    asks with cache: no-cache), each answer kept for offline; a file the server no longer
-//    has is forgotten; offline, the copy last seen.
+//    has is forgotten; offline, or while the server fails, the copy last seen.
 // A service worker runs in a secure context only: over https, or from this machine
 // (http://127.0.0.1, http://localhost).
 const BUILD = '@VLR16_BUILD@';
@@ -66,12 +66,17 @@ async function serverFirst(request, key) {
   const cache = await caches.open(CACHE);
   const cached = await cache.match(key);
   const response = await fromServer(request, SERVER_WAIT_MS, cached);
-  if (response && response.ok && key !== 'index.html') {
-    await cache.put(key, response.clone());
-  } else if (response && response.status === 404 && key !== 'index.html') {
-    await cache.delete(key);
+  if (response && response.ok) {
+    if (key !== 'index.html')
+      await cache.put(key, response.clone());
+    return response;
   }
-  return response || cached || Response.error();
+  if (response && response.status === 404 && key !== 'index.html') {
+    await cache.delete(key); // the teacher took the file away
+    return response;
+  }
+  // A server in trouble is as one out of reach.
+  return cached || response || Response.error();
 }
 
 async function cacheFirst(request, key) {
