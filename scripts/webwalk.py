@@ -427,6 +427,10 @@ def walk_offline(browser, site, out):
     try:
         first, online_theory = visit("1-online", True)
         settled(first["build"])
+        if browser.install_problems:
+            first["install_problems"] = browser.install_problems()
+            if first["install_problems"]:
+                raise RuntimeError(f"the page cannot be installed: {first['install_problems']}")
         figures["first"] = first
         stop(server)
 

@@ -149,6 +149,14 @@ class Browser:
             return [("download", params.get("guid", ""))]
         return []
 
+    def install_problems(self):
+        """What keeps the page from being installed as an application (its manifest's errors
+        and Chromium's installability checks): none for an installable page."""
+        manifest = self.call("Page.getAppManifest")
+        return ([e.get("message", str(e)) for e in manifest.get("errors", [])] +
+                [e.get("errorId", str(e)) for e in
+                 self.call("Page.getInstallabilityErrors")["installabilityErrors"]])
+
     def close_tab(self, ident):
         """Closes another tab, the lab's page in front again."""
         self.call("Target.closeTarget", session=False, targetId=ident)

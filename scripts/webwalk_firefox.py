@@ -31,6 +31,7 @@ class Browser:
 
     name = "firefox"
     emulates_devices = False
+    install_problems = None  # Firefox on a desktop installs no web applications
 
     def __init__(self, profile, downloads, webgl=True):
         port = free_port()

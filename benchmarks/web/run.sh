@@ -2,8 +2,8 @@
 # The browser page's figures: its transfer size compressed with gzip and with brotli (each
 # file, as a web server that compresses sends it), and, over several walks in headless
 # Chromium and in Firefox under Xvfb from a local server (scripts/webwalk.py), the median time
-# from the page's load to the start screen and from a click on the report button to the
-# preview.
+# from the page's load to the start screen (the first visit, and offline from the service
+# worker's cache) and from a click on the report button to the preview.
 # Usage: benchmarks/web/run.sh [runs] [web-build-dir] [browsers]   (default: 5 runs,
 # build-web, "chromium firefox"; the page is built by scripts/web.sh)
 set -euo pipefail
@@ -41,9 +41,15 @@ import json, statistics, sys
 out, runs, browsers = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
 for browser in browsers:
     figures = [json.load(open(f"{out}/{browser}-{r}/figures.json")) for r in range(1, runs + 1)]
-    for key, label in (("load_to_start_screen_s", "page load to start screen"),
-                       ("report_click_to_preview_s", "report click to preview")):
-        values = [f[key] for f in figures]
+    for keys, label in ((["load_to_start_screen_s"], "page load to start screen"),
+                        (["offline", "offline", "load_to_start_screen_s"],
+                         "page load to start screen offline, from the service worker's cache"),
+                        (["report_click_to_preview_s"], "report click to preview")):
+        values = []
+        for f in figures:
+            for key in keys:
+                f = f[key]
+            values.append(f)
         print(f"{browser}, {label}: median {statistics.median(values):.2f} s "
               f"(min {min(values):.2f}, max {max(values):.2f}, {runs} walks)")
 PY
