@@ -160,6 +160,34 @@ function(vlr16_web_page target)
             ${site}/licences/fonts-dejavu-core.txt
     COMMAND ${CMAKE_COMMAND} -E copy_if_different
             $<TARGET_FILE_DIR:${target}>/${target}.js $<TARGET_FILE_DIR:${target}>/${target}.wasm
-            ${VLR16_QT_LOADER} ${PROJECT_SOURCE_DIR}/packaging/web/index.html ${VLR16_DATA_PATHS} ${site}
+            ${VLR16_QT_LOADER} ${VLR16_DATA_PATHS} ${site}
     COMMENT "Gathering the page in ${site}" VERBATIM)
+  # The page for installing and offline use (cmake/WebSite.cmake): its icons rendered from the
+  # emblem, the manifest, and the page and its service worker written for the build.
+  set(emblem ${PROJECT_SOURCE_DIR}/src/widgets/art/emblem.svg)
+  set(page ${PROJECT_SOURCE_DIR}/packaging/web)
+  set(icons)
+  foreach(size 192 512)
+    set(icon ${site}/icons/vlr16-${size}.png)
+    add_custom_command(OUTPUT ${icon}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${site}/icons
+      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${VLR16_RENDER_COMMAND} ${emblem}
+              ${size} ${icon}
+      DEPENDS ${VLR16_RENDER_DEPENDS} ${emblem} COMMENT "Rendering the page's ${size} px icon"
+      VERBATIM)
+    list(APPEND icons ${icon})
+  endforeach()
+  set(others index.html manifest.webmanifest icons/vlr16-192.png icons/vlr16-512.png
+      licences/COPYING licences/fonts-liberation.txt licences/fonts-croscore.txt
+      licences/fonts-dejavu-core.txt)
+  list(JOIN VLR16_DATA_FILES "|" data)
+  list(JOIN others "|" others)
+  add_custom_command(OUTPUT ${site}/index.html ${site}/service-worker.js
+                            ${site}/manifest.webmanifest
+    COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DPAGE=${page} -DDATA=${data} -DOTHERS=${others}
+            -P ${PROJECT_SOURCE_DIR}/cmake/WebSite.cmake
+    DEPENDS ${target} ${icons} ${PROJECT_SOURCE_DIR}/cmake/WebSite.cmake ${page}/index.html
+            ${page}/service-worker.js ${page}/manifest.webmanifest
+    COMMENT "Writing the page for its build" VERBATIM)
+  add_custom_target(${target}_page ALL DEPENDS ${site}/index.html)
 endfunction()

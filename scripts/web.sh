@@ -6,7 +6,9 @@
 #     CMakePresets.json);
 #  3. those tests under Node;
 #  4. the walk through the lab in headless Chromium (scripts/webwalk.py), its pictures
-#     compared with the Linux screenshots of the same walk.
+#     compared with the Linux screenshots of the same walk;
+#  5. the same walk in Firefox under Xvfb (Mesa's software WebGL), driven over Marionette.
+# Each walk also tries the page offline, a new build deployed, and a browser without WebGL.
 # Prints the path of the finished folder of static files last (build-web/site/).
 # Usage: scripts/web.sh [build-dir]   (default: build-web)
 #        scripts/web.sh --packages-only   (installs what is missing, builds nothing)
@@ -27,7 +29,8 @@ packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-
           qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
           libbenchmark-dev
           emscripten nodejs chromium python3 python3-pil python3-fonttools poppler-utils fonts-liberation
-          fonts-croscore fonts-dejavu-core xvfb xauth)
+          fonts-croscore fonts-dejavu-core xvfb xauth
+          firefox-esr libgl1-mesa-dri brotli)
 source "$here/scripts/packages.sh"
 install_missing "${packages[@]}"
 [ "$mode" = --packages-only ] && exit 0
@@ -81,5 +84,11 @@ xvfb-run -a -s "-screen 0 1280x1024x24" "$host/tools/vlr16_screenshots" "$build/
   >/dev/null
 /usr/bin/python3 "$here/scripts/webwalk.py" "$build/site" "$build/walk" "$build/linux-shots"
 echo "Walk in Chromium: $(elapsed "$step")"
+
+# 5. The same walk in Firefox, which draws WebGL only with a display.
+step=$(date +%s)
+xvfb-run -a -s "-screen 0 1280x1024x24" /usr/bin/python3 "$here/scripts/webwalk.py" \
+  --browser=firefox "$build/site" "$build/walk-firefox" "$build/linux-shots"
+echo "Walk in Firefox: $(elapsed "$step")"
 echo "scripts/web.sh: $(elapsed "$began")"
 echo "$build/site/"

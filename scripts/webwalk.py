@@ -1,8 +1,10 @@
 #!/usr/bin/python3
-"""Walks the lab in the browser page, in headless Chromium, as a student does.
+"""Walks the lab in the browser page, in headless Chromium or in Firefox, as a student does.
 
-Usage: scripts/webwalk.py <site-dir> <out-dir> [<linux-shots-dir> [<language's flag>]]
-  (the flag: russianFlag, the default; kazakhFlag or englishFlag to walk in that language)
+Usage: scripts/webwalk.py [--browser=firefox] <site-dir> <out-dir> [<linux-shots-dir>
+                          [<language's flag>]]
+  (the flag: russianFlag, the default; kazakhFlag or englishFlag to walk in that language;
+  Firefox needs a display with WebGL: xvfb-run)
 
 Serves the site folder from a local static server, opens the page, chooses Russian, types the
 student's data, opens the theory, types the readings and computes the resistance, draws the
@@ -12,19 +14,24 @@ same walk (tools/vlr16_screenshots <dir> ru) each picture is compared with its L
 by pixel. Prints the figures (load to start screen, report click to preview, differing pixels)
 and writes them to <out-dir>/figures.json. Exits non-zero when a step fails.
 
-Chromium is driven through its DevTools protocol over a pipe (--remote-debugging-pipe), so
-that nothing but Python's standard library is needed to drive it; the pictures are compared
-with Pillow (python3-pil). The program writes the place of each window it shows to the
-console (the page's ?trace, src/widgets/windowtrace.h): the walk clicks and types where the
-controls are.
+Then, in the same browser: the page with bad data files beside it; offline (a visit, the
+server stopped, the lab opened again from the service worker's cache); a new build deployed
+(the next online visit runs it and reads the replaced data file); and, in a browser without
+WebGL, the page's three texts on turning it on. In Chromium, also a tablet and a phone.
+
+Each browser is a small module of its own with the same few calls (webwalk_chromium.py over
+the DevTools pipe, webwalk_firefox.py over Marionette), so that nothing but Python's standard
+library is needed to drive them; the pictures are compared with Pillow (python3-pil). The
+program writes the place of each window it shows to the console (the page's ?trace,
+src/widgets/windowtrace.h): the walk clicks and types where the controls are.
 """
 import base64
 import functools
 import http.server
+import importlib
 import io
 import json
 import os
-import queue
 import re
 import shutil
 import socketserver
@@ -37,87 +44,6 @@ import time
 from PIL import Image, ImageChops
 
 TIMEOUT = 60  # seconds for any one step
-
-
-class Browser:
-    """Headless Chromium and one page, driven over the DevTools pipe."""
-
-    def __init__(self, profile):
-        commands_r, commands_w = os.pipe()  # we write, Chromium reads on its fd 3
-        events_r, events_w = os.pipe()  # Chromium writes on its fd 4
-        chromium = shutil.which("chromium") or shutil.which("chromium-browser")
-        # The shell gives Chromium the two pipes as the descriptors it reads and writes.
-        self.process = subprocess.Popen(
-            ["/bin/sh", "-c", f'exec "$0" "$@" 3<&{commands_r} 4>&{events_w}', chromium,
-             "--headless=new", "--no-sandbox", "--enable-unsafe-swiftshader",
-             "--remote-debugging-pipe", "--window-size=1280,1024", "--no-first-run",
-             "--no-default-browser-check", "--user-data-dir=" + profile, "about:blank"],
-            pass_fds=(commands_r, events_w),
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(commands_r)
-        os.close(events_w)
-        self.out = os.fdopen(commands_w, "wb", buffering=0)
-        self.inp = os.fdopen(events_r, "rb", buffering=0)
-        self.next_id = 0
-        self.replies = {}
-        self.events = queue.Queue()
-        self.lock = threading.Condition()
-        threading.Thread(target=self._read, daemon=True).start()
-        self.session = None
-
-    def _read(self):
-        buffer = b""
-        while True:
-            chunk = self.inp.read(1 << 16)
-            if not chunk:
-                return
-            buffer += chunk
-            while b"\0" in buffer:
-                message, buffer = buffer.split(b"\0", 1)
-                data = json.loads(message)
-                if "id" in data:
-                    with self.lock:
-                        self.replies[data["id"]] = data
-                        self.lock.notify_all()
-                else:
-                    self.events.put(data)
-
-    def call(self, method, session=True, **params):
-        with self.lock:
-            self.next_id += 1
-            ident = self.next_id
-        message = {"id": ident, "method": method, "params": params}
-        if session and self.session:
-            message["sessionId"] = self.session
-        self.out.write(json.dumps(message).encode() + b"\0")
-        deadline = time.monotonic() + TIMEOUT
-        with self.lock:
-            while ident not in self.replies:
-                if not self.lock.wait(deadline - time.monotonic()):
-                    raise RuntimeError(f"{method}: no reply")
-            reply = self.replies.pop(ident)
-        if "error" in reply:
-            raise RuntimeError(f"{method}: {reply['error']}")
-        return reply.get("result", {})
-
-    def open_page(self):
-        targets = self.call("Target.getTargets", session=False)["targetInfos"]
-        page = next(t for t in targets if t["type"] == "page")
-        self.session = self.call("Target.attachToTarget", session=False,
-                                 targetId=page["targetId"], flatten=True)["sessionId"]
-        self.call("Target.setDiscoverTargets", session=False, discover=True)
-        self.call("Page.enable")
-        self.call("Runtime.enable")
-
-    def close(self):
-        try:
-            self.call("Browser.close", session=False)
-        except Exception:
-            pass
-        try:
-            self.process.wait(10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
 
 
 class Walk:
@@ -138,24 +64,18 @@ class Walk:
             left = deadline - time.monotonic()
             if left <= 0:
                 return False
-            try:
-                event = self.browser.events.get(timeout=min(left, 0.2))
-            except queue.Empty:
-                continue
-            method = event.get("method")
-            params = event.get("params", {})
-            if method == "Runtime.consoleAPICalled":
-                text = " ".join(str(a.get("value", "")) for a in params.get("args", []))
-                self.console.append(text)
-                for line in text.splitlines():
-                    if line.startswith("vlr16-window "):
-                        window = json.loads(line[len("vlr16-window "):])
-                        window["seen"] = time.monotonic()
-                        self.windows[window["class"]] = window
-            elif method in ("Target.targetCreated", "Target.targetInfoChanged"):
-                self.new_targets.append(params["targetInfo"])
-            elif method == "Browser.downloadProgress" and params.get("state") == "completed":
-                self.downloads.append(params)
+            for event in self.browser.poll(min(left, 0.2)):
+                if event[0] == "console":
+                    self.console.append(event[1])
+                    for line in event[1].splitlines():
+                        if line.startswith("vlr16-window "):
+                            window = json.loads(line[len("vlr16-window "):])
+                            window["seen"] = time.monotonic()
+                            self.windows[window["class"]] = window
+                elif event[0] == "tab":
+                    self.new_targets.append({"url": event[1], "targetId": event[2]})
+                elif event[0] == "download":
+                    self.downloads.append(event[1])
 
     def wait_window(self, cls, after=0.0):
         if not self.pump(lambda: cls in self.windows and self.windows[cls]["seen"] > after):
@@ -165,25 +85,16 @@ class Walk:
 
     def page_offset(self):
         """How far the page is scrolled: the canvas's pixels are Qt's screen coordinates."""
-        result = self.browser.call("Runtime.evaluate", expression="[scrollX, scrollY]",
-                                   returnByValue=True)
-        return result["result"]["value"]
+        return self.browser.evaluate("[scrollX, scrollY]")
 
     def click(self, window, name):
         x, y, w, h = window["widgets"][name]
         dx, dy = self.page_offset()
-        cx, cy = x + w / 2 - dx, y + h / 2 - dy
-        for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
-            self.browser.call("Input.dispatchMouseEvent", type=kind, x=cx, y=cy,
-                              button="none" if kind == "mouseMoved" else "left",
-                              clickCount=0 if kind == "mouseMoved" else 1)
+        self.browser.click(x + w / 2 - dx, y + h / 2 - dy)
         self.pump(timeout=0.3)
 
     def type_text(self, text):
-        for ch in text:
-            self.browser.call("Input.dispatchKeyEvent", type="keyDown", text=ch, key=ch,
-                              unmodifiedText=ch)
-            self.browser.call("Input.dispatchKeyEvent", type="keyUp", key=ch)
+        self.browser.type_text(text)
         self.pump(timeout=0.1)
 
     def go(self, window, control, cls):
@@ -227,22 +138,18 @@ class Walk:
             self.type_text(text)
 
     def press(self, key, code):
-        for kind in ("rawKeyDown", "keyUp"):
-            self.browser.call("Input.dispatchKeyEvent", type=kind, key=key, code=key,
-                              windowsVirtualKeyCode=code, nativeVirtualKeyCode=code)
+        self.browser.press(key, code)
         self.pump(timeout=0.2)
 
     def picture(self, window, name, whole_page=False):
         """The window's client area, as the Linux screenshots show a screen."""
-        shot = self.browser.call("Page.captureScreenshot", format="png")["data"]
-        image = Image.open(io.BytesIO(base64.b64decode(shot))).convert("RGB")
+        image = Image.open(io.BytesIO(self.browser.screenshot())).convert("RGB")
         x, y, w, h = window["geometry"]
         dx, dy = self.page_offset()
         x, y = x - dx, y - dy
         # A device with more than one pixel per CSS pixel (an emulated tablet) is pictured in
         # its own pixels.
-        css_width = self.browser.call("Runtime.evaluate", expression="innerWidth",
-                                      returnByValue=True)["result"]["value"]
+        css_width = self.browser.evaluate("innerWidth")
         k = image.width / css_width if css_width else 1
         cropped = image.crop((round(x * k), round(y * k), round((x + w) * k),
                               round((y + h) * k)))
@@ -287,8 +194,7 @@ def walk_bad_data(browser, site, out):
     server = serve(folder)
     try:
         walk = Walk(browser, out)
-        browser.call("Page.navigate",
-                     url=f"http://127.0.0.1:{server.server_address[1]}/index.html?trace")
+        browser.navigate(f"http://127.0.0.1:{server.server_address[1]}/index.html?trace")
         messages = []
         box = walk.wait_window("QMessageBox")
         messages.append(box.get("text", ""))
@@ -428,15 +334,204 @@ def walk_tablet(browser, site, out):
         server.shutdown()
 
 
-def serve(folder):
+def serve(folder, port=0, requests=None):
+    """A static server of the folder on this machine (a secure context, as the service worker
+    needs), on a port of its own or the one given; each path asked for is added to
+    `requests` when given."""
     class Quiet(http.server.SimpleHTTPRequestHandler):
         def log_message(self, *args):
             pass
 
+        def do_GET(self):
+            if requests is not None:
+                requests.append(self.path)
+            super().do_GET()
+
+    class Server(socketserver.ThreadingTCPServer):
+        allow_reuse_address = True
+        daemon_threads = True
+
     handler = functools.partial(Quiet, directory=folder)
-    server = socketserver.ThreadingTCPServer(("127.0.0.1", 0), handler)
+    server = Server(("127.0.0.1", port), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
+
+
+def stop(server):
+    server.shutdown()
+    server.server_close()
+
+
+def watch_loading(walk):
+    """The loading bar from the page's first moments to the start screen: its texts and the
+    percentages seen, and that it is gone once the first screen shows."""
+    seen = {"percents": [], "texts": set(), "visible": False}
+    look = ("(() => { const l = document.getElementById('loading');"
+            " return l ? [l.hidden, l.querySelector('progress').value, l.innerText] : null; })()")
+
+    def started():
+        try:
+            state = walk.browser.evaluate(look)
+        except RuntimeError:
+            state = None  # the page not there yet
+        if state and not state[0]:
+            seen["visible"] = True
+            if not seen["percents"] or seen["percents"][-1] != state[1]:
+                seen["percents"].append(state[1])
+            seen["texts"].add(" / ".join(line.strip() for line in state[2].splitlines()
+                                         if line.strip() and "%" not in line))
+        return any(c in walk.windows for c in ("vlr16::StartScreen", "QMessageBox"))
+
+    walk.pump(started)
+    gone = walk.pump(lambda: walk.browser.evaluate(
+        "document.getElementById('loading').hidden"), timeout=5)
+    texts = sorted(seen["texts"])
+    if not seen["visible"] or not gone or not any(
+            all(word in t for word in ("Жүктелуде", "Загрузка", "Loading")) for t in texts):
+        raise RuntimeError(f"loading bar: {seen}, gone at the first screen: {gone}")
+    return {"percents_seen": seen["percents"], "texts": texts, "gone_at_start_screen": gone}
+
+
+def new_theory(text):
+    return ("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs28 " + text +
+            "\\par}").encode()
+
+
+def walk_offline(browser, site, out):
+    """The page as an installed web application: a visit online, then the server stopped and
+    the lab opened again from the service worker's cache (start screen, theory, practical
+    screen); then a new build deployed with a replaced theory text, whose next online visit
+    runs the new build and shows the new theory, and which the cache then holds offline."""
+    folder = os.path.join(tempfile.mkdtemp(prefix="vlr16-offline-site-"), "site")
+    shutil.copytree(site, folder)
+    requests = []
+    server = serve(folder, requests=requests)
+    port = server.server_address[1]
+    url = f"http://127.0.0.1:{port}/index.html?trace"
+    walk = Walk(browser, out)
+    figures = {}
+    page_build = "document.documentElement.dataset.build"
+    caches = "caches.keys().then(k => k.filter(n => n.startsWith('vlr16-')).sort())"
+
+    def visit(name, online):
+        walk.windows.clear()
+        began = time.monotonic()
+        browser.navigate(url)
+        start = walk.wait_window("vlr16::StartScreen")
+        loaded = round(start["seen"] - began, 2)
+        student = walk.go(start, "russianFlag", "vlr16::StudentScreen")
+        walk.enter_student(student)
+        menu = walk.go(student, "nextButton", "vlr16::LabMenuScreen")
+        theory = walk.go(menu, "theoryButton", "vlr16::TheoryScreen")
+        picture = walk.picture(theory, f"offline-{name}-theory")
+        menu = walk.go(theory, "backButton", "vlr16::LabMenuScreen")
+        practical = walk.go(menu, "practicalButton", "vlr16::PracticalScreen")
+        walk.picture(practical, f"offline-{name}-practical")
+        return {"build": browser.evaluate(page_build), "online": online,
+                "load_to_start_screen_s": loaded}, picture
+
+    def settled(expected):
+        """Waits until this build's worker holds the page and its cache is the only one."""
+        if not walk.pump(lambda: browser.evaluate(caches) == ["vlr16-" + expected] and
+                         browser.evaluate("navigator.serviceWorker.controller !== null"),
+                         timeout=TIMEOUT):
+            raise RuntimeError(f"the service worker of build {expected} did not take over: "
+                               f"{browser.evaluate(caches)}")
+
+    try:
+        first, online_theory = visit("1-online", True)
+        settled(first["build"])
+        if browser.install_problems:
+            first["install_problems"] = browser.install_problems()
+            if first["install_problems"]:
+                raise RuntimeError(f"the page cannot be installed: {first['install_problems']}")
+        figures["first"] = first
+        stop(server)
+
+        second, offline_theory = visit("2-offline", False)
+        second["theory_as_online"] = differing_pixels(offline_theory, online_theory) == 0
+        figures["offline"] = second
+
+        # A new build, and the teacher's new theory text.
+        new = "f" * 16 if first["build"] != "f" * 16 else "e" * 16
+        for name in ("index.html", "service-worker.js"):
+            path = os.path.join(folder, name)
+            with open(path) as f:
+                text = f.read()
+            with open(path, "w") as f:
+                f.write(text.replace(first["build"], new))
+        with open(os.path.join(folder, "LR6TRus.RTF"), "wb") as f:
+            f.write(new_theory("Theory of the new build"))
+        del requests[:]
+        server = serve(folder, port=port, requests=requests)
+        third, new_theory_picture = visit("3-new-build", True)
+        third["program_asked_for"] = sorted(
+            {p for p in requests if p.startswith(("/vlr16.", "/qtloader.js"))})
+        third["theory_changed"] = differing_pixels(new_theory_picture, online_theory) > 0
+        settled(new)
+        figures["new_build"] = third
+        stop(server)
+
+        fourth, offline_new_theory = visit("4-offline-new-build", False)
+        fourth["theory_as_new"] = differing_pixels(offline_new_theory, new_theory_picture) == 0
+        figures["offline_new_build"] = fourth
+        if not (second["theory_as_online"] and second["build"] == first["build"] and
+                third["build"] == new and third["theory_changed"] and
+                f"/vlr16.wasm?b={new}" in third["program_asked_for"] and
+                fourth["build"] == new and fourth["theory_as_new"]):
+            raise RuntimeError("offline: " + json.dumps(figures, ensure_ascii=False))
+        return figures
+    finally:
+        stop(server)
+        shutil.rmtree(os.path.dirname(folder), ignore_errors=True)
+
+
+def walk_without_webgl(driver, site, out):
+    """The page in a browser without WebGL: it fetches nothing of the program and says, in
+    the three languages, that graphics acceleration is off, how to turn it on, and that the
+    installers work without it."""
+    requests = []
+    server = serve(site, requests=requests)
+    profile = tempfile.mkdtemp(prefix=f"vlr16-{driver.Browser.name}-no-webgl-")
+    downloads = os.path.join(profile, "downloads")
+    os.makedirs(downloads)
+    browser = driver.Browser(profile, downloads, webgl=False)
+    try:
+        walk = Walk(browser, out)
+        browser.navigate(f"http://127.0.0.1:{server.server_address[1]}/index.html")
+        shown = "(() => { const n = document.getElementById('nowebgl'); return !!n && !n.hidden; })()"
+        if not walk.pump(lambda: browser.evaluate(shown)):
+            raise RuntimeError("without WebGL the page showed no word on it")
+        walk.pump(timeout=1)
+        texts = dict(browser.evaluate(
+            "[...document.querySelectorAll('#nowebgl section')].map(s => [s.lang, s.innerText])"))
+        Image.open(io.BytesIO(browser.screenshot())).save(os.path.join(out, "no-webgl.png"))
+        expected = {
+            "kk": ("WebGL", "графикалық жеделдету", "Жүйе", "about:config", "webgl.disabled",
+                   "Linux және Windows орнатқыштары"),
+            "ru": ("WebGL", "графическое ускорение", "Система", "about:config",
+                   "webgl.disabled", "Установщики лабораторной работы для Linux и Windows"),
+            "en": ("WebGL", "graphics acceleration", "Settings → System", "about:config",
+                   "webgl.disabled", "Linux and Windows installers work without WebGL"),
+        }
+        missing = {lang: [w for w in words if w not in texts.get(lang, "")]
+                   for lang, words in expected.items()}
+        missing = {lang: words for lang, words in missing.items() if words}
+        fetched = sorted(p for p in requests if p.startswith("/vlr16."))
+        if missing or fetched:
+            raise RuntimeError(f"without WebGL: missing {missing}, the program fetched {fetched}")
+        return {"browser": browser.name, "languages": sorted(texts), "program_fetched": fetched}
+    finally:
+        browser.close()
+        stop(server)
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+def differing_pixels(one, other):
+    if one.size != other.size:
+        return one.size[0] * one.size[1]
+    return ImageChops.difference(one, other).convert("L").point(
+        lambda v: 255 if v else 0).histogram()[255]
 
 
 def differing_share(web, linux_path):
@@ -450,27 +545,29 @@ def differing_share(web, linux_path):
 
 
 def main():
-    site, out = sys.argv[1], sys.argv[2]
-    linux_shots = sys.argv[3] if len(sys.argv) > 3 and sys.argv[3] else None
-    flag = sys.argv[4] if len(sys.argv) > 4 else "russianFlag"
+    options = [a for a in sys.argv[1:] if a.startswith("--")]
+    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    which = "firefox" if "--browser=firefox" in options else "chromium"
+    driver = importlib.import_module("webwalk_" + which)
+    site, out = args[0], args[1]
+    linux_shots = args[2] if len(args) > 2 and args[2] else None
+    flag = args[3] if len(args) > 3 else "russianFlag"
     os.makedirs(out, exist_ok=True)
     downloads = os.path.join(out, "downloads")
     shutil.rmtree(downloads, ignore_errors=True)
     os.makedirs(downloads)
     server = serve(site)
     url = f"http://127.0.0.1:{server.server_address[1]}/index.html?trace"
-    profile = tempfile.mkdtemp(prefix="vlr16-chromium-")
-    browser = Browser(profile)
-    figures = {"differing_pixels_percent": {}}
+    profile = tempfile.mkdtemp(prefix=f"vlr16-{which}-")
+    browser = driver.Browser(profile, downloads)
+    figures = {"browser": which, "differing_pixels_percent": {}}
     pictures = {}
     try:
-        browser.open_page()
-        browser.call("Browser.setDownloadBehavior", session=False, behavior="allow",
-                     downloadPath=downloads, eventsEnabled=True)
         walk = Walk(browser, out)
 
         began = time.monotonic()
-        browser.call("Page.navigate", url=url)
+        browser.navigate(url)
+        figures["loading_bar"] = watch_loading(walk)
         start = walk.wait_window("vlr16::StartScreen")
         figures["load_to_start_screen_s"] = round(start["seen"] - began, 2)
         pictures["1-start"] = walk.picture(start, "1-start")
@@ -525,11 +622,12 @@ def main():
         viewer = [t for t in walk.new_targets if t["url"].startswith("blob:")][0]
         figures["print_opened"] = viewer["url"]
         # The viewer's tab closed, the lab's page in front again.
-        browser.call("Target.closeTarget", session=False, targetId=viewer["targetId"])
-        browser.call("Page.bringToFront")
+        browser.close_tab(viewer["targetId"])
 
         figures["bad_data_messages"] = walk_bad_data(browser, site, out)
-        figures["tablet"] = walk_tablet(browser, site, out)
+        if browser.emulates_devices:
+            figures["tablet"] = walk_tablet(browser, site, out)
+        figures["offline"] = walk_offline(browser, site, out)
 
         if linux_shots:
             for name, image in pictures.items():
@@ -539,6 +637,7 @@ def main():
         browser.close()
         server.shutdown()
         shutil.rmtree(profile, ignore_errors=True)
+    figures["without_webgl"] = walk_without_webgl(driver, site, out)
     with open(os.path.join(out, "figures.json"), "w") as f:
         json.dump(figures, f, ensure_ascii=False, indent=1)
     print(json.dumps(figures, ensure_ascii=False, indent=1))

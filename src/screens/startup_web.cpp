@@ -85,6 +85,31 @@ protected:
     }
 };
 
+// Tells the page, once, that the program has drawn its first window, so that the page takes
+// its loading bar away (packaging/web/index.html: vlr16ScreenShown).
+// clang-format off
+EM_JS(void, tellPageScreenShown, (), {
+    if (typeof window.vlr16ScreenShown === 'function')
+        window.vlr16ScreenShown();
+});
+// clang-format on
+
+class FirstPaintSignal final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window()->isVisible()) {
+            qApp->removeEventFilter(this);
+            deleteLater();
+            tellPageScreenShown();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 const QString kSiteFolder = QStringLiteral("/site");
 const QString kInstalledFolder = QStringLiteral("/installed");
 const QString kDataFolder = QStringLiteral("/lab");
@@ -98,6 +123,7 @@ void configurePlatform() {
     // new file and would leave each file the program writes unreadable: the usual mask instead.
     ::umask(022);
     qApp->installEventFilter(new WindowsKeepTheirSize(qApp));
+    qApp->installEventFilter(new FirstPaintSignal(qApp));
     QDirIterator fonts(QStringLiteral(":/carried-fonts"), {QStringLiteral("*.ttf")});
     while (fonts.hasNext())
         QFontDatabase::addApplicationFont(fonts.next());
