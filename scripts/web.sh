@@ -25,8 +25,8 @@ elapsed() { echo "$(( ($(date +%s) - $1) / 60 )) min $(( ($(date +%s) - $1) % 60
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev
           qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
           libbenchmark-dev
-          emscripten nodejs chromium python3 python3-pil python3-fonttools poppler-utils fonts-liberation
-          fonts-croscore fonts-dejavu-core xvfb xauth)
+          emscripten nodejs chromium python3 python3-pil python3-fonttools poppler-utils brotli
+          fonts-liberation fonts-croscore fonts-dejavu-core xvfb xauth)
 source "$here/scripts/packages.sh"
 install_missing "${packages[@]}"
 [ "$mode" = --packages-only ] && exit 0
