@@ -56,6 +56,10 @@ set(VLR16_CARRIED_FONTS
 # Extended-A, the schwa, Greek, Cyrillic (Russian and Kazakh), punctuation, the tenge and the
 # signs of the theory.
 # A letter outside them is drawn from the whole DejaVu Sans.
+# Tinos and Arimo stand behind Liberation, which the program asks for first (fontstandins.h):
+# they draw only the letters that Liberation 1.07 lacks (the Kazakh ones among them), so each
+# is carried with only those of the letters below that its Liberation face lacks
+# (VLR16_FONT_IN_FRONT_<name>; cmake/cutfont.py).
 set(VLR16_SUBSET_FONTS
   /usr/share/fonts/truetype/croscore/Tinos-Regular.ttf
   /usr/share/fonts/truetype/croscore/Tinos-Bold.ttf
@@ -69,6 +73,14 @@ set(VLR16_SUBSET_FONTS
 set(VLR16_FONT_LETTERS "U+0000-017F,U+0259,U+0300-036F,U+0384-03CE,U+0400-04FF,U+2000-206F,\
 U+2070-209F,U+20AC,U+20B8,U+2116,U+2122,U+2126,U+2190-2199,U+2212-221E,U+2248,U+2260-2265,\
 U+22C5,U+FFFD")
+foreach(style Regular Bold Italic BoldItalic)
+  set(VLR16_FONT_IN_FRONT_Tinos-${style}
+      /usr/share/fonts/truetype/liberation/LiberationSerif-${style}.ttf)
+endforeach()
+foreach(style Regular Bold)
+  set(VLR16_FONT_IN_FRONT_Arimo-${style}
+      /usr/share/fonts/truetype/liberation/LiberationSans-${style}.ttf)
+endforeach()
 find_program(VLR16_HOST_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
              REQUIRED)
 execute_process(COMMAND ${VLR16_HOST_PYTHON} -c "import fontTools.subset"
@@ -110,14 +122,15 @@ function(vlr16_add_web_resources target)
   endforeach()
   foreach(font ${VLR16_SUBSET_FONTS})
     get_filename_component(name ${font} NAME)
+    get_filename_component(face ${font} NAME_WE)
     set(cut ${CMAKE_CURRENT_BINARY_DIR}/carried-fonts/${name})
+    set(in_front ${VLR16_FONT_IN_FRONT_${face}})
     add_custom_command(OUTPUT ${cut}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/carried-fonts
-      COMMAND ${VLR16_HOST_PYTHON} -m fontTools.subset ${font} --output-file=${cut}
-              --unicodes=${VLR16_FONT_LETTERS} --hinting --layout-features=* --name-IDs=*
-              --name-legacy --name-languages=* --legacy-kern --notdef-outline --glyph-names
-              --no-prune-unicode-ranges
-      DEPENDS ${font} COMMENT "Cutting ${name} to the lab's letters" VERBATIM)
+      COMMAND ${VLR16_HOST_PYTHON} ${PROJECT_SOURCE_DIR}/cmake/cutfont.py ${font} ${cut}
+              ${VLR16_FONT_LETTERS} ${in_front}
+      DEPENDS ${font} ${in_front} ${PROJECT_SOURCE_DIR}/cmake/cutfont.py
+      COMMENT "Cutting ${name} to the lab's letters" VERBATIM)
     list(APPEND fonts ${cut})
   endforeach()
   foreach(font ${fonts})
@@ -139,8 +152,62 @@ endfunction()
 # (packaging/web/index.html), Qt's loader, the program's script and .wasm, and the data files.
 function(vlr16_web_page target)
   # Modal windows (message boxes, the report's preview) wait in QDialog::exec(), which returns
-  # in a browser only with Asyncify. -Os keeps the code that Asyncify grows small.
-  target_link_options(${target} PRIVATE "SHELL:-s ASYNCIFY" "SHELL:-s ASYNCIFY_STACK_SIZE=262144" -Os)
+  # in a browser only with Asyncify. The whole-program pass that ends the link optimizes for
+  # size first (-Oz: some 30 KB less than -Os, gzipped).
+  # Asyncify instruments every function that may be on the stack while a modal window waits,
+  # and, as it cannot follow virtual calls, it takes nearly every function for one. The code
+  # below is never there: it calls no event handler, slot or callback of the program's
+  # (allocation, the C library's formatting, sorting, the font, image and compression
+  # libraries, painting, PDF, text layout, strings and numbers, styles' drawing, the debug
+  # output, the windows' setup), so it is left as it is (a third of Asyncify's growth). What
+  # the program's handlers or Qt's event delivery run through (events, signals and slots,
+  # QObject, widgets, dialogs, the event loops, the gesture and touch handling, the program's
+  # own code but for the theory's reader and the screens' setup) stays instrumented.
+  set(not_waiting
+    # allocation and the C library
+    "operator new*" "operator delete*" dlmalloc dlfree dlrealloc dlcalloc dlmemalign
+    internal_memalign *printf* fmt_* pop_arg __stdio_* __towrite __fwritex fwrite fputc fflush
+    __overflow sn_write qsort *scanf* __floatscan __shgetc strto*
+    # the C++ library's sorting and its streams and locales
+    *std::__2::__sort* *std::__2::__insertion_sort* *std::__2::__stable_sort*
+    *std::__2::__inplace_merge* std::__2::money_* std::__2::time_* std::__2::num_*
+    std::__2::__num_* std::__2::basic_streambuf* std::__2::basic_ostream*
+    std::__2::basic_istream* std::__2::basic_ios* std::__2::basic_stringbuf* std::__2::locale*
+    std::__2::ctype* std::__2::codecvt* std::__2::__money* std::__2::__time*
+    # FreeType, HarfBuzz, libpng, zlib, PCRE2, double-conversion
+    FT_* ft_* tt_* TT_* cff_* cf2_* af_* ps_* t1_* T1_* cid_* pfr_* sfnt_* psh_* psaux_* gray_*
+    hb_* _hb_* OT::* AAT::* CFF::* png_* inflate* deflate* pcre2_* _pcre2_*
+    double_conversion::*
+    # painting, images, fonts, PDF and text layout
+    QRasterPaintEngine* QRasterizer* QSpanData* QPaintEngineEx* QPaintEngine::* QPainter::*
+    QPainterPrivate::* QPainterPath* QStroker* QDashStroker* QBezier* QTransform::* QRegion*
+    QPolygon* QOutlineMapper* QVectorPath* QPathClipper* QPdf* QImage* QPngHandler*
+    QBmpHandler* QXpmHandler* read_dib* qt_write_dib* QFontEngine* QFreetypeFace* QTextEngine*
+    QTextLayout* QTextLine* QFontMetrics* QFontDatabase* QRawFont* QColor* QGradient* QBrush*
+    QPen* QTextDocumentLayout* QTextHtml* QCss::* QTextFormat* QTextCharFormat*
+    QTextBlockFormat* qt_blend* qt_fetch* qt_memfill* qt_alphamapblit* qt_alphargbblit*
+    qt_bitmapblit* qt_convert* qt_scale* qt_transform* qt_gradient* qt_rectfill* qt_ft_*
+    comp_func_* blend_* fetch* *fetchTransformed* convert* qt_format_text* qt_draw* qDraw*
+    qt_getFreetypeData*
+    # drawing the windows: the styles, the backing stores, OpenGL
+    QCommonStyle* QFusionStyle* QStyleHelper::* qt_fusion* qt_palette* QRhi* QOpenGL*
+    qt_gl_* getShader* QPlatformBackingStore* QBackingStore* *QWidgetRepaintManager::*
+    q_evaluateRhiConfig* qFadeEffect* qScrollEffect*
+    # strings, numbers, dates, files, JSON, hashes, types
+    QString* QByteArray* QLocale* QUtf8* QUtf16* QJson* QCbor* QRegularExpression*
+    QCryptographicHash* QFileSystemEngine* QFSFileEngine* QDateTime* QCalendar*
+    QGregorianCalendar* QUnicodeTools::* QTextBoundaryFinder* qt_ACE* qt_asciiToDouble*
+    qt_splitLocaleName* QMetaType*
+    # the debug output
+    operator*QDebug* QDebug* QMessageLogger* qt_QMetaEnum_* qFormatLogMessage* qt_message*
+    # the program's screens' setup (uic) and the theory's reader
+    Ui_* vlr16::rtf::*)
+  list(JOIN not_waiting "\n" not_waiting)
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/asyncify-not-waiting.txt "${not_waiting}\n")
+  target_link_options(${target} PRIVATE "SHELL:-s ASYNCIFY" "SHELL:-s ASYNCIFY_STACK_SIZE=262144"
+    "SHELL:-s ASYNCIFY_REMOVE=@${CMAKE_CURRENT_BINARY_DIR}/asyncify-not-waiting.txt" -Oz)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+               ${CMAKE_CURRENT_BINARY_DIR}/asyncify-not-waiting.txt)
   # What Qt's loader (qtloader.js) and its platform use of the module, as qt_add_executable
   # gives it: the environment (ENV), the text conversions, the memory to begin with.
   target_link_options(${target} PRIVATE

@@ -43,9 +43,40 @@ mkdir -p "$kit" "$build"
 # Qt is optimized for size, as the program is: the page is downloaded at every visit.
 # OpenGL stays on: Qt 6.4 draws widgets in the browser through WebGL. Printing does not exist
 # there; threads, SQL, networking, D-Bus, Concurrent and XML are not used.
+# What no screen of the lab uses is left out too, as the code that refers to it (Qt's styles,
+# line edits and menus know of combo boxes, tab bars, completers and style sheets) would
+# otherwise be linked in: the list, tree and table views, every widget and dialog the lab never
+# shows (the report is handed to the browser, not saved through a file dialog), style sheets
+# and the Windows style (the page draws in Fusion), undo stacks, what's this, validators, the
+# item models, the image formats besides PNG, BMP and XPM (the charts are BMP, the art PNG,
+# the title bars' buttons XPM), floating-point images, Markdown and ODF, QSettings, the MIME
+# database, XML streams, the non-Gregorian calendars.
+# Kept: text editing and rich text (the theory, message boxes), the graphics view (a screen
+# drawn smaller), the scroller (touch), menus, tool buttons and the size grip (the preview),
+# tool tips, the clipboard and input methods (a tablet's keyboard), accessibility (the window
+# trace), and what Qt 6.4 does not build without: the tool and menu bars (its compatibility code includes
+# their headers), with the tool bar the main window and its resize handler, the item views'
+# base (the styles' headers), the group box (button groups) and drag and drop (the platform).
+widgets_cut=(listview treeview tableview columnview listwidget treewidget tablewidget
+  datawidgetmapper combobox fontcombobox completer fscompleter filedialog colordialog
+  fontdialog inputdialog errormessage wizard progressdialog calendarwidget datetimeedit
+  keysequenceedit spinbox dial lcdnumber mdiarea dockwidget toolbox statusbar splashscreen
+  splitter tabwidget tabbar stackedwidget syntaxhighlighter undoview
+  commandlinkbutton radiobutton formlayout textbrowser graphicseffect rubberband statustip
+  style-windows style-stylesheet)
+gui_cut=(textodfwriter textmarkdownreader textmarkdownwriter movie gif ico jpeg
+  imageformat_ppm imageformat_xbm picture desktopservices sessionmanager tabletevent whatsthis
+  undocommand undostack undogroup standarditemmodel validator systemtrayicon
+  raster-fp)
+core_cut=(settings mimetype-database xmlstream proxymodel stringlistmodel filesystemwatcher
+  commandlineparser sharedmemory systemsemaphore sha3-fast jalalicalendar hijricalendar)
+cuts=()
+for feature in "${widgets_cut[@]}" "${gui_cut[@]}" "${core_cut[@]}"; do
+  cuts+=("-no-feature-$feature")
+done
 (cd "$build" && "$src/configure" -platform wasm-emscripten -qt-host-path /usr -prefix "$kit" \
   -release -optimize-size -static -no-feature-thread -no-feature-sql -no-feature-network -no-dbus \
-  -no-feature-concurrent -no-feature-xml -no-feature-printsupport \
+  -no-feature-concurrent -no-feature-xml -no-feature-printsupport "${cuts[@]}" \
   -nomake examples -nomake tests -- \
   -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)

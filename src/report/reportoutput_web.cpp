@@ -5,7 +5,6 @@
 #include "widgets/dialogs.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 
 #include <emscripten.h>
 
@@ -22,7 +21,26 @@ EM_JS(int, openPdfInBrowserViewer, (const char* bytes, int size), {
     const viewer = window.open(URL.createObjectURL(pdf), '_blank');
     return viewer ? 1 : 0;
 });
+
+// Hands the PDF to the browser as a download under the name (UTF-8), as a link of the page to
+// download it would: the browser saves it, or asks where, as the student has set it up.
+EM_JS(void, downloadPdf, (const char* bytes, int size, const char* name), {
+    const file = new Blob([HEAPU8.slice(bytes, bytes + size)], {type : 'application/pdf'});
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(file);
+    link.download = UTF8ToString(name);
+    link.style.display = 'none';
+    document.body.appendChild(link);
+    link.click();
+    document.body.removeChild(link);
+    // The browser has taken the file by then; the address is let go once it has read it.
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+});
 // clang-format on
+
+void download(const QByteArray& pdf, const QString& name) {
+    downloadPdf(pdf.constData(), int(pdf.size()), name.toUtf8().constData());
+}
 
 } // namespace
 
@@ -52,7 +70,7 @@ void printInBrowser(ReportComponent& report, int first, int count, QWidget* pare
     const QByteArray pdf = pdfOf(report, first, count);
     if (openPdfInBrowserViewer(pdf.constData(), int(pdf.size())))
         return;
-    QFileDialog::saveFileContent(pdf, report.proposedPdfName());
+    download(pdf, report.proposedPdfName());
     dialogs().message(
         parent, QCoreApplication::translate("ReportOutput",
                                             "Браузер не открыл отчёт в новом окне. Файл PDF с "
@@ -84,7 +102,7 @@ void printPage(ReportComponent& report, int page, QWidget* parent) {
 void savePdf(ReportComponent& report, QWidget*) {
     if (report.pageCount() == 0)
         return;
-    QFileDialog::saveFileContent(pdfOf(report, 0, -1), report.proposedPdfName());
+    download(pdfOf(report, 0, -1), report.proposedPdfName());
 }
 
 } // namespace reportoutput

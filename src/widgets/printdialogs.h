@@ -1,7 +1,10 @@
 #pragma once
-// The system's printer dialogs behind Dialogs, one implementation per platform (chosen in
-// src/widgets/CMakeLists.txt): Qt's page setup and print dialogs on a desktop
-// (printdialogs.cpp); none in a browser, which has no printers (printdialogs_web.cpp).
+// The system's printer and file dialogs behind Dialogs, one implementation per platform
+// (chosen in src/widgets/CMakeLists.txt): Qt's page setup, print and file dialogs on a desktop
+// (printdialogs.cpp); none in a browser, which has no printers and takes a file as a download
+// (printdialogs_web.cpp; report/reportoutput_web.cpp).
+
+#include <QString>
 
 class QPrinter;
 class QWidget;
@@ -16,5 +19,9 @@ bool showPrinterSetupDialog(QWidget* parent, QPrinter& printer);
 bool showPrintDialog(QWidget* parent, QPrinter& printer, int pageCount);
 // Whether the system has a printer; never in a browser.
 bool systemHasPrinter();
+// Qt's file dialog for saving, as Dialogs::saveFileName says; empty when cancelled, and always
+// in a browser.
+QString showSaveFileDialog(QWidget* parent, const QString& title, const QString& proposed,
+                           const QString& filter, const QString& suffix);
 
 } // namespace vlr16

@@ -2,8 +2,9 @@
 
 namespace vlr16 {
 
-// A browser has no printers: the report is printed from the browser's own PDF viewer
-// (report/reportoutput.h), and these are never asked for.
+// A browser has no printers, and no file dialog of Qt's: the report is printed from the
+// browser's own PDF viewer and saved as the browser's download (report/reportoutput_web.cpp),
+// and these are never asked for.
 bool showPrinterSetupDialog(QWidget*, QPrinter&) {
     return false;
 }
@@ -14,6 +15,11 @@ bool showPrintDialog(QWidget*, QPrinter&, int) {
 
 bool systemHasPrinter() {
     return false;
+}
+
+QString showSaveFileDialog(QWidget*, const QString&, const QString&, const QString&,
+                           const QString&) {
+    return {};
 }
 
 } // namespace vlr16
