@@ -216,15 +216,22 @@ function(vlr16_web_page target)
   set(site ${CMAKE_BINARY_DIR}/site)
   find_file(VLR16_QT_LOADER qtloader.js PATHS ${QT6_INSTALL_PREFIX}/plugins/platforms
             NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  # The licences the page serves in licences/: the program's and each carried font package's.
+  set(licences COPYING ${PROJECT_SOURCE_DIR}/COPYING
+               fonts-liberation.txt /usr/share/doc/fonts-liberation/copyright
+               fonts-croscore.txt /usr/share/doc/fonts-croscore/copyright
+               fonts-dejavu-core.txt /usr/share/doc/fonts-dejavu-core/copyright)
+  set(copy_licences)
+  set(served_licences)
+  while(licences)
+    list(POP_FRONT licences name source)
+    list(APPEND copy_licences COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source}
+         ${site}/licences/${name})
+    list(APPEND served_licences licences/${name})
+  endwhile()
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E make_directory ${site}/licences
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/COPYING ${site}/licences/COPYING
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different /usr/share/doc/fonts-liberation/copyright
-            ${site}/licences/fonts-liberation.txt
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different /usr/share/doc/fonts-croscore/copyright
-            ${site}/licences/fonts-croscore.txt
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different /usr/share/doc/fonts-dejavu-core/copyright
-            ${site}/licences/fonts-dejavu-core.txt
+    ${copy_licences}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different
             $<TARGET_FILE_DIR:${target}>/${target}.js $<TARGET_FILE_DIR:${target}>/${target}.wasm
             ${VLR16_QT_LOADER} ${VLR16_DATA_PATHS} ${site}
@@ -245,8 +252,7 @@ function(vlr16_web_page target)
     list(APPEND icons ${icon})
   endforeach()
   set(others index.html manifest.webmanifest icons/vlr16-192.png icons/vlr16-512.png
-      licences/COPYING licences/fonts-liberation.txt licences/fonts-croscore.txt
-      licences/fonts-dejavu-core.txt)
+      ${served_licences})
   list(JOIN VLR16_DATA_FILES "|" data)
   list(JOIN others "|" others)
   add_custom_command(OUTPUT ${site}/index.html ${site}/service-worker.js
