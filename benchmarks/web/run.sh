@@ -14,15 +14,16 @@ browsers=${3:-chromium firefox}
 site=$build/site
 total=0
 total_br=0
-for file in "$site"/*; do
-  [ -f "$file" ] || continue
+# Every file the site serves, its icons and licences too: the service worker fetches them all
+# at the first visit.
+while IFS= read -r file; do
   size=$(gzip -9 -c "$file" | wc -c)
   size_br=$(brotli -c -q 11 "$file" | wc -c)
   total=$((total + size))
   total_br=$((total_br + size_br))
-  printf '%-20s %9d bytes, %9d gzipped, %9d brotli\n' "$(basename "$file")" \
+  printf '%-30s %9d bytes, %9d gzipped, %9d brotli\n' "${file#"$site"/}" \
     "$(stat -c %s "$file")" "$size" "$size_br"
-done
+done < <(find "$site" -type f | sort)
 awk -v total="$total" 'BEGIN { printf "Page transfer size, gzipped: %d bytes, %.2f MB (%.2f MiB)\n", total, total / 1e6, total / 1048576 }'
 awk -v total="$total_br" 'BEGIN { printf "Page transfer size, brotli: %d bytes, %.2f MB (%.2f MiB)\n", total, total / 1e6, total / 1048576 }'
 out=$(mktemp -d)
