@@ -278,8 +278,7 @@ def walk_tablet(browser, site, out):
         walk.tap(practical, "СЕТЬ 1")
         walk.pump(timeout=0.5)
         after = walk.picture(practical, "tablet-6a-practical-tapped")
-        figures["bench_tap_changed_pixels"] = ImageChops.difference(
-            before, after).convert("L").point(lambda v: 255 if v else 0).histogram()[255]
+        figures["bench_tap_changed_pixels"] = differing_pixels(before, after)
         graph = walk.tap_on(practical, "backButton", "vlr16::GraphScreen")
         walk.picture(graph, "tablet-7-graph")
         menu = walk.tap_on(graph, "backButton", "vlr16::LabMenuScreen")
@@ -528,6 +527,7 @@ def walk_without_webgl(driver, site, out):
 
 
 def differing_pixels(one, other):
+    """How many pixels differ between two pictures; every one where their sizes differ."""
     if one.size != other.size:
         return one.size[0] * one.size[1]
     return ImageChops.difference(one, other).convert("L").point(
@@ -540,8 +540,7 @@ def differing_share(web, linux_path):
     linux = Image.open(linux_path).convert("RGB")
     if linux.size != web.size:
         return {"size": [web.size, linux.size]}
-    diff = ImageChops.difference(web, linux).convert("L").point(lambda v: 255 if v else 0)
-    return round(100.0 * diff.histogram()[255] / (web.size[0] * web.size[1]), 2)
+    return round(100.0 * differing_pixels(web, linux) / (web.size[0] * web.size[1]), 2)
 
 
 def main():

@@ -97,22 +97,25 @@ PreviewWindow::PreviewWindow(ReportComponent& report, QWidget* parent)
     zoomMenu_->setObjectName(QStringLiteral("zoomMenu"));
     auto* zooms = new QActionGroup(this);
     zooms->setExclusive(true);
-    zoomByHeightAction_ = zoomMenu_->addAction(QStringLiteral("By &Height"));
-    zoomByWidthAction_ = zoomMenu_->addAction(QStringLiteral("By &Width"));
-    zoomAsIsAction_ = zoomMenu_->addAction(QStringLiteral("&As Is"));
-    zoomByHeightAction_->setObjectName(QStringLiteral("zoomByHeightAction"));
-    zoomByWidthAction_->setObjectName(QStringLiteral("zoomByWidthAction"));
-    zoomAsIsAction_->setObjectName(QStringLiteral("zoomAsIsAction"));
-    for (QAction* action : {zoomByHeightAction_, zoomByWidthAction_, zoomAsIsAction_}) {
+    const struct {
+        QAction** action;
+        const char* name;
+        const char* text;
+        Zoom zoom;
+    } zoomChoices[] = {{&zoomByHeightAction_, "zoomByHeightAction", "By &Height", Zoom::ByHeight},
+                       {&zoomByWidthAction_, "zoomByWidthAction", "By &Width", Zoom::ByWidth},
+                       {&zoomAsIsAction_, "zoomAsIsAction", "&As Is", Zoom::AsIs}};
+    for (const auto& choice : zoomChoices) {
+        QAction* action = zoomMenu_->addAction(QString::fromLatin1(choice.text));
+        action->setObjectName(QString::fromLatin1(choice.name));
         action->setCheckable(true);
         zooms->addAction(action);
+        connect(action, &QAction::triggered, this, [this, zoom = choice.zoom] { setZoom(zoom); });
+        *choice.action = action;
     }
     zoomByHeightAction_->setChecked(true);
     zoomButton_->setMenu(zoomMenu_);
     zoomButton_->setPopupMode(QToolButton::InstantPopup);
-    connect(zoomByHeightAction_, &QAction::triggered, this, [this] { setZoom(Zoom::ByHeight); });
-    connect(zoomByWidthAction_, &QAction::triggered, this, [this] { setZoom(Zoom::ByWidth); });
-    connect(zoomAsIsAction_, &QAction::triggered, this, [this] { setZoom(Zoom::AsIs); });
 
     pageLabel_ = new QLabel(this);
     pageLabel_->setObjectName(QStringLiteral("pageLabel"));

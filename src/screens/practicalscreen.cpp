@@ -28,14 +28,8 @@ PracticalScreen::PracticalScreen(LabState& state, Navigator& navigator)
     // The form has a time field for each position of S2 and filter, named as
     // measurementFieldName says.
     for (int i = 1; i <= kEntryFieldCount; ++i) {
-        auto* edit = client()->findChild<TextField*>(measurementFieldName(i));
-        if (!edit)
-            qFatal("The practical screen's form has no field %s",
-                   qPrintable(measurementFieldName(i)));
+        auto* edit = formControl<TextField>(measurementFieldName(i));
         measurementEdits_[size_t(i - 1)] = edit;
-    }
-    for (int i = 1; i <= kEntryFieldCount; ++i) {
-        TextField* edit = measurementEdits_[size_t(i - 1)];
         connect(edit, &QLineEdit::textChanged, this,
                 [this, i](const QString& text) { state_.measurements[size_t(i - 1)] = text; });
         if (i != kResistanceField)

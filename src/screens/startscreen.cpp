@@ -17,9 +17,7 @@ StartScreen::StartScreen(Navigator& navigator)
     // Each language's picture chooses it; the row says whether the choice puts the focus into
     // the student screen's group field or leaves it to that screen's activation.
     for (const Language& l : languages()) {
-        auto* picture = client()->findChild<Picture*>(l.startControl);
-        if (!picture)
-            qFatal("The start screen has no picture %s", qPrintable(l.startControl));
+        auto* picture = formControl<Picture>(l.startControl);
         const Navigator::Focus focus =
             l.focusFirstField ? Navigator::Focus::FirstField : Navigator::Focus::Kept;
         picture->setAction(

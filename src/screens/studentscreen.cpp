@@ -91,10 +91,8 @@ void StudentScreen::fitCaptions() {
     // a few pixels before the field.
     constexpr int designedHeight = 19, smallest = 12, gap = 4;
     for (const Field& f : fields()) {
-        auto* caption = client()->findChild<Label*>(QLatin1String(f.caption));
+        auto* caption = formControl<Label>(QLatin1String(f.caption));
         const TextField* field = edit(f);
-        if (!caption)
-            qFatal("The student screen's form has no caption %s", f.caption);
         caption->setPixelHeight(designedHeight);
         shrinkToFit(*caption, smallest, [field = field](const Label& l) {
             return l.geometry().right() + gap < field->x();
@@ -103,10 +101,7 @@ void StudentScreen::fitCaptions() {
 }
 
 TextField* StudentScreen::edit(const Field& field) const {
-    auto* found = client()->findChild<TextField*>(QLatin1String(field.edit));
-    if (!found)
-        qFatal("The student screen's form has no field %s", field.edit);
-    return found;
+    return formControl<TextField>(QLatin1String(field.edit));
 }
 
 } // namespace vlr16

@@ -51,6 +51,14 @@ public:
 
     // The form's controls are children of the client area, at their layout positions.
     QWidget* client() const { return client_; }
+    // The form's control of that name and class; a form without it is a fault of the build,
+    // which stops the program at once with the control's name.
+    template <class Control> Control* formControl(const QString& name) const {
+        auto* control = client_->findChild<Control*>(name);
+        if (!control)
+            qFatal("The form of %s has no control %s", qPrintable(objectName()), qPrintable(name));
+        return control;
+    }
     QSize clientSize() const;
 
     // A screen with a fixed place (the theory screen) is always shown there.
